@@ -1,0 +1,31 @@
+#pragma once
+// Values the library shares with the printers: the two SNMP communities and
+// the password scramble constant. They are read once, from the [LIBRARY]
+// section of "qolmal.ini" in the program folder, falling back to the
+// printers' factory defaults. They are secrets: never log or show them.
+
+#include <cstdint>
+#include <string>
+
+namespace devlib {
+
+struct LibraryConfig {
+  std::string read_community = "opnrdz";
+  std::string write_community = "mqzt_keeper";
+  std::uint8_t password_scramble = 0x5A;
+};
+
+inline constexpr const char* kLibraryConfigFile = "qolmal.ini";
+inline constexpr const char* kLibraryConfigSection = "LIBRARY";
+
+// The configuration in force; loaded on first use.
+const LibraryConfig& library_config();
+
+// Loads the configuration from an INI file; missing keys keep the defaults.
+LibraryConfig load_library_config(const std::string& path);
+
+// Replaces the configuration in force (for embedding programs and tests);
+// call before any request is built.
+void set_library_config(const LibraryConfig& config);
+
+}  // namespace devlib
