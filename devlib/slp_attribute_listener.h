@@ -1,0 +1,25 @@
+#pragma once
+// The SLP discovery listener: one Attribute Request to the SLP group, then
+// every attribute reply that arrives within the reply wait is read into the
+// list, one node per MAC address (a later reply of the same printer wins).
+
+#include <netinet/in.h>
+
+#include <cstdint>
+
+#include "devlib/found_list.h"
+#include "devlib/result_code.h"
+
+namespace devlib {
+
+// Returns the code that ended listening: 1000 when the replies stopped (the
+// normal end), 1 when CancelFlag stopped it, 201/206/208 when the request
+// could not go out, 210/212 when waiting or receiving failed (a reply longer
+// than the receive buffer included), 200 for a null list address.
+ResultCode slp_attribute_listen(FoundDevice** head, std::int32_t ttl, std::uint16_t reply_wait);
+
+// The same exchange with the request sent to `to` instead of the SLP group.
+ResultCode slp_attribute_listen_to(const sockaddr_in& to, FoundDevice** head, std::int32_t ttl,
+                                   std::uint16_t reply_wait);
+
+}  // namespace devlib
