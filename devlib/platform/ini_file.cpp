@@ -15,12 +15,6 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-bool equal_nocase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // Lines longer than this are read in pieces; keeps a huge or binary file from
 // growing one line without bound.
 constexpr std::size_t kMaxLine = 64 * 1024;
@@ -37,11 +31,18 @@ bool read_line(std::istream& in, std::string& line) {
   return any;
 }
 
-}  // namespace
+std::string_view unquote(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return value;
+}
 
-std::optional<std::string> ini_lookup(const std::string& path, std::string_view section, std::string_view key) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+// Walks the lines of the first section named `section` and hands each
+// key/value line to `on_entry`, which returns false to stop early. Returns
+// whether that section exists.
+template <typename OnEntry>
+bool scan_section(std::istream& in, std::string_view section, OnEntry on_entry) {
   std::string line;
   bool in_section = false;
   bool seen_section = false;
@@ -51,22 +52,57 @@ std::optional<std::string> ini_lookup(const std::string& path, std::string_view 
     if (s.front() == '[') {
       const auto close = s.find(']');
       const std::string_view name = trim(s.substr(1, close == std::string_view::npos ? s.size() - 1 : close - 1));
-      if (seen_section && in_section) return std::nullopt;  // only the first matching section counts
-      in_section = equal_nocase(name, section);
+      if (seen_section && in_section) return true;  // only the first matching section counts
+      in_section = ini_name_equal(name, section);
       seen_section = seen_section || in_section;
       continue;
     }
     if (!in_section) continue;
     const auto eq = s.find('=');
     if (eq == std::string_view::npos) continue;
-    if (!equal_nocase(trim(s.substr(0, eq)), key)) continue;
-    std::string_view value = trim(s.substr(eq + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-      value = value.substr(1, value.size() - 2);
-    }
-    return std::string(value);
+    if (!on_entry(trim(s.substr(0, eq)), unquote(trim(s.substr(eq + 1))))) return true;
   }
-  return std::nullopt;
+  return seen_section;
+}
+
+}  // namespace
+
+bool ini_name_equal(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::optional<std::string> ini_lookup_in(std::istream& in, std::string_view section, std::string_view key) {
+  std::optional<std::string> found;
+  scan_section(in, section, [&](std::string_view k, std::string_view v) {
+    if (!ini_name_equal(k, key)) return true;
+    found = std::string(v);
+    return false;
+  });
+  return found;
+}
+
+std::optional<std::vector<IniEntry>> ini_read_section_in(std::istream& in, std::string_view section) {
+  std::vector<IniEntry> entries;
+  const bool exists = scan_section(in, section, [&](std::string_view k, std::string_view v) {
+    entries.push_back({std::string(k), std::string(v)});
+    return true;
+  });
+  if (!exists) return std::nullopt;
+  return entries;
+}
+
+std::optional<std::string> ini_lookup(const std::string& path, std::string_view section, std::string_view key) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return ini_lookup_in(in, section, key);
+}
+
+std::optional<std::vector<IniEntry>> ini_read_section(const std::string& path, std::string_view section) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return ini_read_section_in(in, section);
 }
 
 std::string ini_read_string(const std::string& path, std::string_view section, std::string_view key,
@@ -77,10 +113,7 @@ std::string ini_read_string(const std::string& path, std::string_view section, s
   return value;
 }
 
-int ini_read_int(const std::string& path, std::string_view section, std::string_view key, int default_value) {
-  const auto value = ini_lookup(path, section, key);
-  if (!value) return default_value;
-  std::string_view s = *value;
+int ini_parse_int(std::string_view s) {
   bool negative = false;
   if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
     negative = s.front() == '-';
@@ -93,6 +126,12 @@ int ini_read_int(const std::string& path, std::string_view section, std::string_
   }
   if (negative) n = -n;
   return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+}
+
+int ini_read_int(const std::string& path, std::string_view section, std::string_view key, int default_value) {
+  const auto value = ini_lookup(path, section, key);
+  if (!value) return default_value;
+  return ini_parse_int(*value);
 }
 
 }  // namespace devlib
