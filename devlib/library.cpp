@@ -64,6 +64,8 @@ void kvt_lib_cancel() { request_cancel(); }
 
 void set_pump_hook(PumpHook hook) { g_pump_hook.store(hook); }
 
+PumpHook pump_hook() { return g_pump_hook.load(); }
+
 void register_shutdown_hook(ShutdownHook hook) {
   std::lock_guard lock(g_shutdown_mutex);
   auto& hooks = shutdown_hooks();

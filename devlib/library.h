@@ -21,6 +21,9 @@ void kvt_lib_wait_pumping(std::uint16_t seconds);
 // one at start-up; without one the wait blocks on the cancel signal.
 using PumpHook = void (*)(std::chrono::milliseconds max_wait);
 void set_pump_hook(PumpHook hook);
+// The hook in force (null when none), for waits outside the library that
+// must keep the GUI alive the same way.
+PumpHook pump_hook();
 
 // Registered by modules that hold process-wide resources (the wake-up timer)
 // so that kvt_lib_shutdown can release them without the frame knowing them.

@@ -1,0 +1,28 @@
+#pragma once
+// What the adapters need from the front end's document after a write or a
+// reset: the lists of found printers, the row selection and the progress
+// display. The window layer implements it over its document and views; a
+// front end without lists (the command line) implements what it shows.
+
+#include "devlib/device_record.h"
+#include "devlib/progress_callback.h"
+
+namespace ops {
+
+class DocumentHooks {
+ public:
+  virtual ~DocumentHooks() = default;
+  // The callback the settings write reports progress through (may be null).
+  virtual devlib::ProgressCallback progress_callback() = 0;
+  virtual void report_progress(int percent) = 0;
+  virtual void set_shown_family(int family) = 0;  // 4 or 6
+  // Overwrites the copy with the same MAC in the list of the shown family.
+  virtual void replace_record(const devlib::DeviceRecord& record) = 0;
+  // Brings the copy in the other family's list in step.
+  virtual void mirror_record(int family, const devlib::DeviceRecord& record, bool clear) = 0;
+  // Refreshes the views and selects the record's row again.
+  virtual void reselect(const devlib::DeviceRecord& record) = 0;
+  virtual void clear_library_busy() = 0;
+};
+
+}  // namespace ops

@@ -1,0 +1,48 @@
+#pragma once
+// The device-library operations the adapters use, as replaceable calls: the
+// window layer and the command line take the real ones, tests put fakes in,
+// and a short retry wait can replace the ten seconds for test networks.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "devlib/device_record.h"
+#include "devlib/progress_callback.h"
+#include "devlib/result_code.h"
+
+namespace ops {
+
+using devlib::ResultCode;
+
+inline constexpr int kFamilyIpv4 = 2;
+inline constexpr int kFamilyIpv6 = 23;
+inline constexpr std::size_t kPasswordBufferSize = 17;
+using PasswordBuffer = std::array<char, kPasswordBufferSize>;
+
+struct LibraryCalls {
+  std::function<ResultCode(int family, const char* address, const devlib::DeviceRecord* record, PasswordBuffer& out,
+                           std::uint16_t timeout)>
+      read_password;
+  std::function<ResultCode(int family, const char* address, const char* new_password, std::uint16_t timeout)>
+      change_password;
+  std::function<ResultCode(int family, const char* address, std::uint16_t timeout)> reset_to_defaults;
+  std::function<ResultCode(const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited, std::uint16_t wake_wait,
+                           std::uint16_t timeout, const int& wakeup_ttl, devlib::ProgressCallback progress)>
+      apply_settings;
+  std::function<ResultCode(const char* address, std::uint16_t retry_wait, std::uint16_t timeout)> ping;
+  std::function<ResultCode(const char* address, std::uint16_t retry_wait, std::uint16_t timeout)> ping6;
+  std::function<ResultCode(int ttl)> wakeup;
+  std::function<bool(const devlib::DeviceRecord& record)> model_has_password;
+  // The pause before the one retry; wait_ten_seconds in real use.
+  std::function<void()> retry_wait;
+};
+
+// The real device library behind every call.
+LibraryCalls real_library_calls();
+
+// Ten seconds in which the calling thread keeps handing its GUI events to the
+// library's pump hook; it does not look at the cancel request.
+void wait_ten_seconds();
+
+}  // namespace ops

@@ -1,0 +1,37 @@
+#include "ops/messages.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace ops {
+namespace {
+
+constexpr std::array<std::pair<int, const char*>, 17> kTexts{{
+    {msg::kCompleted, "The operation completed successfully."},
+    {msg::kConfirmReset, "Reset the network settings of this printer to the factory defaults?"},
+    {msg::kStatus4098, "The printer refused the settings (status 4098)."},
+    {msg::kStatus4097, "The printer refused the settings (status 4097)."},
+    {msg::kStatus4100, "The printer refused the settings (status 4100)."},
+    {msg::kWriteFailed, "The settings could not be written to the printer."},
+    {msg::kAddressInvalid, "An address is not valid."},
+    {msg::kPasswordDigitsOnly, "A password may hold only the digits 0 to 9, at most 7 of them."},
+    {msg::kAddressInUse, "The new address is already in use on the network."},
+    {msg::kNothingChanged, "Nothing was changed."},
+    {msg::kNoAnswer, "The printer does not answer."},
+    {msg::kNoMethodTicked, "Automatic addressing needs at least one of RARP, BOOTP and DHCP."},
+    {msg::kPasswordWrongOrChangeFailed, "The password is wrong, the new passwords differ, or the change failed."},
+    {msg::kPasswordWrong, "The password is wrong."},
+    {msg::kIpv6Unreachable, "The IPv6 network is unreachable."},
+    {msg::kSettingsUnreadable, "The printer was found, but its settings could not be read."},
+    {msg::kNone, ""},
+}};
+
+}  // namespace
+
+const char* message_text(int number) {
+  const auto* it = std::find_if(kTexts.begin(), kTexts.end(), [number](const auto& p) { return p.first == number; });
+  return it == kTexts.end() ? "" : it->second;
+}
+
+}  // namespace ops
