@@ -482,8 +482,9 @@ void read_entry(const Reader& r, const Node& n, std::vector<Printer>& out) {
 
 }  // namespace
 
-std::vector<Printer> parse_fleet_text(std::string_view text, std::string_view file_name) {
-  json doc;
+namespace {
+
+std::vector<Printer> parse_printers(std::string_view text, std::string_view file_name, json& doc) {
   try {
     doc = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& e) {
@@ -498,7 +499,8 @@ std::vector<Printer> parse_fleet_text(std::string_view text, std::string_view fi
   const Reader r(text, file_name);
   const Node root{doc, ""};
   r.object(root);
-  r.only_keys(root, {"printers", "dump_seq"});
+  // "snmp" is the fleet-wide SNMP section, read by the SNMP agent's side.
+  r.only_keys(root, {"printers", "dump_seq", "snmp"});
   const auto printers = r.member(root, "printers");
   if (!printers) r.fail("", "the fleet has no \"printers\" array");
   if (!printers->value.is_array()) r.fail(printers->pointer, "\"printers\" must be an array");
@@ -519,13 +521,34 @@ std::vector<Printer> parse_fleet_text(std::string_view text, std::string_view fi
   return out;
 }
 
-std::vector<Printer> load_fleet_file(const std::string& path) {
+}  // namespace
+
+std::vector<Printer> parse_fleet_text(std::string_view text, std::string_view file_name) {
+  json doc;
+  return parse_printers(text, file_name, doc);
+}
+
+FleetDocument parse_fleet_document(std::string text, std::string file_name) {
+  FleetDocument d;
+  d.printers = parse_printers(text, file_name, d.json);
+  d.file = std::move(file_name);
+  d.text = std::move(text);
+  return d;
+}
+
+std::string FleetDocument::error_at(const std::string& pointer, const std::string& message) const {
+  return file + ":" + std::to_string(JsonLineMap::build(text).line_of(pointer)) + ": " + message;
+}
+
+FleetDocument load_fleet_document(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FleetFileError(path + ":1: cannot open the fleet file");
   std::ostringstream text;
   text << in.rdbuf();
-  return parse_fleet_text(text.str(), path);
+  return parse_fleet_document(text.str(), path);
 }
+
+std::vector<Printer> load_fleet_file(const std::string& path) { return load_fleet_document(path).printers; }
 
 namespace {
 

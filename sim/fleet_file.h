@@ -23,6 +23,20 @@ class FleetFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A parsed fleet file, with what a fleet-wide section needs to report its
+// own errors by line.
+struct FleetDocument {
+  std::vector<Printer> printers;
+  nlohmann::json json;  // the whole document
+  std::string file;
+  std::string text;
+  // "FILE:LINE: message" for the value at JSON pointer `pointer`.
+  std::string error_at(const std::string& pointer, const std::string& message) const;
+};
+
+FleetDocument parse_fleet_document(std::string text, std::string file_name);
+FleetDocument load_fleet_document(const std::string& path);
+
 // Parses fleet text; `file_name` only labels the errors. Throws
 // FleetFileError with "FILE:LINE: message".
 std::vector<Printer> parse_fleet_text(std::string_view text, std::string_view file_name);
