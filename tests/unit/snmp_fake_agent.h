@@ -1,0 +1,371 @@
+#pragma once
+// A tiny SNMPv1 agent for unit tests, on 127.0.0.1 and ::1 (same port). It
+// parses requests with its own general BER reader - independent of the
+// library's fixed templates - answers GET, GETNEXT and SET from a table, and
+// can be told to stay silent, answer with an error-status, send raw bytes or
+// answer twice. Every datagram it receives is kept for inspection.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace devlib::snmp_test {
+
+using Bytes = std::vector<std::uint8_t>;
+using Oid = std::vector<std::uint32_t>;
+
+inline Oid oid(std::string_view dotted) {
+  Oid out;
+  while (!dotted.empty()) {
+    const auto dot = dotted.find('.');
+    const std::string_view part = dotted.substr(0, dot);
+    std::uint32_t v = 0;
+    std::from_chars(part.data(), part.data() + part.size(), v);
+    out.push_back(v);
+    if (dot == std::string_view::npos) break;
+    dotted.remove_prefix(dot + 1);
+  }
+  return out;
+}
+
+inline Bytes length_field(std::size_t n) {
+  if (n < 0x80) return {static_cast<std::uint8_t>(n)};
+  if (n <= 0xFF) return {0x81, static_cast<std::uint8_t>(n)};
+  return {0x82, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+}
+
+inline Bytes tlv(std::uint8_t tag, const Bytes& content) {
+  Bytes out{tag};
+  const Bytes len = length_field(content.size());
+  out.insert(out.end(), len.begin(), len.end());
+  out.insert(out.end(), content.begin(), content.end());
+  return out;
+}
+
+inline Bytes cat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+inline Bytes oid_content(const Oid& o) {
+  Bytes out;
+  auto arc = [&out](std::uint32_t v) {
+    Bytes groups;
+    do {
+      groups.insert(groups.begin(), static_cast<std::uint8_t>(v & 0x7F));
+      v >>= 7;
+    } while (v != 0);
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i) groups[i] |= 0x80;
+    out.insert(out.end(), groups.begin(), groups.end());
+  };
+  arc(o[0] * 40 + o[1]);
+  for (std::size_t i = 2; i < o.size(); ++i) arc(o[i]);
+  return out;
+}
+
+struct Value {
+  std::uint8_t type = 0x05;
+  Bytes bytes;
+  friend bool operator==(const Value&, const Value&) = default;
+};
+
+inline Value null_value() { return {0x05, {}}; }
+inline Value integer(long v) {
+  Bytes b;
+  do {
+    b.insert(b.begin(), static_cast<std::uint8_t>(v & 0xFF));
+    v >>= 8;
+  } while (!((v == 0 && (b.front() & 0x80) == 0) || (v == -1 && (b.front() & 0x80) != 0)));
+  return {0x02, b};
+}
+inline Value octets(std::string_view s) { return {0x04, Bytes(s.begin(), s.end())}; }
+inline Value raw_octets(Bytes b) { return {0x04, std::move(b)}; }
+inline Value ip(std::string_view dotted) {
+  std::array<std::uint8_t, 4> a{};
+  inet_pton(AF_INET, std::string(dotted).c_str(), a.data());
+  return {0x40, Bytes(a.begin(), a.end())};
+}
+inline Value addr16(std::string_view text) {
+  std::array<std::uint8_t, 16> a{};
+  inet_pton(AF_INET6, std::string(text).c_str(), a.data());
+  return {0x04, Bytes(a.begin(), a.end())};
+}
+inline Value oid_value(std::string_view dotted) { return {0x06, oid_content(oid(dotted))}; }
+
+inline Bytes varbind(const Oid& o, const Value& v) { return tlv(0x30, cat({tlv(0x06, oid_content(o)), tlv(v.type, v.bytes)})); }
+
+// A GetResponse with the given community, request-id, status and bindings.
+inline Bytes response(std::string_view community, const Bytes& request_id, int error_status,
+                      const std::vector<std::pair<Oid, Value>>& binds, int error_index = 0) {
+  Bytes list;
+  for (const auto& [o, v] : binds) {
+    const Bytes vb = varbind(o, v);
+    list.insert(list.end(), vb.begin(), vb.end());
+  }
+  const Bytes pdu = tlv(0xA2, cat({tlv(0x02, request_id), tlv(0x02, integer(error_status).bytes),
+                                   tlv(0x02, integer(error_index).bytes), tlv(0x30, list)}));
+  return tlv(0x30, cat({tlv(0x02, {0x00}), tlv(0x04, Bytes(community.begin(), community.end())), pdu}));
+}
+
+// General BER reading of a request; nullopt for anything malformed.
+struct Request {
+  std::uint8_t pdu = 0;
+  std::string community;
+  Bytes request_id;
+  std::vector<std::pair<Oid, Value>> binds;
+};
+
+class BerIn {
+ public:
+  explicit BerIn(const Bytes& b, std::size_t from = 0, std::size_t to = SIZE_MAX)
+      : b_(b), pos_(from), end_(std::min(to, b.size())) {}
+  bool next(std::uint8_t& tag, std::size_t& start, std::size_t& len) {
+    if (pos_ + 2 > end_) return false;
+    tag = b_[pos_++];
+    std::size_t l = b_[pos_++];
+    if (l & 0x80) {
+      const std::size_t count = l & 0x7F;
+      if (count == 0 || count > 2 || pos_ + count > end_) return false;
+      l = 0;
+      for (std::size_t i = 0; i < count; ++i) l = (l << 8) | b_[pos_++];
+    }
+    if (pos_ + l > end_) return false;
+    start = pos_;
+    len = l;
+    pos_ += l;
+    return true;
+  }
+  bool done() const { return pos_ == end_; }
+
+ private:
+  const Bytes& b_;
+  std::size_t pos_;
+  std::size_t end_;
+};
+
+inline std::optional<Oid> decode_oid(const Bytes& b, std::size_t start, std::size_t len) {
+  if (len == 0) return std::nullopt;
+  Oid out;
+  std::uint32_t v = 0;
+  for (std::size_t i = start; i < start + len; ++i) {
+    v = (v << 7) | (b[i] & 0x7F);
+    if ((b[i] & 0x80) == 0) {
+      if (out.empty()) {
+        out.push_back(v < 80 ? v / 40 : 2);
+        out.push_back(v < 80 ? v % 40 : v - 80);
+      } else {
+        out.push_back(v);
+      }
+      v = 0;
+    }
+  }
+  return out;
+}
+
+inline std::optional<Request> parse_request(const Bytes& b) {
+  BerIn top(b);
+  std::uint8_t tag = 0;
+  std::size_t s = 0, l = 0;
+  if (!top.next(tag, s, l) || tag != 0x30 || !top.done()) return std::nullopt;
+  BerIn msg(b, s, s + l);
+  Request r;
+  if (!msg.next(tag, s, l) || tag != 0x02 || l != 1 || b[s] != 0) return std::nullopt;
+  if (!msg.next(tag, s, l) || tag != 0x04) return std::nullopt;
+  r.community.assign(b.begin() + static_cast<long>(s), b.begin() + static_cast<long>(s + l));
+  if (!msg.next(tag, s, l) || !msg.done()) return std::nullopt;
+  r.pdu = tag;
+  BerIn pdu(b, s, s + l);
+  if (!pdu.next(tag, s, l) || tag != 0x02) return std::nullopt;
+  r.request_id.assign(b.begin() + static_cast<long>(s), b.begin() + static_cast<long>(s + l));
+  if (!pdu.next(tag, s, l) || tag != 0x02) return std::nullopt;
+  if (!pdu.next(tag, s, l) || tag != 0x02) return std::nullopt;
+  if (!pdu.next(tag, s, l) || tag != 0x30 || !pdu.done()) return std::nullopt;
+  BerIn list(b, s, s + l);
+  while (!list.done()) {
+    if (!list.next(tag, s, l) || tag != 0x30) return std::nullopt;
+    BerIn vb(b, s, s + l);
+    std::uint8_t otag = 0, vtag = 0;
+    std::size_t os = 0, ol = 0, vs = 0, vl = 0;
+    if (!vb.next(otag, os, ol) || otag != 0x06 || !vb.next(vtag, vs, vl) || !vb.done()) return std::nullopt;
+    auto o = decode_oid(b, os, ol);
+    if (!o) return std::nullopt;
+    r.binds.push_back({*o, Value{vtag, Bytes(b.begin() + static_cast<long>(vs), b.begin() + static_cast<long>(vs + vl))}});
+  }
+  return r;
+}
+
+class FakeAgent {
+ public:
+  std::map<Oid, Value> table;
+  std::string read_community = "opnrdz";
+  std::string write_community = "mqzt_keeper";
+  std::atomic<bool> silent{false};
+  std::atomic<int> error_status{0};
+  std::atomic<int> replies_per_request{1};
+  std::optional<Bytes> raw_reply;  // sent verbatim instead of an answer
+
+  FakeAgent() {
+    for (int attempt = 0; attempt < 50 && !open_sockets(); ++attempt) close_sockets();
+    if (fd4_ < 0 || fd6_ < 0) throw std::runtime_error("fake agent: no loopback port");
+    if (::pipe(stop_) != 0) throw std::runtime_error("fake agent: no pipe");
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~FakeAgent() {
+    const char c = 0;
+    (void)!::write(stop_[1], &c, 1);
+    thread_.join();
+    close_sockets();
+    ::close(stop_[0]);
+    ::close(stop_[1]);
+  }
+  FakeAgent(const FakeAgent&) = delete;
+  FakeAgent& operator=(const FakeAgent&) = delete;
+
+  std::uint16_t port() const { return port_; }
+  std::vector<Bytes> received() {
+    std::lock_guard lock(mutex_);
+    return received_;
+  }
+  // Configuration changes while the agent runs go through here.
+  template <typename F>
+  void configure(F&& f) {
+    std::lock_guard lock(mutex_);
+    f(*this);
+  }
+
+  // A printer of the family with the given identity and settings.
+  void add_identity(std::string_view mac6, std::string_view model, std::string_view ipv4, std::string_view name,
+                    std::string_view location, std::string_view sys_object_id = "1.3.6.1.4.1.1602.4.3") {
+    table[oid("1.3.6.1.2.1.2.2.1.6.1")] = raw_octets(Bytes(mac6.begin(), mac6.end()));
+    table[oid("1.3.6.1.2.1.1.2.0")] = oid_value(sys_object_id);
+    table[oid("1.3.6.1.4.1.1602.1.1.1.1.0")] = octets(model);
+    table[oid("1.3.6.1.4.1.1602.1.3.3.1.2.1.1.2.1")] = ip(ipv4);
+    table[oid("1.3.6.1.4.1.1602.1.1.1.2.0")] = octets(name);
+    table[oid("1.3.6.1.2.1.1.6.0")] = octets(location);
+  }
+
+ private:
+  bool open_sockets() {
+    fd4_ = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a4{};
+    a4.sin_family = AF_INET;
+    a4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd4_, reinterpret_cast<sockaddr*>(&a4), sizeof a4) != 0) return false;
+    socklen_t len = sizeof a4;
+    ::getsockname(fd4_, reinterpret_cast<sockaddr*>(&a4), &len);
+    port_ = ntohs(a4.sin_port);
+    fd6_ = ::socket(AF_INET6, SOCK_DGRAM, 0);
+    const int on = 1;
+    ::setsockopt(fd6_, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+    sockaddr_in6 a6{};
+    a6.sin6_family = AF_INET6;
+    a6.sin6_addr = in6addr_loopback;
+    a6.sin6_port = htons(port_);
+    return ::bind(fd6_, reinterpret_cast<sockaddr*>(&a6), sizeof a6) == 0;
+  }
+  void close_sockets() {
+    if (fd4_ >= 0) ::close(fd4_);
+    if (fd6_ >= 0) ::close(fd6_);
+    fd4_ = fd6_ = -1;
+  }
+
+  void serve() {
+    for (;;) {
+      pollfd p[3] = {{fd4_, POLLIN, 0}, {fd6_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+      if (::poll(p, 3, -1) < 0) continue;
+      if (p[2].revents != 0) return;
+      for (int i = 0; i < 2; ++i) {
+        if (p[i].revents & POLLIN) handle(p[i].fd);
+      }
+    }
+  }
+
+  void handle(int fd) {
+    Bytes in(2048);
+    sockaddr_storage from{};
+    socklen_t from_len = sizeof from;
+    const ssize_t n = ::recvfrom(fd, in.data(), in.size(), 0, reinterpret_cast<sockaddr*>(&from), &from_len);
+    if (n <= 0) return;
+    in.resize(static_cast<std::size_t>(n));
+    std::lock_guard lock(mutex_);
+    received_.push_back(in);
+    if (silent) return;
+    Bytes out;
+    if (raw_reply) {
+      out = *raw_reply;
+    } else {
+      auto reply = answer(in);
+      if (!reply) return;
+      out = *reply;
+    }
+    for (int i = 0; i < replies_per_request; ++i) {
+      ::sendto(fd, out.data(), out.size(), 0, reinterpret_cast<sockaddr*>(&from), from_len);
+    }
+  }
+
+  std::optional<Bytes> answer(const Bytes& in) {
+    const auto req = parse_request(in);
+    if (!req) return std::nullopt;
+    const bool is_set = req->pdu == 0xA3;
+    if (req->community != (is_set ? write_community : read_community)) return std::nullopt;
+    std::vector<std::pair<Oid, Value>> binds;
+    int status = error_status;
+    int index = 0;
+    for (std::size_t i = 0; i < req->binds.size(); ++i) {
+      const auto& [o, v] = req->binds[i];
+      if (req->pdu == 0xA0 || is_set) {
+        auto it = table.find(o);
+        if (it == table.end() && status == 0) {
+          status = 2;  // noSuchName
+          index = static_cast<int>(i + 1);
+        }
+        if (is_set && status == 0) it->second = v;
+        binds.push_back({o, it == table.end() || is_set ? v : it->second});
+      } else if (req->pdu == 0xA1) {
+        auto it = table.upper_bound(o);
+        if (it == table.end()) {
+          if (status == 0) {
+            status = 2;
+            index = static_cast<int>(i + 1);
+          }
+          binds.push_back({o, v});
+        } else {
+          binds.push_back(*it);
+        }
+      } else {
+        return std::nullopt;
+      }
+    }
+    if (status != 0) {
+      binds.clear();
+      for (const auto& b : req->binds) binds.push_back(b);
+    }
+    return response(req->community, req->request_id, status, binds, index);
+  }
+
+  int fd4_ = -1;
+  int fd6_ = -1;
+  int stop_[2] = {-1, -1};
+  std::uint16_t port_ = 0;
+  std::mutex mutex_;
+  std::vector<Bytes> received_;
+  std::thread thread_;
+};
+
+}  // namespace devlib::snmp_test
