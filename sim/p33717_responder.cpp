@@ -68,10 +68,14 @@ HandleResult targeted(const Datagram& in, SimContext& ctx, const P33717Request& 
         answer(ctx, p, in, build_p33717_image(p, req.version, req.command, status));
         break;
       }
+      // New settings take effect with the restart that follows: the answer
+      // still comes from the address the printer had when it took the write.
+      const auto source = reply_source(p, in);
       const WriteEffect e = apply_p33717_write(p, req.version, req.message);
       r.decoded["changed"] = e.changed;
       if (!e.anomalies.empty()) r.decoded["anomalies"] = e.anomalies;
-      answer(ctx, p, in, build_p33717_image(p, req.version, req.command));
+      ctx.sender.send(kP33717Port, source.value_or(IpAddress{}), in.from,
+                      build_p33717_image(p, req.version, req.command));
       if (e.addresses_changed) ctx.fleet.refresh_addresses(*index);
       p.restart_silence(ctx.now);
       break;
