@@ -1,0 +1,11 @@
+# SLP discovery and wake-up: network tests against the simulator, and an
+# interoperability check of the Attribute Request with tshark's dissector.
+
+add_executable(slp_tshark_check ${CMAKE_CURRENT_LIST_DIR}/slp_tshark_check.cpp)
+target_link_libraries(slp_tshark_check PRIVATE devlib qolmax_warnings)
+set_target_properties(slp_tshark_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_test(NAME slp_attribute_request_dissects COMMAND slp_tshark_check)
+set_tests_properties(slp_attribute_request_dissects PROPERTIES
+  LABELS interop
+  TIMEOUT 120
+  SKIP_RETURN_CODE 77)
