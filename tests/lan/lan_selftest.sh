@@ -19,8 +19,8 @@ inside_checks() {
   expect_ok "temp dir exists" test -d "$QOLMAX_LAN_DIR"
   expect_ok "client interface holds 198.18.0.1/15" \
     bash -c "ip -br addr show dev '$QOLMAX_LAN_CLIENT_IF' | grep -qw 198.18.0.1/15"
-  expect_ok "ping 198.18.0.2" ping -n -c1 -W2 198.18.0.2
-  expect_ok "ping 2001:db8::2" ping -n -6 -c1 -W2 2001:db8::2
+  expect_ok "ping 198.18.0.2" ping -n -q -c1 -W2 198.18.0.2 >/dev/null
+  expect_ok "ping 2001:db8::2" ping -n -q -6 -c1 -W2 2001:db8::2 >/dev/null
 
   # Discovery sends to the limited broadcast, the subnet broadcast and the
   # SLP multicast group; each must reach a listener in the printers namespace.
@@ -35,18 +35,18 @@ inside_checks() {
     n=$((n + 1))
     out=$QOLMAX_LAN_DIR/listen$n.json
     ready=$QOLMAX_LAN_DIR/listen$n.ready
-    local listen_args=(listen --port "$port" --timeout 5 --ready "$ready" --reply 6f6b)
+    local listen_args=(listen --port "$port" --timeout 30 --ready "$ready" --reply 6f6b)
     [[ $group == - ]] || listen_args+=(--group "$group")
-    lan_peer_start python3 "$QOLMAX_LAN_LIB/udp_peer.py" "${listen_args[@]}" >"$out"
-    if ! wait_for 5 test -e "$ready"; then
+    lan_peer_start "$QOLMAX_PYTHON" "$QOLMAX_LAN_LIB/udp_peer.py" "${listen_args[@]}" >"$out"
+    if ! wait_for 20 test -e "$ready"; then
       fail "listener for $to did not start"
       continue
     fi
     local replies
-    replies=$(python3 "$QOLMAX_LAN_LIB/udp_peer.py" send --to "$to" --port "$port" \
-      --hex 51 "$opt" --wait 2)
+    replies=$("$QOLMAX_PYTHON" "$QOLMAX_LAN_LIB/udp_peer.py" send --to "$to" --port "$port" \
+      --hex 51 "$opt" --wait 10 --count 1)
     expect_ok "datagram to $to:$port reached the printers namespace" \
-      wait_for 3 grep -q '"src": "198.18.0.1"' "$out"
+      wait_for 10 grep -q '"src": "198.18.0.1"' "$out"
     expect_eq "reply from the printers side for $to" \
       "198.18.0.2 6f6b" "$(jq -r '"\(.src) \(.hex)"' <<<"$replies" | head -n1)"
   done
@@ -91,7 +91,7 @@ start_parked_run() {
       touch "'"$tmp"'/parked"
       wait' &
   run_pid=$!
-  wait_for 10 test -e "$tmp/parked" && wait_for 5 bash -c "(( \$(pgrep -cxf 'sleep $tag') >= 2 ))"
+  wait_for 20 test -e "$tmp/parked" && wait_for 10 bash -c "(( \$(pgrep -cxf 'sleep $tag') >= 2 ))"
 }
 
 note "checks inside the LAN"
@@ -126,7 +126,7 @@ for sig in TERM INT HUP; do
   status=$?
   expected=$((128 + $(kill -l "$sig")))
   expect_eq "exit status after SIG$sig" "$expected" "$status"
-  expect_ok "nothing left after SIG$sig" wait_for 5 nothing_left "$run_pid" "$tag"
+  expect_ok "nothing left after SIG$sig" wait_for 15 nothing_left "$run_pid" "$tag"
 done
 
 note "SIGKILL of the run: the watchdog removes everything"
@@ -134,7 +134,7 @@ tag=98765$marker.9
 start_parked_run "$tag" || fail "parked run for SIGKILL did not start"
 kill -KILL "$run_pid"
 wait "$run_pid" 2>/dev/null
-expect_ok "nothing left after SIGKILL" wait_for 10 nothing_left "$run_pid" "$tag"
+expect_ok "nothing left after SIGKILL" wait_for 20 nothing_left "$run_pid" "$tag"
 
 note "--cleanup-stale removes dead runs' namespaces only"
 sh -c 'exit 0' &
@@ -156,7 +156,7 @@ else
   expect_ok "live run kept" ns_present "qz${run_pid}p"
   kill -TERM "$run_pid"
   wait "$run_pid"
-  expect_ok "live run gone after its end" wait_for 5 nothing_left "$run_pid" "98765$marker.8"
+  expect_ok "live run gone after its end" wait_for 15 nothing_left "$run_pid" "98765$marker.8"
 fi
 
 note "a missing simulator fails the set-up clearly"

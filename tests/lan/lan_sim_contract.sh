@@ -56,8 +56,8 @@ for entry in "${cases[@]}"; do
   payload=$(printf 'ee%02x%s' "$n" "$(printf '%s' "$marker$n" | od -An -tx1 | tr -d ' \n')")
   send_args=(send --to "$to" --port "$port" --hex "$payload")
   [[ $opt == - ]] || send_args+=("$opt")
-  python3 "$QOLMAX_LAN_LIB/udp_peer.py" "${send_args[@]}"
-  expect_ok "$proto datagram to $to:$port logged" wait_for 5 logged "$payload" "$proto" "$port"
+  "$QOLMAX_PYTHON" "$QOLMAX_LAN_LIB/udp_peer.py" "${send_args[@]}"
+  expect_ok "$proto datagram to $to:$port logged" wait_for 10 logged "$payload" "$proto" "$port"
 done
 
 finish

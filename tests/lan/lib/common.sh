@@ -8,6 +8,8 @@ QOLMAX_LAN=$QOLMAX_ROOT/scripts/lan
 QOLMAX_LAN_LIB=$QOLMAX_ROOT/tests/lan/lib
 : "${QOLMAX_STAGE_DIR:=$QOLMAX_ROOT/build/stage}"
 export QOLMAX_STAGE_DIR
+# The distribution's interpreter starts much faster than version-manager shims.
+if [[ -x /usr/bin/python3 ]]; then QOLMAX_PYTHON=/usr/bin/python3; else QOLMAX_PYTHON=python3; fi
 
 _failures=0
 _checks=0

@@ -6,8 +6,9 @@
       prints one JSON line per datagram: {"src","sport","dst_port","hex"};
       exits 0 once COUNT datagrams arrived, 1 on timeout.
   udp_peer.py send --to ADDR --port P --hex HEX [--broadcast] [--ttl N]
-                   [--wait S]
-      sends one datagram; with --wait prints the replies seen within S seconds.
+                   [--wait S] [--count N]
+      sends one datagram; with --wait prints the replies seen within S seconds
+      (stopping after N replies when --count is given).
 """
 import argparse
 import json
@@ -69,7 +70,8 @@ def send(args):
             sock.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_TTL, args.ttl)
     sock.sendto(bytes.fromhex(args.hex), (args.to, args.port))
     deadline = time.monotonic() + args.wait
-    while True:
+    seen = 0
+    while args.count == 0 or seen < args.count:
         left = deadline - time.monotonic()
         if left <= 0:
             break
@@ -78,6 +80,7 @@ def send(args):
             break
         data, peer = sock.recvfrom(65535)
         print(json.dumps({"src": peer[0], "sport": peer[1], "hex": data.hex()}), flush=True)
+        seen += 1
     return 0
 
 
@@ -100,6 +103,7 @@ def main():
     sp.add_argument("--broadcast", action="store_true")
     sp.add_argument("--ttl", type=int)
     sp.add_argument("--wait", type=float, default=0.0)
+    sp.add_argument("--count", type=int, default=0)
     args = parser.parse_args()
     return listen(args) if args.mode == "listen" else send(args)
 
