@@ -110,12 +110,27 @@ inline Value oid_value(std::string_view dotted) { return {0x06, oid_content(oid(
 
 inline Bytes varbind(const Oid& o, const Value& v) { return tlv(0x30, cat({tlv(0x06, oid_content(o)), tlv(v.type, v.bytes)})); }
 
+// A binding as the printers send it: every length inside it is one raw byte,
+// also for values of 128 bytes or more.
+inline Bytes printer_varbind(const Oid& o, const Value& v) {
+  const Bytes oc = oid_content(o);
+  Bytes inner{0x06, static_cast<std::uint8_t>(oc.size())};
+  inner.insert(inner.end(), oc.begin(), oc.end());
+  inner.push_back(v.type);
+  inner.push_back(static_cast<std::uint8_t>(v.bytes.size()));
+  inner.insert(inner.end(), v.bytes.begin(), v.bytes.end());
+  Bytes out{0x30, static_cast<std::uint8_t>(inner.size())};
+  out.insert(out.end(), inner.begin(), inner.end());
+  return out;
+}
+
 // A GetResponse with the given community, request-id, status and bindings.
 inline Bytes response(std::string_view community, const Bytes& request_id, int error_status,
-                      const std::vector<std::pair<Oid, Value>>& binds, int error_index = 0) {
+                      const std::vector<std::pair<Oid, Value>>& binds, int error_index = 0,
+                      bool printer_style = false) {
   Bytes list;
   for (const auto& [o, v] : binds) {
-    const Bytes vb = varbind(o, v);
+    const Bytes vb = printer_style ? printer_varbind(o, v) : varbind(o, v);
     list.insert(list.end(), vb.begin(), vb.end());
   }
   const Bytes pdu = tlv(0xA2, cat({tlv(0x02, request_id), tlv(0x02, integer(error_status).bytes),
@@ -250,9 +265,9 @@ class FakeAgent {
   }
 
   // A printer of the family with the given identity and settings.
-  void add_identity(std::string_view mac6, std::string_view model, std::string_view ipv4, std::string_view name,
+  void add_identity(const Bytes& mac, std::string_view model, std::string_view ipv4, std::string_view name,
                     std::string_view location, std::string_view sys_object_id = "1.3.6.1.4.1.1602.4.3") {
-    table[oid("1.3.6.1.2.1.2.2.1.6.1")] = raw_octets(Bytes(mac6.begin(), mac6.end()));
+    table[oid("1.3.6.1.2.1.2.2.1.6.1")] = raw_octets(mac);
     table[oid("1.3.6.1.2.1.1.2.0")] = oid_value(sys_object_id);
     table[oid("1.3.6.1.4.1.1602.1.1.1.1.0")] = octets(model);
     table[oid("1.3.6.1.4.1.1602.1.3.3.1.2.1.1.2.1")] = ip(ipv4);
