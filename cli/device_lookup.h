@@ -1,0 +1,48 @@
+#pragma once
+// Finding the printer a command acts on by its MAC address: in the result of
+// a fresh search, or in the JSON of an earlier `search --json` (--from FILE).
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/option_parser.h"
+#include "devlib/device_record.h"
+#include "devlib/result_code.h"
+
+namespace qolmax::cli {
+
+struct LookupSettings {
+  std::optional<std::string> from_file;
+  std::string settings_file = "qolmax.ini";
+  int passes = 2;
+  std::uint16_t wake_wait = 10;
+  std::uint16_t reply_wait = 3;
+  int hops = 5;
+  std::uint16_t slp_wait = 3;
+};
+
+// Runs a search with the settings into `found`; the search's result code.
+using DeviceSearch = std::function<devlib::ResultCode(const LookupSettings&, std::vector<devlib::DeviceRecord>& found)>;
+DeviceSearch library_search();
+
+std::vector<OptionSpec> lookup_option_specs();
+bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, std::string& error);
+
+// "00:80:92:00:00:01" or with '-' separators, either case.
+std::optional<devlib::MacAddress> parse_mac(std::string_view text);
+
+// Every record in a JSON document: each object carrying "mac_address", at
+// any depth (a list of records, or lists under named keys).
+std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, std::string& error);
+
+// The record of the printer with the MAC, or nullopt with the reason written
+// to `err`. `status` gets the exit status for that case.
+std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings, const devlib::MacAddress& mac,
+                                                  const DeviceSearch& search, std::ostream& err, int& status);
+
+}  // namespace qolmax::cli

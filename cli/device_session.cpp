@@ -1,0 +1,124 @@
+#include "cli/device_session.h"
+
+#include <ostream>
+
+#include "cli/exit_status.h"
+#include "devlib/settings_file.h"
+#include "ops/messages.h"
+#include "ops/password_rules.h"
+
+namespace qolmax::cli {
+namespace {
+
+// The progress callback is a plain function; the one document printing it
+// at a time is found here.
+std::ostream* g_progress_out = nullptr;
+void print_progress(int percent) {
+  if (g_progress_out != nullptr) *g_progress_out << "progress " << percent << '\n' << std::flush;
+}
+
+}  // namespace
+
+void print_message(std::ostream& stream, int number) {
+  stream << "message " << number << ": " << ops::message_text(number) << '\n';
+}
+
+std::vector<OptionSpec> device_option_specs() {
+  std::vector<OptionSpec> specs{
+      {"mac", "MAC", "the printer's MAC address (instead of the MAC operand)"},
+      {"password-file", "FILE", "read the printer's current password from the first line of FILE"},
+      {"progress", "", "print the progress of a settings write"},
+  };
+  for (auto& spec : lookup_option_specs()) specs.push_back(std::move(spec));
+  return specs;
+}
+
+bool DeviceSession::configure(const ParsedOptions& options, std::string& error) {
+  const auto mac_option = options.value("mac");
+  if (operand_ && mac_option) {
+    error = "give the MAC address once";
+    return false;
+  }
+  const std::string mac_text = operand_ ? *operand_ : mac_option.value_or("");
+  if (mac_text.empty()) {
+    error = "the printer's MAC address is missing";
+    return false;
+  }
+  const auto mac = parse_mac(mac_text);
+  if (!mac) {
+    error = "'" + mac_text + "' is not a MAC address (AA:BB:CC:DD:EE:FF)";
+    return false;
+  }
+  mac_ = *mac;
+  password_file_ = options.value("password-file");
+  show_progress_ = options.has("progress");
+  if (!configure_lookup(options, lookup_, error)) return false;
+  search_settings_.hops = lookup_.hops;
+  search_settings_.wait_seconds = lookup_.slp_wait;
+  return true;
+}
+
+bool DeviceSession::find(std::ostream& err, int& status) {
+  const auto found = lookup_device(lookup_, mac_, search_, err, status);
+  if (!found) return false;
+  record_ = *found;
+  // Without a search the model lists come from the settings file named here.
+  if (lookup_.from_file) (void)devlib::kvt_lib_select_settings_file(lookup_.settings_file.c_str());
+  return true;
+}
+
+bool DeviceSession::password_precheck(SecretSource& secrets, std::ostream& err, int& status) {
+  ops::DeviceAdapters ops = adapters();
+  status = kExitFailure;
+  switch (ops.password_needed(&record_)) {
+    case ops::outcome::kCancelled:
+      return false;
+    case ops::outcome::kNoAnswer:
+      print_message(err, ops::msg::kNoAnswer);
+      return false;
+    case ops::outcome::kPasswordRequired:
+      break;
+    default:
+      return true;
+  }
+  std::string error;
+  auto typed = secrets.read(password_file_, "Printer password: ", error);
+  if (!typed) {
+    err << error << '\n';
+    status = kExitUsage;
+    return false;
+  }
+  if (const int message = ops::check_certify_password_form(*typed); message != ops::msg::kNone) {
+    wipe(*typed);
+    print_message(err, message);
+    status = kExitUsage;
+    return false;
+  }
+  const int certified = ops.certify_password(&record_, *typed);
+  wipe(*typed);
+  if (certified == ops::outcome::kNoAnswer) {
+    print_message(err, ops::msg::kNoAnswer);
+    return false;
+  }
+  if (certified != ops::outcome::kDone) {
+    print_message(err, ops::msg::kPasswordWrong);
+    return false;
+  }
+  return true;
+}
+
+CliDocument::CliDocument(std::ostream& out, bool show_progress) : out_(out), show_progress_(show_progress) {
+  if (show_progress_) g_progress_out = &out_;
+}
+
+CliDocument::~CliDocument() {
+  if (show_progress_) g_progress_out = nullptr;
+}
+
+devlib::ProgressCallback CliDocument::progress_callback() { return show_progress_ ? &print_progress : nullptr; }
+
+void CliDocument::report_progress(int percent) {
+  if (show_progress_) print_progress(percent);
+}
+
+}  // namespace qolmax::cli

@@ -1,0 +1,10 @@
+#pragma once
+// Exit statuses every qolmax-cli command uses.
+
+namespace qolmax::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // the operation ran and failed
+inline constexpr int kExitUsage = 2;    // the command line was wrong
+
+}  // namespace qolmax::cli

@@ -1,0 +1,31 @@
+// qolmax-cli: the command-line front end of the device library. Each
+// subcommand is one Command class; adding one means adding it here.
+
+#include <iostream>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_registry.h"
+#include "cli/discover_command.h"
+#include "cli/passwd_command.h"
+#include "cli/ping_command.h"
+#include "cli/reset_command.h"
+#include "cli/set_command.h"
+#include "devlib/library.h"
+
+int main(int argc, char** argv) {
+  using namespace qolmax::cli;
+  CommandRegistry registry("qolmax-cli");
+  registry.add(std::make_unique<DiscoverCommand>());
+  registry.add(std::make_unique<SetCommand>());
+  registry.add(std::make_unique<ResetCommand>());
+  registry.add(std::make_unique<PasswdCommand>());
+  registry.add(std::make_unique<PingCommand>());
+
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  devlib::kvt_lib_startup();
+  const int status = registry.dispatch(args, std::cout, std::cerr);
+  devlib::kvt_lib_shutdown();
+  return status;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// `passwd MAC`: change a printer's device password. The current password is
+// checked against the printer first; passwords never come from the command
+// line (files, a terminal without echo, or standard input).
+
+#include <optional>
+#include <string>
+
+#include "cli/command.h"
+#include "cli/device_session.h"
+
+namespace qolmax::cli {
+
+class PasswdCommand : public Command {
+ public:
+  PasswdCommand() = default;
+  explicit PasswdCommand(DeviceSession session) : session_(std::move(session)) {}
+
+  std::string_view name() const override { return "passwd"; }
+  std::string_view summary() const override;
+  std::vector<OptionSpec> options() const override;
+  bool configure(const ParsedOptions& options, std::string& error) override;
+  int run(std::ostream& out, std::ostream& err) override;
+  std::string_view operand_name() const override { return "MAC"; }
+  void set_operand(std::string_view operand) override { session_.set_operand(operand); }
+
+ private:
+  DeviceSession session_;
+  std::optional<std::string> new_password_file_;
+};
+
+}  // namespace qolmax::cli

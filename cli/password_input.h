@@ -1,0 +1,38 @@
+#pragma once
+// Reading passwords without ever taking them from the command line (where
+// the process list would show them): from a file named by an option, from a
+// terminal with echo off, or line by line from standard input.
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace qolmax::cli {
+
+class SecretSource {
+ public:
+  // `in` is standard input; `terminal` says whether it is a terminal (the
+  // prompts and echo control are used only then).
+  SecretSource(std::istream& in, bool terminal, std::ostream& prompt_out)
+      : in_(in), terminal_(terminal), prompt_out_(prompt_out) {}
+
+  // The first line of `file` when given, else the next line of standard
+  // input (prompted, echo off on a terminal). nullopt when nothing can be
+  // read; `error` says why.
+  std::optional<std::string> read(const std::optional<std::string>& file, const char* prompt, std::string& error);
+
+ private:
+  std::optional<std::string> read_line(const char* prompt);
+
+  std::istream& in_;
+  bool terminal_;
+  std::ostream& prompt_out_;
+};
+
+bool stdin_is_terminal();
+
+// Overwrites the text's bytes before it is dropped.
+void wipe(std::string& secret);
+
+}  // namespace qolmax::cli

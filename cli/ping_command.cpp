@@ -1,0 +1,76 @@
+#include "cli/ping_command.h"
+
+#include <ostream>
+
+#include "cli/device_session.h"
+#include "cli/exit_status.h"
+#include "devlib/icmp_echo.h"
+#include "ops/messages.h"
+
+namespace qolmax::cli {
+
+PingCommand::PingCommand()
+    : echo_([](bool ipv6, const char* address, std::uint16_t retry_wait, std::uint16_t timeout) {
+        return ipv6 ? devlib::kvt_lib_ping6(address, retry_wait, timeout)
+                    : devlib::kvt_lib_ping(address, retry_wait, timeout);
+      }) {}
+
+std::string_view PingCommand::summary() const {
+  return "tell whether an IPv4 or IPv6 address answers an echo (ping ADDRESS)";
+}
+
+std::vector<OptionSpec> PingCommand::options() const {
+  return {
+      {"address", "ADDR", "the address (instead of the ADDRESS operand)"},
+      {"retry-wait", "S", "seconds before the one retry of a silent IPv4 address (default 10)"},
+      {"timeout", "S", "seconds to wait for each echo reply (default 3)"},
+  };
+}
+
+bool PingCommand::configure(const ParsedOptions& options, std::string& error) {
+  const auto option = options.value("address");
+  if (option && !operand_.empty()) {
+    error = "give the address once";
+    return false;
+  }
+  address_ = option.value_or(operand_);
+  if (address_.empty()) {
+    error = "the address is missing";
+    return false;
+  }
+  if (const auto text = options.value("retry-wait")) {
+    const auto value = parse_unsigned(*text, 0, 600);
+    if (!value) error = "--retry-wait needs a whole number from 0 to 600";
+    retry_wait_ = static_cast<std::uint16_t>(value.value_or(10));
+  }
+  if (const auto text = options.value("timeout")) {
+    const auto value = parse_unsigned(*text, 0, 600);
+    if (!value) error = "--timeout needs a whole number from 0 to 600";
+    timeout_ = static_cast<std::uint16_t>(value.value_or(3));
+  }
+  return error.empty();
+}
+
+int PingCommand::run(std::ostream& out, std::ostream& err) {
+  const bool ipv6 = address_.find(':') != std::string::npos;
+  const devlib::ResultCode r = echo_(ipv6, address_.c_str(), retry_wait_, timeout_);
+  switch (r) {
+    case devlib::rc::kZero:
+      out << address_ << " answers\n";
+      return kExitOk;
+    case devlib::rc::kSuccess:
+      out << address_ << " does not answer\n";
+      return kExitFailure;
+    case devlib::rc::kOperationCancelled:
+      err << "cancelled\n";
+      return kExitFailure;
+    case devlib::rc::kNetworkUnreachable:
+      print_message(err, ops::msg::kIpv6Unreachable);
+      return kExitFailure;
+    default:
+      err << "the echo could not be sent (" << r << ")\n";
+      return kExitFailure;
+  }
+}
+
+}  // namespace qolmax::cli

@@ -1,0 +1,37 @@
+#pragma once
+// `ping ADDRESS`: whether an IPv4 or IPv6 address answers an echo, as the
+// check before a new fixed address is written.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "cli/command.h"
+#include "devlib/result_code.h"
+
+namespace qolmax::cli {
+
+class PingCommand : public Command {
+ public:
+  using Echo = std::function<devlib::ResultCode(bool ipv6, const char* address, std::uint16_t retry_wait,
+                                                std::uint16_t timeout)>;
+  PingCommand();
+  explicit PingCommand(Echo echo) : echo_(std::move(echo)) {}
+
+  std::string_view name() const override { return "ping"; }
+  std::string_view summary() const override;
+  std::vector<OptionSpec> options() const override;
+  bool configure(const ParsedOptions& options, std::string& error) override;
+  int run(std::ostream& out, std::ostream& err) override;
+  std::string_view operand_name() const override { return "ADDRESS"; }
+  void set_operand(std::string_view operand) override { operand_ = std::string(operand); }
+
+ private:
+  Echo echo_;
+  std::string operand_;
+  std::string address_;
+  std::uint16_t retry_wait_ = 10;
+  std::uint16_t timeout_ = 3;
+};
+
+}  // namespace qolmax::cli
