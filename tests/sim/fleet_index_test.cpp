@@ -1,0 +1,80 @@
+// Finding printers by MAC and by the address a datagram was sent to.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "sim/fleet.h"
+#include "sim_test_support.h"
+
+namespace sim {
+namespace {
+
+using test::v4;
+
+Fleet three_printers() {
+  std::vector<Printer> ps = {test::make_printer(1), test::make_printer(2), test::make_printer(3)};
+  ps[1].ipv4.address = {198, 18, 1, 1};  // conflicts with printer 1 on purpose
+  ps[2].ipv4.address = {198, 18, 200, 3};
+  ps[2].ipv4.mask = {255, 255, 255, 0};
+  ps[2].ipv6 = Ipv6Settings{};
+  ps[2].ipv6->link_local = *parse_ipv6("fe80::3");
+  return Fleet(std::move(ps));
+}
+
+TEST(FleetIndex, RecipientsOfADestination) {
+  const Fleet f = three_printers();
+  struct Case {
+    const char* label;
+    IpAddress dst;
+    std::vector<std::size_t> expected;
+  };
+  const Case cases[] = {
+      {"limited broadcast", v4(255, 255, 255, 255), {0, 1, 2}},
+      {"SLP multicast", v4(239, 255, 255, 253), {0, 1, 2}},
+      {"directed broadcast of the /15", v4(198, 19, 255, 255), {0, 1}},
+      {"directed broadcast of the /24", v4(198, 18, 200, 255), {2}},
+      {"address held twice", v4(198, 18, 1, 1), {0, 1}},
+      {"single owner", v4(198, 18, 200, 3), {2}},
+      {"link-local", *parse_ip("fe80::3"), {2}},
+      {"IPv6 multicast", *parse_ip("ff02::1"), {0, 1, 2}},
+      {"nobody's address", v4(198, 18, 0, 2), {}},
+      {"nobody's IPv6 address", *parse_ip("2001:db8::99"), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.recipients(c.dst), c.expected) << c.label;
+}
+
+TEST(FleetIndex, RefreshMovesThePrinterAndReportsOnlyNewAddresses) {
+  Fleet f = three_printers();
+  std::vector<std::vector<IpAddress>> reported;
+  f.set_new_address_hook([&reported](const std::vector<IpAddress>& a) { reported.push_back(a); });
+
+  f.at(2).ipv4.address = {198, 18, 200, 4};
+  f.refresh_addresses(2);
+  EXPECT_EQ(f.find_by_address(v4(198, 18, 200, 4)), std::vector<std::size_t>{2});
+  EXPECT_TRUE(f.find_by_address(v4(198, 18, 200, 3)).empty());
+
+  // Back to an address the interface already has: nothing to add.
+  f.at(2).ipv4.address = {198, 18, 200, 3};
+  f.refresh_addresses(2);
+  // Onto the conflicting address: known too.
+  f.at(2).ipv4.address = {198, 18, 1, 1};
+  f.refresh_addresses(2);
+  EXPECT_EQ(f.find_by_address(v4(198, 18, 1, 1)), (std::vector<std::size_t>{0, 1, 2}));
+
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], std::vector<IpAddress>{v4(198, 18, 200, 4)});
+  EXPECT_EQ(f.find_by_mac(f.at(1).mac), std::optional<std::size_t>(1));
+  EXPECT_FALSE(f.find_by_mac(MacAddress{1, 2, 3, 4, 5, 6}).has_value());
+}
+
+TEST(FleetIndex, AllAddressesAreDistinct) {
+  const Fleet f = three_printers();
+  const auto all = f.all_addresses();
+  // 198.18.1.1 once for two printers, printer 3's IPv4 and link-local.
+  std::vector<std::string> texts;
+  for (const auto& a : all) texts.push_back(ip_text(a));
+  EXPECT_EQ(texts, (std::vector<std::string>{"198.18.1.1", "198.18.200.3", "fe80::3"}));
+}
+
+}  // namespace
+}  // namespace sim
