@@ -234,6 +234,7 @@ class FakeAgent {
   std::atomic<int> error_status{0};
   std::atomic<int> replies_per_request{1};
   std::optional<Bytes> raw_reply;  // sent verbatim instead of an answer
+  std::vector<Bytes> raw_sequence;  // if set: all of these, in order, instead of an answer
 
   FakeAgent() {
     for (int attempt = 0; attempt < 50 && !open_sockets(); ++attempt) close_sockets();
@@ -321,6 +322,10 @@ class FakeAgent {
     std::lock_guard lock(mutex_);
     received_.push_back(in);
     if (silent) return;
+    if (!raw_sequence.empty()) {
+      for (const Bytes& b : raw_sequence) ::sendto(fd, b.data(), b.size(), 0, reinterpret_cast<sockaddr*>(&from), from_len);
+      return;
+    }
     Bytes out;
     if (raw_reply) {
       out = *raw_reply;
