@@ -1,0 +1,43 @@
+#include <string>
+
+#include "devlib/device_password.h"
+#include "devlib/device_writes.h"
+#include "devlib/icmp_echo.h"
+#include "devlib/settings_file.h"
+#include "devlib/settings_write.h"
+#include "devlib/slp_wakeup.h"
+#include "ops/library_calls.h"
+
+namespace ops {
+
+LibraryCalls real_library_calls() {
+  LibraryCalls c;
+  c.read_password = [](int family, const char* address, const devlib::DeviceRecord* record, PasswordBuffer& out,
+                       std::uint16_t timeout) {
+    return devlib::device_read_password(family, address, record, &out, timeout);
+  };
+  c.change_password = [](int family, const char* address, const char* new_password, std::uint16_t timeout) {
+    return devlib::device_change_password(family, address, new_password, timeout);
+  };
+  c.reset_to_defaults = [](int family, const char* address, std::uint16_t timeout) {
+    return devlib::device_reset_to_defaults(family, address, timeout);
+  };
+  c.apply_settings = [](const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited, std::uint16_t wake_wait,
+                        std::uint16_t timeout, const int& wakeup_ttl, devlib::ProgressCallback progress) {
+    return devlib::device_apply_settings(ipv4, ipv6, &edited, wake_wait, timeout, wakeup_ttl, progress);
+  };
+  c.ping = [](const char* address, std::uint16_t retry_wait, std::uint16_t timeout) {
+    return devlib::kvt_lib_ping(address, retry_wait, timeout);
+  };
+  c.ping6 = [](const char* address, std::uint16_t retry_wait, std::uint16_t timeout) {
+    return devlib::kvt_lib_ping6(address, retry_wait, timeout);
+  };
+  c.wakeup = [](int ttl) { return devlib::kvt_lib_wakeup(ttl); };
+  c.model_has_password = [](const devlib::DeviceRecord& record) {
+    return devlib::kvt_lib_model_has_password(devlib::kvt_lib_settings_path(), record) != 0;
+  };
+  c.retry_wait = &wait_ten_seconds;
+  return c;
+}
+
+}  // namespace ops
