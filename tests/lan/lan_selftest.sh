@@ -165,8 +165,13 @@ expect_eq "exit status without simulator" 125 $?
 expect_ok "message names the simulator" grep -q "simulator not found" "$tmp/err"
 
 note "without root the run is skipped"
-setpriv --reuid=65534 --regid=65534 --clear-groups "$QOLMAX_LAN" --no-sim -- true 2>/dev/null
+# A copy that the unprivileged user can read wherever the tree lives.
+mkdir -p "$tmp/copy/scripts"
+cp "$QOLMAX_LAN" "$tmp/copy/scripts/lan"
+chmod -R a+rX "$tmp"
+setpriv --reuid=65534 --regid=65534 --clear-groups "$tmp/copy/scripts/lan" --no-sim -- true 2>"$tmp/err"
 expect_eq "exit status without root" 77 $?
+expect_ok "message says why" grep -q "need root" "$tmp/err"
 
 expect_eq "machine's own namespace unchanged" "$host_before" "$(host_view)"
 finish
