@@ -1,0 +1,5 @@
+# Settings, name, password and reset writes through qolmax-cli.
+add_lan_test(NAME lan_writes_cli
+             FLEET ${CMAKE_CURRENT_SOURCE_DIR}/fleets/writes_fleet.json
+             TIMEOUT 300
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/writes_cli.sh)
