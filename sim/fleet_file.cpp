@@ -111,6 +111,8 @@ Ipv4Bytes host_v4(const Reader& r, const Node& n) {
   if (!a) r.fail(n.pointer, "\"" + Reader::name_of(n.pointer) + "\" is not an IPv4 address");
   if (!in_test_range_v4(*a))
     r.fail(n.pointer, "\"" + Reader::name_of(n.pointer) + "\" must lie in 198.18.0.0/15");
+  if (*a == Ipv4Bytes{198, 18, 0, 1} || *a == Ipv4Bytes{198, 18, 0, 2})
+    r.fail(n.pointer, ipv4_text(*a) + " belongs to the test LAN itself");
   return *a;
 }
 
@@ -146,6 +148,8 @@ Ipv6Bytes v6(const Reader& r, const Node& n, V6Kind kind) {
     r.fail(n.pointer, "\"" + Reader::name_of(n.pointer) + "\" must lie in fe80::/10");
   if (kind == V6Kind::global && !in_test_range_v6(*a))
     r.fail(n.pointer, "\"" + Reader::name_of(n.pointer) + "\" must lie in 2001:db8::/32");
+  if (*a == *parse_ipv6("2001:db8::1") || *a == *parse_ipv6("2001:db8::2"))
+    r.fail(n.pointer, ipv6_text(*a) + " belongs to the test LAN itself");
   return *a;
 }
 
@@ -475,6 +479,8 @@ void read_entry(const Reader& r, const Node& n, std::vector<Printer>& out) {
     Printer p = nth_copy(first, static_cast<std::uint32_t>(i));
     if (!in_test_range_v4(p.ipv4.address) && p.ipv4.address != Ipv4Bytes{})
       r.fail(c->pointer, "copy " + std::to_string(i + 1) + " runs out of 198.18.0.0/15");
+    if (p.ipv4.address == Ipv4Bytes{198, 18, 0, 1} || p.ipv4.address == Ipv4Bytes{198, 18, 0, 2})
+      r.fail(c->pointer, "copy " + std::to_string(i + 1) + " takes an address of the test LAN itself");
     check_consistency(r, *t, p);
     out.push_back(std::move(p));
   }

@@ -28,8 +28,19 @@ std::string address_batch(const std::vector<IpAddress>& addresses, const std::st
   return batch;
 }
 
-std::string add_interface_addresses(const std::vector<IpAddress>& addresses, const std::string& ifname) {
-  if (addresses.empty()) return "";
+std::string add_interface_addresses(const std::vector<IpAddress>& requested, const std::string& ifname) {
+  // A write may give a printer any address; only test-range ones go on the
+  // interface, the printer stays unreachable at any other.
+  std::vector<IpAddress> addresses;
+  std::string skipped;
+  for (const auto& a : requested) {
+    if (in_test_ranges(a))
+      addresses.push_back(a);
+    else
+      skipped += (skipped.empty() ? "" : ", ") + ip_text(a);
+  }
+  const std::string skip_note = skipped.empty() ? "" : "not added, outside the test ranges: " + skipped;
+  if (addresses.empty()) return skip_note;
   // The interface name reaches ip as one word of a batch line; anything that
   // could split it or start a new command is refused outright.
   if (ifname.empty() || ifname.size() > 15) return "bad interface name";
@@ -86,7 +97,7 @@ std::string add_interface_addresses(const std::vector<IpAddress>& addresses, con
   while (::waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return std::string("waitpid: ") + std::strerror(errno);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "ip -batch failed while adding addresses to " + ifname;
-  return "";
+  return skip_note;
 }
 
 }  // namespace sim

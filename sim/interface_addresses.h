@@ -14,7 +14,8 @@ namespace sim {
 // The "ip" batch lines for `addresses` on interface `ifname`.
 std::string address_batch(const std::vector<IpAddress>& addresses, const std::string& ifname);
 
-// Runs the batch; returns "" on success, else what went wrong.
+// Runs the batch for the addresses inside the test ranges; returns "" on
+// success, else what went wrong or which addresses were left out.
 std::string add_interface_addresses(const std::vector<IpAddress>& addresses, const std::string& ifname);
 
 }  // namespace sim

@@ -77,6 +77,12 @@ std::string ipv6_text(const Ipv6Bytes& a) {
 
 std::string ip_text(const IpAddress& a) { return a.v6 ? ipv6_text(a.bytes) : ipv4_text(a.v4()); }
 
+bool in_test_ranges(const IpAddress& a) {
+  if (!a.v6) return a.bytes[0] == 198 && (a.bytes[1] == 18 || a.bytes[1] == 19);
+  if (a.is_link_local()) return true;
+  return a.bytes[0] == 0x20 && a.bytes[1] == 0x01 && a.bytes[2] == 0x0d && a.bytes[3] == 0xb8;
+}
+
 namespace {
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';

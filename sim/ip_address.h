@@ -48,6 +48,10 @@ std::string ipv6_text(const Ipv6Bytes& a);
 std::string ip_text(const IpAddress& a);
 inline bool is_zero(const Ipv6Bytes& a) { return a == Ipv6Bytes{}; }
 
+// 198.18.0.0/15, 2001:db8::/32 or fe80::/10: the only addresses the
+// simulator ever puts on an interface.
+bool in_test_ranges(const IpAddress& a);
+
 // "00:80:92:00:00:01" (':' or '-' separators, either case).
 std::optional<MacAddress> parse_mac(std::string_view text);
 // Upper case with ':' separators, as the log and the state dump show it.

@@ -56,6 +56,16 @@ const BadFleet kBadFleets[] = {
      "{\"printers\": [{\"template\": {\"mac\": \"00:80:92:00:00:01\",\n"
      "\"ipv4\": {\"address\": \"198.19.255.200\", \"mask\": \"255.255.255.255\"}},\n\"count\": 100}]}",
      3, "runs out"},
+    {"address of the test LAN",
+     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"ipv4\": {\"address\": \"198.18.0.2\"}}]}", 2,
+     "test LAN"},
+    {"IPv6 address of the test LAN",
+     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"ipv6\": {\n\"stateless_addresses\": [\"2001:db8::1\"]}}]}",
+     3, "test LAN"},
+    {"template copy on the test LAN",
+     "{\"printers\": [{\"template\": {\"mac\": \"00:80:92:00:00:01\",\n"
+     "\"ipv4\": {\"address\": \"198.17.255.255\"}},\n\"count\": 2}]}",
+     2, "198.18.0.0/15"},
     {"interface info too long",
      "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n"
      "\"interface_info_hex\": \"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f20\"}]}",

@@ -47,7 +47,9 @@ TEST(PrinterPower, AwakeWindowsAndSilence) {
       const SimTime at = t0 + milliseconds(s.at_ms);
       if (s.kind == Step::wake) p.wake(at);
       if (s.kind == Step::restart) p.restart_silence(at);
-      if (s.kind == Step::check) EXPECT_EQ(p.is_awake(at), s.awake) << c.label << " at " << s.at_ms << " ms";
+      if (s.kind == Step::check) {
+        EXPECT_EQ(p.is_awake(at), s.awake) << c.label << " at " << s.at_ms << " ms";
+      }
     }
   }
 }
