@@ -1,6 +1,8 @@
 #include "devlib/slp_attribute_listener.h"
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "devlib/cancel_flag.h"
 #include "devlib/platform/udp_socket.h"
@@ -12,6 +14,13 @@ namespace devlib {
 
 ResultCode slp_attribute_listen(FoundDevice** head, std::int32_t ttl, std::uint16_t reply_wait) {
   return slp_attribute_listen_to(slp_group_address(), head, ttl, reply_wait);
+}
+
+ResultCode slp_search_listener(FoundDevice** head, const SlpSearchOptions* options) {
+  if (options == nullptr) return rc::kInvalidArgument;
+  const ResultCode result = slp_attribute_listen(head, options->ttl, slp_reply_wait_seconds(*options));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  return result;
 }
 
 ResultCode slp_attribute_listen_to(const sockaddr_in& to, FoundDevice** head, std::int32_t ttl,

@@ -9,6 +9,7 @@
 
 #include "devlib/found_list.h"
 #include "devlib/result_code.h"
+#include "devlib/slp_search_options.h"
 
 namespace devlib {
 
@@ -21,5 +22,10 @@ ResultCode slp_attribute_listen(FoundDevice** head, std::int32_t ttl, std::uint1
 // The same exchange with the request sent to `to` instead of the SLP group.
 ResultCode slp_attribute_listen_to(const sockaddr_in& to, FoundDevice** head, std::int32_t ttl,
                                    std::uint16_t reply_wait);
+
+// A search pass's SLP thread: listens with the options' TTL and reply wait,
+// then pauses 1000 ms before it ends. With no options (null) SLP is not used
+// in the search and nothing is sent: 200.
+ResultCode slp_search_listener(FoundDevice** head, const SlpSearchOptions* options);
 
 }  // namespace devlib

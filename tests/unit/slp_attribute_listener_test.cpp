@@ -17,6 +17,7 @@
 #include "devlib/slp_attribute_listener.h"
 #include "devlib/slp_attribute_reply.h"
 #include "devlib/slp_messages.h"
+#include "devlib/slp_search_options.h"
 #include "devlib/slp_socket.h"
 #include "devlib/slp_wakeup.h"
 #include "slp_test_support.h"
@@ -30,7 +31,7 @@ using slp_test::printer_list;
 
 // A printer stand-in on the loopback address: receives what the library
 // sends and answers the sender with whatever datagrams a test gives it.
-class LoopbackPeer : public ::testing::Test {
+class SlpLoopbackPeer : public ::testing::Test {
  protected:
   void SetUp() override {
     clear_cancel();
@@ -88,7 +89,7 @@ class LoopbackPeer : public ::testing::Test {
 
 std::vector<std::uint8_t> template_bytes(std::span<const std::uint8_t> s) { return {s.begin(), s.end()}; }
 
-TEST_F(LoopbackPeer, SendsTheAttributeRequestAndCollectsReplies) {
+TEST_F(SlpLoopbackPeer, SendsTheAttributeRequestAndCollectsReplies) {
   Outcome out = listen(1, [&] {
     answer(attr_reply(printer_list("M1", "", "Room 2", "00A0B1C2D3E4")));
     answer(attr_reply(printer_list("M2", "two", "Lab", "0080920000FF")));
@@ -105,7 +106,7 @@ TEST_F(LoopbackPeer, SendsTheAttributeRequestAndCollectsReplies) {
   EXPECT_EQ(second.mac_address, (MacAddress{0x00, 0x80, 0x92, 0x00, 0x00, 0xFF}));
 }
 
-TEST_F(LoopbackPeer, PrinterAnsweringTwiceIsListedOnceWithTheSecondAnswer) {
+TEST_F(SlpLoopbackPeer, PrinterAnsweringTwiceIsListedOnceWithTheSecondAnswer) {
   Outcome out = listen(1, [&] {
     answer(attr_reply(printer_list("M1", "old", "Room 2", "00A0B1C2D3E4")));
     answer(attr_reply(printer_list("M1", "new", "Room 3", "00a0b1c2d3e4")));
@@ -115,7 +116,7 @@ TEST_F(LoopbackPeer, PrinterAnsweringTwiceIsListedOnceWithTheSecondAnswer) {
   EXPECT_EQ(field_text(out.found.head()->record.location), "Room 3");
 }
 
-TEST_F(LoopbackPeer, UnusableRepliesAreDroppedAndListeningGoesOn) {
+TEST_F(SlpLoopbackPeer, UnusableRepliesAreDroppedAndListeningGoesOn) {
   Outcome out = listen(1, [&] {
     answer(attr_reply("(x-vrd-PdInfoProductName=M1)"));  // three attributes missing
     answer({0x02, 0x07, 0x00});                          // shorter than the fixed start
@@ -128,7 +129,7 @@ TEST_F(LoopbackPeer, UnusableRepliesAreDroppedAndListeningGoesOn) {
 
 // A reply that fills the buffer exactly is read; one byte more is a receive
 // failure that ends the listener, keeping what was heard before it.
-TEST_F(LoopbackPeer, ReplyOfBufferSizeIsReadLongerOneEndsListening) {
+TEST_F(SlpLoopbackPeer, ReplyOfBufferSizeIsReadLongerOneEndsListening) {
   const std::string list = printer_list("M1", "n", "R", "00A0B1C2D3E4");
   std::vector<std::uint8_t> exact = attr_reply(list + std::string(kSlpReplyBufferSize - 21 - list.size(), ' '));
   ASSERT_EQ(exact.size(), kSlpReplyBufferSize);
@@ -146,7 +147,7 @@ TEST_F(LoopbackPeer, ReplyOfBufferSizeIsReadLongerOneEndsListening) {
   EXPECT_EQ(field_text(out.found.head()->record.product_name), "M1");
 }
 
-TEST_F(LoopbackPeer, CancelEndsListeningAtTheNextDatagram) {
+TEST_F(SlpLoopbackPeer, CancelEndsListeningAtTheNextDatagram) {
   const auto start = std::chrono::steady_clock::now();
   Outcome out = listen(5, [&] {
     request_cancel();
@@ -157,19 +158,19 @@ TEST_F(LoopbackPeer, CancelEndsListeningAtTheNextDatagram) {
   EXPECT_EQ(out.found.count(), 0);  // the datagram that met the cancel is not read
 }
 
-TEST_F(LoopbackPeer, SilenceEndsWithNoReply) {
+TEST_F(SlpLoopbackPeer, SilenceEndsWithNoReply) {
   Outcome out = listen(0, [] {});
   EXPECT_EQ(out.result, rc::kNoReply);
   EXPECT_EQ(out.found.count(), 0);
 }
 
-TEST_F(LoopbackPeer, WakeupSendsTheServiceRequestOnce) {
+TEST_F(SlpLoopbackPeer, WakeupSendsTheServiceRequestOnce) {
   ASSERT_EQ(slp_wakeup_to(addr_, 5), rc::kSuccess);
   EXPECT_EQ(receive_request(), template_bytes(slp_wakeup_request()));
   EXPECT_EQ(udp_wait_readable(peer_.get(), 200), rc::kNoReply);  // nothing more
 }
 
-TEST_F(LoopbackPeer, RefusedTtlSendsNothing) {
+TEST_F(SlpLoopbackPeer, RefusedTtlSendsNothing) {
   FoundList found;
   EXPECT_EQ(slp_wakeup_to(addr_, 256), rc::kBindFailed);
   EXPECT_EQ(slp_attribute_listen_to(addr_, found.head_address(), -2, 1), rc::kBindFailed);
@@ -177,9 +178,23 @@ TEST_F(LoopbackPeer, RefusedTtlSendsNothing) {
   EXPECT_EQ(found.count(), 0);
 }
 
-TEST(SlpListener, NullListIsAnInvalidArgument) {
+// Neither call may get as far as sending: both return before a socket exists.
+TEST(SlpListener, NullListOrOptionsIsAnInvalidArgument) {
   EXPECT_EQ(slp_attribute_listen_to(slp_group_address(), nullptr, 5, 1), rc::kInvalidArgument);
   EXPECT_EQ(slp_attribute_listen(nullptr, 5, 1), rc::kInvalidArgument);
+  FoundList found;
+  EXPECT_EQ(slp_search_listener(found.head_address(), nullptr), rc::kInvalidArgument);
+  EXPECT_EQ(found.count(), 0);
+}
+
+TEST(SlpSearchOptions, ReplyWaitUsesTheLow16Bits) {
+  const struct {
+    std::int32_t reply_wait;
+    std::uint16_t seconds;
+  } cases[] = {{3, 3}, {0, 0}, {65535, 65535}, {65536 + 7, 7}, {-1, 65535}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(slp_reply_wait_seconds(SlpSearchOptions{5, c.reply_wait}), c.seconds) << c.reply_wait;
+  }
 }
 
 TEST(SlpSocket, CarriesTheTtlBroadcastAndABoundPort) {
