@@ -11,3 +11,12 @@ add_lan_test(NAME snmp_client_lan
              TIMEOUT 180
              LABELS snmp
              COMMAND snmp_client_lan_tests ${CMAKE_CURRENT_LIST_DIR}/snmp_client_fleet.json)
+
+add_executable(snmp_client_snmpd_tests ${CMAKE_CURRENT_LIST_DIR}/snmp_client_snmpd_tests.cpp)
+target_link_libraries(snmp_client_snmpd_tests PRIVATE devlib GTest::gtest qolmax_warnings)
+set_target_properties(snmp_client_snmpd_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_lan_test(NAME snmp_client_stock_snmpd
+             NO_SIM
+             TIMEOUT 180
+             LABELS snmp interop
+             COMMAND snmp_client_snmpd_tests ${CMAKE_CURRENT_LIST_DIR}/snmp_client_snmpd_pass.py)
