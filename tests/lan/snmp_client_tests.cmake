@@ -20,3 +20,12 @@ add_lan_test(NAME snmp_client_stock_snmpd
              TIMEOUT 180
              LABELS snmp interop
              COMMAND snmp_client_snmpd_tests ${CMAKE_CURRENT_LIST_DIR}/snmp_client_snmpd_pass.py)
+
+add_executable(snmp_client_tshark_check ${CMAKE_CURRENT_LIST_DIR}/snmp_client_tshark_check.cpp)
+target_link_libraries(snmp_client_tshark_check PRIVATE devlib qolmax_warnings)
+set_target_properties(snmp_client_tshark_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_test(NAME snmp_client_requests_dissect COMMAND snmp_client_tshark_check)
+set_tests_properties(snmp_client_requests_dissect PROPERTIES
+  LABELS "snmp;interop"
+  TIMEOUT 120
+  SKIP_RETURN_CODE 77)
