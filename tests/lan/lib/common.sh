@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Shared helpers for network tests written in bash. Source it:
 #   . "$(dirname "$0")/lib/common.sh"
 # Tests run either around scripts/lan (they call it themselves) or inside it
