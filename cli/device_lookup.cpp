@@ -6,6 +6,9 @@
 
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
+#include "devlib/found_list.h"
+#include "devlib/search.h"
+#include "devlib/slp_search_options.h"
 
 namespace qolmax::cli {
 namespace {
@@ -102,9 +105,9 @@ std::optional<unsigned long> number_option(const ParsedOptions& options, const c
   const auto text = options.value(name);
   if (!text) return std::nullopt;
   const auto value = parse_unsigned(*text, low, high);
-  if (!value) {
+  if (!value && error.empty()) {
     error = std::string("--") + name + " needs a whole number from " + std::to_string(low) + " to " +
-            std::to_string(high);
+            std::to_string(high) + ", not '" + *text + "'";
   }
   return value;
 }
@@ -148,31 +151,52 @@ std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, 
   return records;
 }
 
-// The library's search is not part of this build yet: the printer can only
-// be taken from an earlier search's JSON.
-DeviceSearch library_search() { return {}; }
+DeviceSearch library_search() {
+  return [](const LookupSettings& settings, std::vector<devlib::DeviceRecord>& found) {
+    const devlib::SlpSearchOptions slp{settings.hops + 1, settings.slp_wait};
+    devlib::FoundList list;
+    const devlib::ResultCode r = devlib::kvt_lib_search(settings.settings_file.c_str(), settings.passes,
+                                                        settings.wake_wait, settings.reply_wait, &slp,
+                                                        list.head_address());
+    for (const devlib::FoundDevice* node = list.head(); node != nullptr; node = node->next) {
+      found.push_back(node->record);
+    }
+    return r;
+  };
+}
+
+std::vector<OptionSpec> search_option_specs() {
+  return {
+      {"settings", "FILE", "settings file of the search, next to the program (default qolmax.ini)"},
+      {"passes", "N", "discovery passes of the search, 1 to 100 (default 2)"},
+      {"wake-wait", "S", "seconds between wake-up and the first pass, 3 to 3600 (default 10)"},
+      {"reply-wait", "S", "seconds each search receive and check waits, 1 to 3600 (default 3)"},
+      {"hops", "N", "multicast hops of SLP, 0 to 254 (default 5; the search uses N + 1, a wake-up before a retry N)"},
+      {"slp-wait", "S", "seconds the SLP listener waits, 1 to 3600 (default 3)"},
+  };
+}
+
+bool configure_search_options(const ParsedOptions& options, LookupSettings& settings, std::string& error) {
+  if (const auto file = options.value("settings")) settings.settings_file = *file;
+  if (const auto v = number_option(options, "passes", 1, 100, error)) settings.passes = static_cast<int>(*v);
+  if (const auto v = number_option(options, "wake-wait", 3, 3600, error)) settings.wake_wait = static_cast<std::uint16_t>(*v);
+  if (const auto v = number_option(options, "reply-wait", 1, 3600, error)) settings.reply_wait = static_cast<std::uint16_t>(*v);
+  // The SLP time-to-live is hops + 1 and must stay a valid TTL.
+  if (const auto v = number_option(options, "hops", 0, 254, error)) settings.hops = static_cast<int>(*v);
+  if (const auto v = number_option(options, "slp-wait", 1, 3600, error)) settings.slp_wait = static_cast<std::uint16_t>(*v);
+  return error.empty();
+}
 
 std::vector<OptionSpec> lookup_option_specs() {
-  return {
-      {"from", "FILE", "take the printer from the JSON of an earlier 'search --json' instead of searching"},
-      {"settings", "FILE", "settings file of the search, next to the program (default qolmax.ini)"},
-      {"passes", "N", "discovery passes of the search (default 2)"},
-      {"wake-wait", "S", "seconds between wake-up and the first pass (default 10, at least 3)"},
-      {"reply-wait", "S", "seconds each search receive waits (default 3)"},
-      {"hops", "N", "multicast hops of SLP (default 5; the search uses N + 1, a wake-up before a retry N)"},
-      {"slp-wait", "S", "seconds the SLP listener waits (default 3)"},
-  };
+  std::vector<OptionSpec> specs{
+      {"from", "FILE", "take the printer from the JSON of an earlier 'search --json' instead of searching"}};
+  for (auto& spec : search_option_specs()) specs.push_back(std::move(spec));
+  return specs;
 }
 
 bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, std::string& error) {
   settings.from_file = options.value("from");
-  if (const auto file = options.value("settings")) settings.settings_file = *file;
-  if (const auto v = number_option(options, "passes", 1, 100, error)) settings.passes = static_cast<int>(*v);
-  if (const auto v = number_option(options, "wake-wait", 3, 600, error)) settings.wake_wait = static_cast<std::uint16_t>(*v);
-  if (const auto v = number_option(options, "reply-wait", 0, 600, error)) settings.reply_wait = static_cast<std::uint16_t>(*v);
-  if (const auto v = number_option(options, "hops", 1, 255, error)) settings.hops = static_cast<int>(*v);
-  if (const auto v = number_option(options, "slp-wait", 0, 600, error)) settings.slp_wait = static_cast<std::uint16_t>(*v);
-  return error.empty();
+  return configure_search_options(options, settings, error);
 }
 
 std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings, const devlib::MacAddress& mac,

@@ -30,6 +30,12 @@ struct LookupSettings {
 using DeviceSearch = std::function<devlib::ResultCode(const LookupSettings&, std::vector<devlib::DeviceRecord>& found)>;
 DeviceSearch library_search();
 
+// The search options shared by `search` and the commands that find their
+// printer by a search: --settings, --passes, --wake-wait, --reply-wait,
+// --hops, --slp-wait. A value out of range sets `error` naming the option.
+std::vector<OptionSpec> search_option_specs();
+bool configure_search_options(const ParsedOptions& options, LookupSettings& settings, std::string& error);
+// The search options plus --from.
 std::vector<OptionSpec> lookup_option_specs();
 bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, std::string& error);
 

@@ -11,12 +11,16 @@
 #include "cli/passwd_command.h"
 #include "cli/ping_command.h"
 #include "cli/reset_command.h"
+#include "cli/search_command.h"
 #include "cli/set_command.h"
+#include "cli/show_command.h"
 #include "devlib/library.h"
 
 int main(int argc, char** argv) {
   using namespace qolmax::cli;
   CommandRegistry registry("qolmax-cli");
+  registry.add(std::make_unique<SearchCommand>());
+  registry.add(std::make_unique<ShowCommand>());
   registry.add(std::make_unique<DiscoverCommand>());
   registry.add(std::make_unique<SetCommand>());
   registry.add(std::make_unique<ResetCommand>());

@@ -1,0 +1,125 @@
+#include "cli/search_command.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+
+#include "cli/exit_status.h"
+#include "cli/record_json.h"
+#include "cli/text_table.h"
+
+namespace qolmax::cli {
+namespace {
+
+std::string found_by_text(const devlib::DeviceRecord& r) {
+  switch (r.found_by) {
+    case devlib::kFoundByP33717v11: return "33717/1.1";
+    case devlib::kFoundByP33717v10: return "33717/1.0";
+    case devlib::kFoundBySlp: return "SLP";
+    default: return r.address_status == devlib::kReachSlpSilent ? "SLP" : "-";
+  }
+}
+
+std::string status_text(std::uint8_t status) {
+  switch (status) {
+    case devlib::kReachNoAnswer: return "silent";
+    case devlib::kReachDuplicate: return "duplicate";
+    case devlib::kReachAnswers: return "ok";
+    case devlib::kReachWritten: return "written";
+    case devlib::kReachSlpSilent: return "unread";
+    default: return std::to_string(status);
+  }
+}
+
+std::string ipv6_text(const devlib::DeviceRecord& r) {
+  if (r.ipv6_enabled == devlib::kSwitchOff) return "off";
+  if (r.ipv6_enabled == devlib::kIpv6NotPresent) return "-";
+  if (r.ipv6_reach == devlib::kReachAnswers) return std::string(devlib::field_text(r.ipv6_access_address));
+  if (r.ipv6_reach == devlib::kReachDuplicate) {
+    return std::string(devlib::field_text(r.ipv6_access_address)) + " (duplicate)";
+  }
+  return "silent";
+}
+
+// Runs the search on a worker so that a terminal can see it is alive.
+devlib::ResultCode search_with_progress(const DeviceSearch& search, const LookupSettings& settings,
+                                        std::vector<devlib::DeviceRecord>& found, std::ostream& err) {
+  if (isatty(STDERR_FILENO) == 0) return search(settings, found);
+  auto running = std::async(std::launch::async, [&] { return search(settings, found); });
+  const auto start = std::chrono::steady_clock::now();
+  while (running.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    err << "\rsearching... " << seconds.count() << " s" << std::flush;
+  }
+  err << "\r\033[K" << std::flush;
+  return running.get();
+}
+
+}  // namespace
+
+const char* result_text(devlib::ResultCode result) {
+  switch (result) {
+    case devlib::rc::kSuccess: return "done";
+    case devlib::rc::kInvalidArgument: return "invalid argument";
+    case devlib::rc::kSettingsFileRejected: return "settings file missing or not accepted";
+    case devlib::rc::kSearchCancelled: return "cancelled";
+    case devlib::rc::kThreadsStillRunning: return "listeners still running after 60 s";
+    case devlib::rc::kNotProductFamily: return "not a printer of the family";
+    case devlib::rc::kNoReply: return "no reply";
+    default: return "failed";
+  }
+}
+
+void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecord>& devices) {
+  TextTable table({"MAC", "IPv4", "STATUS", "MODEL", "NAME", "LOCATION", "FOUND BY", "IPv6"});
+  for (const devlib::DeviceRecord& r : devices) {
+    table.add_row({mac_text(r.mac_address), std::string(devlib::field_text(r.ipv4_address)),
+                   status_text(r.address_status), std::string(devlib::field_text(r.product_name)),
+                   std::string(devlib::field_text(r.machine_name)), std::string(devlib::field_text(r.location)),
+                   found_by_text(r), ipv6_text(r)});
+  }
+  table.print(out);
+}
+
+void print_device_json(std::ostream& out, devlib::ResultCode result, const std::vector<devlib::DeviceRecord>& devices) {
+  nlohmann::ordered_json document;
+  document["result"] = result;
+  document["devices"] = nlohmann::ordered_json::array();
+  for (const devlib::DeviceRecord& r : devices) document["devices"].push_back(record_to_json(r));
+  out << json_text(document) << '\n';
+}
+
+std::string_view SearchCommand::summary() const {
+  return "wake the printers, search with every method and list what was found";
+}
+
+std::vector<OptionSpec> SearchCommand::options() const {
+  std::vector<OptionSpec> specs = search_option_specs();
+  specs.push_back({"json", "", "print {\"result\": CODE, \"devices\": [...]} with every field of every printer"});
+  return specs;
+}
+
+bool SearchCommand::configure(const ParsedOptions& options, std::string& error) {
+  json_ = options.has("json");
+  return configure_search_options(options, settings_, error);
+}
+
+int SearchCommand::run(std::ostream& out, std::ostream& err) {
+  std::vector<devlib::DeviceRecord> found;
+  const devlib::ResultCode result = search_with_progress(search_, settings_, found, err);
+  if (json_) {
+    print_device_json(out, result, found);
+  } else {
+    print_device_table(out, found);
+    out << found.size() << (found.size() == 1 ? " printer" : " printers") << " found\n";
+  }
+  if (result != devlib::rc::kSuccess) {
+    err << "search: " << result_text(result) << " (result " << result << ")\n";
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace qolmax::cli

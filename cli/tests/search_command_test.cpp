@@ -1,0 +1,169 @@
+// search and show with stand-in library calls: which option values are
+// refused before anything is sent, which settings reach the search, and
+// what the JSON and the exit status say.
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cli/command_registry.h"
+#include "cli/exit_status.h"
+#include "cli/search_command.h"
+#include "cli/show_command.h"
+
+namespace qolmax::cli {
+namespace {
+
+struct FakeSearch {
+  int calls = 0;
+  LookupSettings seen;
+  devlib::ResultCode result = devlib::rc::kSuccess;
+  std::vector<devlib::DeviceRecord> devices;
+  DeviceSearch function() {
+    return [this](const LookupSettings& s, std::vector<devlib::DeviceRecord>& found) {
+      ++calls;
+      seen = s;
+      found = devices;
+      return result;
+    };
+  }
+};
+
+int run_search(FakeSearch& fake, const std::vector<std::string_view>& args, std::string& out, std::string& err) {
+  CommandRegistry registry("qolmax-cli");
+  registry.add(std::make_unique<SearchCommand>(fake.function()));
+  std::vector<std::string_view> line{"search"};
+  line.insert(line.end(), args.begin(), args.end());
+  std::ostringstream o, e;
+  const int status = registry.dispatch(line, o, e);
+  out = o.str();
+  err = e.str();
+  return status;
+}
+
+struct RefusedCase {
+  std::vector<std::string_view> args;
+  const char* named;  // the option the message must name
+};
+
+TEST(SearchCommandOptions, OutOfRangeOrNonNumbersRefusedWithoutSearching) {
+  const std::vector<RefusedCase> cases{
+      {{"--passes", "0"}, "--passes"},        {{"--passes", "-1"}, "--passes"},
+      {{"--passes", "two"}, "--passes"},      {{"--wake-wait", "3601"}, "--wake-wait"},
+      {{"--wake-wait", "2"}, "--wake-wait"},  {{"--reply-wait", "4000"}, "--reply-wait"},
+      {{"--reply-wait", "0"}, "--reply-wait"}, {{"--reply-wait", "1.5"}, "--reply-wait"},
+      {{"--slp-wait", "99999"}, "--slp-wait"}, {{"--hops", "256"}, "--hops"},
+      {{"--hops", "255"}, "--hops"},          {{"--hops", "x"}, "--hops"},
+      {{"--passes", ""}, "--passes"},          {{"--wake-wait", "65539"}, "--wake-wait"},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(std::string(c.args[0]) + " " + std::string(c.args[1]));
+    FakeSearch fake;
+    std::string out, err;
+    EXPECT_EQ(run_search(fake, c.args, out, err), kExitUsage);
+    EXPECT_EQ(fake.calls, 0);
+    EXPECT_NE(err.find(c.named), std::string::npos) << err;
+  }
+}
+
+TEST(SearchCommandOptions, DefaultsAndGivenValuesReachTheSearch) {
+  FakeSearch fake;
+  std::string out, err;
+  ASSERT_EQ(run_search(fake, {}, out, err), kExitOk) << err;
+  EXPECT_EQ(fake.seen.passes, 2);
+  EXPECT_EQ(fake.seen.wake_wait, 10);
+  EXPECT_EQ(fake.seen.reply_wait, 3);
+  EXPECT_EQ(fake.seen.hops, 5);
+  EXPECT_EQ(fake.seen.slp_wait, 3);
+  EXPECT_EQ(fake.seen.settings_file, "qolmax.ini");
+
+  ASSERT_EQ(run_search(fake, {"--passes", "1", "--wake-wait=3600", "--reply-wait", "1", "--hops", "0", "--slp-wait",
+                              "9", "--settings", "qolmal.ini"},
+                       out, err),
+            kExitOk)
+      << err;
+  EXPECT_EQ(fake.seen.passes, 1);
+  EXPECT_EQ(fake.seen.wake_wait, 3600);
+  EXPECT_EQ(fake.seen.reply_wait, 1);
+  EXPECT_EQ(fake.seen.hops, 0);
+  EXPECT_EQ(fake.seen.slp_wait, 9);
+  EXPECT_EQ(fake.seen.settings_file, "qolmal.ini");
+}
+
+devlib::DeviceRecord printer(std::uint8_t last) {
+  devlib::DeviceRecord r{};
+  r.mac_address = {0x00, 0x80, 0x92, 0x0a, 0xbc, last};
+  devlib::set_field_text(r.product_name, "Varda LP-3200");
+  devlib::set_field_text(r.ipv4_address, "198.18.1.7");
+  r.found_by = devlib::kFoundBySlp;
+  r.address_status = devlib::kReachAnswers;
+  return r;
+}
+
+TEST(SearchCommandOutput, JsonCarriesResultAndEveryRecord) {
+  struct Case {
+    devlib::ResultCode result;
+    int status;
+  };
+  for (const Case c : {Case{devlib::rc::kSuccess, kExitOk}, Case{devlib::rc::kSearchCancelled, kExitFailure},
+                       Case{devlib::rc::kSettingsFileRejected, kExitFailure}}) {
+    SCOPED_TRACE(c.result);
+    FakeSearch fake;
+    fake.result = c.result;
+    fake.devices = {printer(1), printer(2)};
+    std::string out, err;
+    EXPECT_EQ(run_search(fake, {"--json"}, out, err), c.status);
+    const auto doc = nlohmann::json::parse(out);
+    EXPECT_EQ(doc.at("result").get<int>(), c.result);
+    ASSERT_EQ(doc.at("devices").size(), 2u);
+    EXPECT_EQ(doc["devices"][1]["mac_address"], "00:80:92:0A:BC:02");
+    EXPECT_EQ(doc["devices"][1]["found_by"], 3);
+    EXPECT_EQ(doc["devices"][1]["ipv4_address"], "198.18.1.7");
+    if (c.status != kExitOk) {
+      EXPECT_NE(err.find(std::to_string(c.result)), std::string::npos) << err;
+    }
+  }
+}
+
+TEST(ShowCommandOptions, AddressAndWaitsChecked) {
+  struct Case {
+    std::vector<std::string_view> args;
+    int status;
+  };
+  const std::vector<Case> cases{
+      {{}, kExitUsage},
+      {{"--ipv4", "198.18.1"}, kExitUsage},
+      {{"--ipv4", "198.18.1.1; reboot"}, kExitUsage},
+      {{"--ipv4", "198.18.1.1", "--wait", "0"}, kExitUsage},
+      {{"--ipv4", "198.18.1.1", "--timeout", "3601"}, kExitUsage},
+      {{"--ipv4", "198.18.1.1", "--timeout", "2"}, kExitOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? std::string("(none)") : std::string(c.args.back()));
+    int reads = 0;
+    std::uint16_t timeout_seen = 0;
+    CommandRegistry registry("qolmax-cli");
+    registry.add(std::make_unique<ShowCommand>(
+        [&](const std::string&, std::uint16_t, std::uint16_t timeout, devlib::DeviceRecord& r) {
+          ++reads;
+          timeout_seen = timeout;
+          r = printer(3);
+          return devlib::rc::kSuccess;
+        }));
+    std::vector<std::string_view> line{"show"};
+    line.insert(line.end(), c.args.begin(), c.args.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(registry.dispatch(line, out, err), c.status) << err.str();
+    EXPECT_EQ(reads, c.status == kExitOk ? 1 : 0);
+    if (c.status == kExitOk) {
+      EXPECT_EQ(timeout_seen, 2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qolmax::cli
