@@ -1,0 +1,31 @@
+# The printer search end to end: kvt_lib_search called directly against the
+# simulated fleet, and qolmax-cli search (and set by search) parsed as JSON.
+
+find_package(nlohmann_json 3 REQUIRED)
+add_executable(search_lan_tests ${CMAKE_CURRENT_LIST_DIR}/search_lan_tests.cpp)
+target_link_libraries(search_lan_tests PRIVATE devlib GTest::gtest nlohmann_json::nlohmann_json qolmax_warnings)
+# The search reads qolmax.ini next to the program.
+set(search_lan_dir ${CMAKE_BINARY_DIR}/tests/search_lan)
+set_target_properties(search_lan_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${search_lan_dir})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/qolmax.ini ${search_lan_dir}/qolmax.ini COPYONLY)
+
+add_lan_test(NAME search_lan
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/search_fleet.json
+             TIMEOUT 180
+             LABELS search
+             COMMAND search_lan_tests)
+add_lan_test(NAME search_lan_no_printer
+             NO_SIM
+             TIMEOUT 60
+             LABELS search
+             COMMAND search_lan_tests --gtest_filter=SearchEmptyNetwork.*:SearchArguments.*)
+add_lan_test(NAME search_lan_cli
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/search_fleet.json
+             TIMEOUT 180
+             LABELS search
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/search_cli.sh)
+add_lan_test(NAME search_lan_set_by_search
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/writes_fleet.json
+             TIMEOUT 180
+             LABELS search
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/search_set_by_search.sh)
