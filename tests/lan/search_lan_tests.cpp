@@ -43,7 +43,10 @@ SearchOutcome run_search(std::int32_t passes) {
   return outcome;
 }
 
-bool have_simulator() { return std::getenv("QOLMAX_SIM_LOG") != nullptr; }
+bool have_simulator() {
+  const char* pid = std::getenv("QOLMAX_SIM_PID");
+  return pid != nullptr && pid[0] != '\0';
+}
 
 // Requests the simulator logged for one destination address and protocol.
 int logged_requests(const std::string& proto, const std::string& dst) {
