@@ -58,6 +58,13 @@ template <std::size_t N>
 void store_address(std::array<char, N>& field, int family, std::span<const std::uint8_t> value) {
   const std::size_t want = family == AF_INET ? 4 : 16;
   if (value.size() != want) return;
+  // A printer reports an IPv6 address it does not have as all zeros; the
+  // record holds that as empty text, as the port-33717 reader does, so that
+  // a listed record and a fresh read of the same printer compare equal.
+  if (family == AF_INET6 && std::all_of(value.begin(), value.end(), [](std::uint8_t b) { return b == 0; })) {
+    field.fill('\0');
+    return;
+  }
   (void)addr_bytes_to_text(family, value.data(), field.data(), field.size());
 }
 
