@@ -189,9 +189,13 @@ HandleResult SnmpAgent::handle(const Datagram& in, SimContext& ctx) {
     if (wakeup) p.wake(ctx.now);
     if (!community_ok) continue;
     ++p.counters.snmp_requests;
+    const std::vector<IpAddress> addresses_before = p.addresses();
+    const NetworkSettings settings_before = p.network_settings();
     Answer answer = answer_request(mib_, config_, p, *message);
+    // The first change before a restart keeps what is in force until then.
+    if (p.addresses() != addresses_before) in_force_.try_emplace(index, settings_before);
     if (answer.reply) {
-      const std::optional<IpAddress> source = unicast ? std::optional<IpAddress>(in.to) : reply_source(p, in);
+      const std::optional<IpAddress> source = unicast ? std::optional<IpAddress>(in.to) : broadcast_source(p, index, in);
       if (source) {
         const int copies = unicast ? 1 : std::max(1, p.faults.duplicate_replies);
         for (int i = 0; i < copies; ++i) ctx.sender.send(kSnmpPort, *source, in.from, *answer.reply);
@@ -199,12 +203,21 @@ HandleResult SnmpAgent::handle(const Datagram& in, SimContext& ctx) {
         error_status = answer.error_status;
       }
     }
+    if (answer.effects.restart || answer.effects.factory_reset) in_force_.erase(index);
     apply_effects(answer.effects, ctx.fleet, index, ctx.now);
   }
   summary["answered"] = answered;
   if (woken) summary["woken"] = woken;
   if (unicast && error_status) summary["error_status"] = *error_status;
   return result;
+}
+
+std::optional<IpAddress> SnmpAgent::broadcast_source(const Printer& p, std::size_t index, const Datagram& in) const {
+  auto it = in_force_.find(index);
+  if (it == in_force_.end()) return reply_source(p, in);
+  Printer in_force = p;
+  in_force.set_network_settings(it->second);
+  return reply_source(in_force, in);
 }
 
 std::vector<std::uint8_t> snmp_redacted_copy(std::span<const std::uint8_t> datagram) {

@@ -26,14 +26,17 @@
 // - Address changes take effect at the restart (restart code 4 of
 //   1602.1.3.1.1.1.6.1) so that the groups of one settings write and the
 //   restart still reach the old address; factory reset (code 6) restores the
-//   network settings the fleet file gave (Printer::factory) and restarts.
-//   Either may be followed by "silent_after_restart_s" of silence.
+//   network settings the fleet file gave (Printer::factory: IPv4 with its
+//   methods, IPv6, NetWare, AppleTalk; name, location and password stay) and
+//   restarts. Either may be followed by "silent_after_restart_s" of silence.
+//   Until then the printer also answers broadcasts from the addresses it had.
 // - Broadcast requests are answered "duplicate_replies" times (a discovery
 //   answer), unicast ones once.
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "sim/datagram.h"
@@ -54,8 +57,14 @@ class SnmpAgent {
   const SnmpConfig& config() const { return config_; }
 
  private:
+  // The address each printer answers broadcasts from.
+  std::optional<IpAddress> broadcast_source(const Printer& p, std::size_t index, const Datagram& in) const;
+
   SnmpConfig config_;
   SnmpMib mib_;
+  // Network settings in force before a SET changed them, per printer index,
+  // until the restart that applies the change.
+  std::unordered_map<std::size_t, NetworkSettings> in_force_;
 };
 
 // A copy of an SNMP datagram fit for the log: the community and the value of

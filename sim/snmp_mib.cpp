@@ -334,11 +334,4 @@ std::int64_t SnmpMib::set(Printer& p, const SnmpConfig& config, const VarBind& b
   return entry->set(p, config, binding.value, effects);
 }
 
-std::vector<Oid> SnmpMib::oids() const {
-  std::vector<Oid> out;
-  out.reserve(entries_.size());
-  for (const Entry& e : entries_) out.push_back(e.oid);
-  return out;
-}
-
 }  // namespace sim

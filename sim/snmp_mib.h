@@ -66,9 +66,6 @@ class SnmpMib {
   // badValue for a value of the wrong type, length or range).
   std::int64_t set(Printer& p, const SnmpConfig& config, const VarBind& binding, SetEffects& effects) const;
 
-  // Every OID of the table, in order (for tests and the walk).
-  std::vector<Oid> oids() const;
-
  private:
   using Getter = std::function<std::optional<SnmpValue>(const Printer&, const SnmpConfig&)>;
   using Setter = std::function<std::int64_t(Printer&, const SnmpConfig&, const SnmpValue&, SetEffects&)>;

@@ -524,6 +524,16 @@ TEST_F(SnmpAgentTest, NewAddressTakesEffectAtTheRestart) {
   ASSERT_TRUE(ask(new_address));
   EXPECT_EQ(fleet.find_by_address(v4("198.18.1.1")), std::vector<std::size_t>{0});
   EXPECT_TRUE(fleet.find_by_address(v4("198.18.2.50")).empty());
+  const Bytes identify = client_request(0xA0, "opnrdz", kRid1, test::identification_bindings());
+  auto broadcast_sources = [&] {
+    sender.sent.clear();
+    deliver(identify, v4("255.255.255.255"));
+    std::vector<IpAddress> sources;
+    for (const auto& s : sender.sent) sources.push_back(s.source);
+    return sources;
+  };
+  EXPECT_EQ(broadcast_sources(), (std::vector<IpAddress>{v4("198.18.1.1"), v4("198.18.1.2")}))
+      << "broadcasts are answered from the address still in force";
   // The restart still reaches the old address and is answered from there.
   sender.sent.clear();
   deliver(set({{ent("1.3.1.1.1.6.1"), from_hex_text("02 01 04")}}), v4("198.18.1.1"));
@@ -533,6 +543,7 @@ TEST_F(SnmpAgentTest, NewAddressTakesEffectAtTheRestart) {
   EXPECT_EQ(printer(1).counters.restarts, 1u);
   EXPECT_EQ(fleet.find_by_address(v4("198.18.2.50")), std::vector<std::size_t>{0});
   EXPECT_TRUE(fleet.find_by_address(v4("198.18.1.1")).empty());
+  EXPECT_EQ(broadcast_sources(), (std::vector<IpAddress>{v4("198.18.2.50"), v4("198.18.1.2")}));
 }
 
 TEST_F(SnmpAgentTest, RestartAndFactoryResetSilenceThePrinterForTheConfiguredTime) {
