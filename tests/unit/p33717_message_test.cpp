@@ -1,6 +1,7 @@
 // Building port-33717 requests and the write image taken from a reply.
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,11 @@ struct RequestCase {
   std::uint8_t byte0;
   std::uint8_t byte3;
 };
+
+void PrintTo(const RequestCase& c, std::ostream* os) {
+  *os << "version_" << int{static_cast<std::uint8_t>(c.version)} << "_command_"
+      << int{static_cast<std::uint8_t>(c.command)};
+}
 
 class P33717Request : public ::testing::TestWithParam<RequestCase> {};
 

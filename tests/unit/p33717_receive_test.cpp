@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -205,6 +206,8 @@ struct ListenCase {
   std::uint8_t request_version;
   bool whole;
 };
+
+void PrintTo(const ListenCase& c, std::ostream* os) { *os << "version_" << int{c.request_version}; }
 
 class P33717Listen : public ::testing::TestWithParam<ListenCase> {
  protected:

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct MethodCase {
   std::int16_t bootp, rarp, dhcp;
 };
 
+void PrintTo(const MethodCase& c, std::ostream* os) { *os << "byte33_" << int{c.byte33}; }
+
 class P33717Ipv4Method : public ::testing::TestWithParam<MethodCase> {};
 
 TEST_P(P33717Ipv4Method, Byte33GivesFlagsAndSwitches) {
@@ -79,6 +82,8 @@ struct Ipv6FlagCase {
   std::uint8_t byte62;
   std::uint8_t enabled, manual, dhcpv6, stateless;
 };
+
+void PrintTo(const Ipv6FlagCase& c, std::ostream* os) { *os << "byte62_" << int{c.byte62}; }
 
 class P33717Ipv6Flags : public ::testing::TestWithParam<Ipv6FlagCase> {};
 
@@ -121,6 +126,8 @@ struct CharsetCase {
   std::uint16_t pair;
   std::uint16_t expected;
 };
+
+void PrintTo(const CharsetCase& c, std::ostream* os) { *os << "pair_" << c.pair; }
 
 class P33717Charset : public ::testing::TestWithParam<CharsetCase> {};
 
