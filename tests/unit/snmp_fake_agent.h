@@ -240,12 +240,11 @@ class FakeAgent {
     for (int attempt = 0; attempt < 50 && !open_sockets(); ++attempt) close_sockets();
     if (fd4_ < 0 || fd6_ < 0) throw std::runtime_error("fake agent: no loopback port");
     if (::pipe(stop_) != 0) throw std::runtime_error("fake agent: no pipe");
-    thread_ = std::thread([this] { serve(); });
   }
   ~FakeAgent() {
     const char c = 0;
     (void)!::write(stop_[1], &c, 1);
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     close_sockets();
     ::close(stop_[0]);
     ::close(stop_[1]);
@@ -253,7 +252,13 @@ class FakeAgent {
   FakeAgent(const FakeAgent&) = delete;
   FakeAgent& operator=(const FakeAgent&) = delete;
 
-  std::uint16_t port() const { return port_; }
+  // The agent starts serving when its port is first asked for, so that the
+  // table filled before that needs no locking; later changes go through
+  // configure().
+  std::uint16_t port() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { serve(); });
+    return port_;
+  }
   std::vector<Bytes> received() {
     std::lock_guard lock(mutex_);
     return received_;

@@ -208,7 +208,7 @@ TEST_F(SnmpTransport, CommunitiesComeFromTheConfiguration) {
   });
   EXPECT_EQ(snmp_get_v4("127.0.0.1", kind, 3, block, agent.port()), 1);
   const V restart[] = {V::kFactoryReset};
-  agent.table[oid(e("1.3.1.1.1.6.1"))] = snmp_test::integer(0);
+  agent.configure([](snmp_test::FakeAgent& a) { a.table[oid(e("1.3.1.1.1.6.1"))] = snmp_test::integer(0); });
   EXPECT_EQ(snmp_set_v4("127.0.0.1", restart, 3, nullptr, agent.port()), 1);
 }
 
