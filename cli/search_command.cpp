@@ -9,6 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
+#include "devlib/search_checks.h"
 
 namespace qolmax::cli {
 namespace {
@@ -97,16 +98,19 @@ std::string_view SearchCommand::summary() const {
 
 std::vector<OptionSpec> SearchCommand::options() const {
   std::vector<OptionSpec> specs = search_option_specs();
+  specs.push_back({"sequential-checks", "", "check the printers' addresses one after the other (for measurements)"});
   specs.push_back({"json", "", "print {\"result\": CODE, \"devices\": [...]} with every field of every printer"});
   return specs;
 }
 
 bool SearchCommand::configure(const ParsedOptions& options, std::string& error) {
   json_ = options.has("json");
+  sequential_checks_ = options.has("sequential-checks");
   return configure_search_options(options, settings_, error);
 }
 
 int SearchCommand::run(std::ostream& out, std::ostream& err) {
+  devlib::set_search_checks_sequential(sequential_checks_);
   std::vector<devlib::DeviceRecord> found;
   const devlib::ResultCode result = search_with_progress(search_, settings_, found, err);
   if (json_) {

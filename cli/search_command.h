@@ -29,6 +29,7 @@ class SearchCommand : public Command {
   DeviceSearch search_;
   LookupSettings settings_;
   bool json_ = false;
+  bool sequential_checks_ = false;
 };
 
 // The table `search` and `show` print: one row per printer.

@@ -26,7 +26,9 @@ struct CheckTransport {
 };
 CheckTransport library_check_transport();
 
-inline constexpr std::size_t kCheckRequestsInFlight = 64;
+// Only silent printers hold a slot for long (a whole reply wait); a large
+// fleet with many of them needs many slots to finish within about one wait.
+inline constexpr std::size_t kCheckRequestsInFlight = 256;
 
 // Process-wide choice for measurements: true makes every search ask one
 // printer after the other (no concurrency). Off by default.
