@@ -74,6 +74,23 @@ bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpS
   return in_time;
 }
 
+// The IPv4 check, then the IPv6 check. They read and write different fields
+// of the records, so with concurrent checks they run side by side and the
+// whole check costs about one reply wait. false when cancelled.
+bool check_addresses(const SearchEnvironment& env, FoundDevice* head, std::uint16_t reply_wait) {
+  if (env.checks_in_flight <= 1) {
+    return search_ipv4_check(head, reply_wait, env.checks, 1) == rc::kSuccess &&
+           search_ipv6_check(head, reply_wait, env.checks, 1) == rc::kSuccess;
+  }
+  ResultCode ipv6 = rc::kSuccess;
+  ResultCode ipv4 = rc::kSuccess;
+  {
+    std::jthread ipv6_thread([&] { ipv6 = search_ipv6_check(head, reply_wait, env.checks, env.checks_in_flight); });
+    ipv4 = search_ipv4_check(head, reply_wait, env.checks, env.checks_in_flight);
+  }
+  return ipv4 == rc::kSuccess && ipv6 == rc::kSuccess;
+}
+
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
                             const SlpSearchOptions* slp_options, FoundDevice** result) {
   g_finds.clear();
@@ -91,12 +108,7 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
   if (search_merge(g_finds.view(), supported, env.complete_slp, result) != rc::kSuccess) {
     return rc::kSearchCancelled;
   }
-  if (search_ipv4_check(*result, reply_wait, env.checks, env.checks_in_flight) != rc::kSuccess) {
-    return rc::kSearchCancelled;
-  }
-  if (search_ipv6_check(*result, reply_wait, env.checks, env.checks_in_flight) != rc::kSuccess) {
-    return rc::kSearchCancelled;
-  }
+  if (!check_addresses(env, *result, reply_wait)) return rc::kSearchCancelled;
   search_mark_duplicate_ipv6(*result);
   return rc::kSuccess;
 }

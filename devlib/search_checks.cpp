@@ -133,33 +133,103 @@ ResultCode search_ipv4_check(FoundDevice* head, std::uint16_t timeout, const Che
   return stopped.load() || cancel_requested() ? rc::kSearchCancelled : rc::kSuccess;
 }
 
+namespace {
+
+struct Candidate {
+  Ipv6Text target{};
+  bool manual = false;
+};
+
+// The addresses to try, in order, as they are sent: unusable texts left out,
+// link-local ones with the zone of this host's link.
+std::vector<Candidate> ipv6_candidates(const DeviceRecord& record) {
+  std::vector<const Ipv6Text*> texts;
+  std::vector<bool> manual;
+  if (record.ipv6_stateless_enabled == kSwitchOn) {
+    for (const Ipv6Text& address : record.ipv6_stateless_addresses) {
+      texts.push_back(&address);
+      manual.push_back(false);
+    }
+  }
+  if (record.dhcpv6_enabled == kSwitchOn) {
+    texts.push_back(&record.dhcpv6_address);
+    manual.push_back(false);
+  }
+  if (record.ipv6_manual_enabled == kSwitchOn) {
+    texts.push_back(&record.ipv6_manual_address);
+    manual.push_back(true);
+  }
+  texts.push_back(&record.ipv6_link_local_address);
+  manual.push_back(false);
+
+  std::vector<Candidate> candidates;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string_view text = field_text(*texts[i]);
+    if (unusable_candidate(text)) continue;
+    Candidate c;
+    set_field_text(c.target, text);
+    // A link-local address is only reachable through an interface; the
+    // printers' link is the one this host has its link-local address on.
+    if (is_link_local(text)) ipv6_add_link_scope(c.target.data(), c.target.size());
+    c.manual = manual[i];
+    candidates.push_back(c);
+  }
+  return candidates;
+}
+
+void take_candidate(DeviceRecord& record, const Candidate& c) {
+  record.ipv6_access_address = c.target;
+  if (c.manual) record.ipv6_auto_flag = 0;
+}
+
+// Every candidate of every printer probed side by side, then for each
+// printer the first in order that answered taken: the same choice as trying
+// them one after the other.
+ResultCode ipv6_check_all_candidates(const std::vector<FoundDevice*>& nodes, std::uint16_t timeout,
+                                     const CheckTransport& transport, std::size_t max_in_flight) {
+  struct Probe {
+    std::size_t node;
+    Candidate candidate;
+  };
+  std::vector<Probe> probes;
+  for (std::size_t n = 0; n < nodes.size(); ++n) {
+    if (nodes[n]->record.ipv6_enabled != kSwitchOn) continue;
+    for (const Candidate& c : ipv6_candidates(nodes[n]->record)) probes.push_back({n, c});
+  }
+  std::vector<char> answered(probes.size(), 0);
+  std::atomic<bool> stopped{false};
+  run_bounded(probes.size(), max_in_flight, [&](std::size_t i) {
+    if (cancel_requested()) {
+      stopped.store(true);
+      return;
+    }
+    answered[i] = transport.identify_v6(probes[i].candidate.target.data(), timeout) == rc::kSuccess ? 1 : 0;
+  });
+  if (stopped.load() || cancel_requested()) return rc::kSearchCancelled;
+
+  std::vector<bool> chosen(nodes.size(), false);
+  for (FoundDevice* node : nodes) {
+    DeviceRecord& record = node->record;
+    if (record.ipv6_enabled == kSwitchOn) record.ipv6_auto_flag = 5;
+  }
+  for (std::size_t i = 0; i < probes.size(); ++i) {
+    if (!answered[i] || chosen[probes[i].node]) continue;
+    chosen[probes[i].node] = true;
+    take_candidate(nodes[probes[i].node]->record, probes[i].candidate);
+  }
+  for (std::size_t n = 0; n < nodes.size(); ++n) nodes[n]->record.ipv6_reach = chosen[n] ? kReachAnswers : kReachNoAnswer;
+  return rc::kSuccess;
+}
+
+}  // namespace
+
 ResultCode search_choose_ipv6_address(DeviceRecord& record, std::uint16_t timeout, const CheckTransport& transport) {
   if (record.ipv6_enabled != kSwitchOn) return rc::kIpv6NoAnswer;
   record.ipv6_auto_flag = 5;
-  struct Candidate {
-    const Ipv6Text* address;
-    bool manual;
-  };
-  std::vector<Candidate> candidates;
-  if (record.ipv6_stateless_enabled == kSwitchOn) {
-    for (const Ipv6Text& address : record.ipv6_stateless_addresses) candidates.push_back({&address, false});
-  }
-  if (record.dhcpv6_enabled == kSwitchOn) candidates.push_back({&record.dhcpv6_address, false});
-  if (record.ipv6_manual_enabled == kSwitchOn) candidates.push_back({&record.ipv6_manual_address, true});
-  candidates.push_back({&record.ipv6_link_local_address, false});
-
-  for (const Candidate& candidate : candidates) {
+  for (const Candidate& candidate : ipv6_candidates(record)) {
     if (cancel_requested()) return rc::kZero;
-    const std::string_view text = field_text(*candidate.address);
-    if (unusable_candidate(text)) continue;
-    Ipv6Text target{};
-    set_field_text(target, text);
-    // A link-local address is only reachable through an interface; the
-    // printers' link is the one this host has its link-local address on.
-    if (is_link_local(text)) ipv6_add_link_scope(target.data(), target.size());
-    if (transport.identify_v6(target.data(), timeout) != rc::kSuccess) continue;
-    record.ipv6_access_address = target;
-    if (candidate.manual) record.ipv6_auto_flag = 0;
+    if (transport.identify_v6(candidate.target.data(), timeout) != rc::kSuccess) continue;
+    take_candidate(record, candidate);
     return rc::kSuccess;
   }
   return rc::kZero;
@@ -169,6 +239,7 @@ ResultCode search_ipv6_check(FoundDevice* head, std::uint16_t timeout, const Che
                              std::size_t max_in_flight) {
   std::vector<FoundDevice*> nodes = nodes_of(head);
   std::erase_if(nodes, [](const FoundDevice* node) { return !ipv6_checked(node->record); });
+  if (max_in_flight > 1) return ipv6_check_all_candidates(nodes, timeout, transport, max_in_flight);
   std::atomic<bool> stopped{false};
   run_bounded(nodes.size(), max_in_flight, [&](std::size_t i) {
     if (cancel_requested()) {
