@@ -89,9 +89,10 @@ sockaddr_in unicast(const Ipv4Bytes& address, std::uint16_t port) {
   return to;
 }
 
-// Completes the entry from the port-33717 reply to the status query.
-ResultCode complete_from_p33717(const P33717Datagram& reply, ReadbackEntry& entry) {
-  const ByteReader reader(reply.received());
+}  // namespace
+
+ResultCode readback_complete_from_p33717(std::span<const std::uint8_t> reply, ReadbackEntry& entry) {
+  const ByteReader reader(reply);
   const auto mac = reader.view_at(p33717_offset::kMacAddress, kP33717MacSize);
   const auto aux_word = reader.be16_at(p33717_offset::kAuxWord);
   const auto addresses = reader.view_at(p33717_offset::kIpv4Address, 12);
@@ -110,8 +111,6 @@ ResultCode complete_from_p33717(const P33717Datagram& reply, ReadbackEntry& entr
   }
   return rc::kSuccess;
 }
-
-}  // namespace
 
 ResultCode device_set_name_v4(const Ipv4Bytes* address, const char* text, std::size_t length, WritePorts ports,
                               bool* answered_no) {
@@ -159,7 +158,10 @@ ResultCode device_readback_v4(ReadbackEntry* entry, const Ipv4Bytes* address, st
   if (const ResultCode waited = p33717_receive_for(fd.get(), timeout, reply, nullptr); waited != rc::kSuccess) {
     return waited;
   }
-  if (const ResultCode completed = complete_from_p33717(reply, local); completed != rc::kSuccess) return completed;
+  if (const ResultCode completed = readback_complete_from_p33717(reply.received(), local);
+      completed != rc::kSuccess) {
+    return completed;
+  }
   local.state = 2;
   *entry = local;
   return rc::kSuccess;

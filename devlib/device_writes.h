@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "devlib/p33717_message.h"
 #include "devlib/result_code.h"
@@ -46,6 +47,14 @@ ResultCode device_set_location_v4(const Ipv4Bytes* address, const char* text, st
 // printer than the SNMP one.
 ResultCode device_readback_v4(ReadbackEntry* entry, const Ipv4Bytes* address, std::uint16_t timeout,
                               WritePorts ports = {});
+
+// Completes a read-back entry from the bytes of a port-33717 status reply:
+// the 16-bit copies of the settings bytes, the IPv4 address when the SNMP
+// part left it all zero, mask and gateway bytes, and the physical address
+// (taken when the entry has none, else it must match). 1; 212 the reply is
+// too short to carry the physical address; 222 another printer's address.
+// The entry may be partly written when the result is not 1.
+ResultCode readback_complete_from_p33717(std::span<const std::uint8_t> reply, ReadbackEntry& entry);
 
 // SET of the factory-defaults request over IPv4 (family 2) or IPv6 (23).
 // Clears the cancel request first. 1; 200 bad family or no address; else the
