@@ -6,26 +6,21 @@
 #include <optional>
 #include <string>
 
-#include "cli/command.h"
-#include "cli/device_session.h"
+#include "cli/device_command.h"
 
 namespace qolmax::cli {
 
-class PasswdCommand : public Command {
+class PasswdCommand : public DeviceCommand {
  public:
-  PasswdCommand() = default;
-  explicit PasswdCommand(DeviceSession session) : session_(std::move(session)) {}
+  using DeviceCommand::DeviceCommand;
 
   std::string_view name() const override { return "passwd"; }
   std::string_view summary() const override;
   std::vector<OptionSpec> options() const override;
   bool configure(const ParsedOptions& options, std::string& error) override;
   int run(std::ostream& out, std::ostream& err) override;
-  std::string_view operand_name() const override { return "MAC"; }
-  void set_operand(std::string_view operand) override { session_.set_operand(operand); }
 
  private:
-  DeviceSession session_;
   std::optional<std::string> new_password_file_;
 };
 

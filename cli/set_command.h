@@ -8,8 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/command.h"
-#include "cli/device_session.h"
+#include "cli/device_command.h"
 #include "ops/protocol_pages.h"
 
 namespace qolmax::cli {
@@ -37,21 +36,17 @@ int parse_settings_edits(const ParsedOptions& options, SettingsEdits& edits, std
 // The form as the printer's record fills it, with the edits laid over it.
 ops::ProtocolForm edited_form(const devlib::DeviceRecord& record, const SettingsEdits& edits);
 
-class SetCommand : public Command {
+class SetCommand : public DeviceCommand {
  public:
-  SetCommand() = default;
-  explicit SetCommand(DeviceSession session) : session_(std::move(session)) {}
+  using DeviceCommand::DeviceCommand;
 
   std::string_view name() const override { return "set"; }
   std::string_view summary() const override;
   std::vector<OptionSpec> options() const override;
   bool configure(const ParsedOptions& options, std::string& error) override;
   int run(std::ostream& out, std::ostream& err) override;
-  std::string_view operand_name() const override { return "MAC"; }
-  void set_operand(std::string_view operand) override { session_.set_operand(operand); }
 
  private:
-  DeviceSession session_;
   SettingsEdits edits_;
 };
 

@@ -8,6 +8,9 @@
 #include <cstring>
 
 namespace devlib {
+namespace {
+constexpr int kDiscoveryReceiveBuffer = 4 * 1024 * 1024;
+}  // namespace
 
 UniqueFd udp_open(int family) { return UniqueFd(::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP)); }
 
@@ -15,6 +18,15 @@ ResultCode udp_setup_broadcast(int fd) {
   const int on = 1;
   // The option's result is not looked at: bind decides whether the socket is usable.
   (void)::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+  // A discovery broadcast is answered by every printer at once; with the
+  // default receive buffer a burst from a few hundred printers overflows it
+  // and replies are lost. The limit only caps what queues, nothing is
+  // allocated up front. Beyond net.core.rmem_max only a privileged process
+  // may go, so fall back to the capped request.
+  const int want = kDiscoveryReceiveBuffer;
+  if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &want, sizeof want) != 0) {
+    (void)::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &want, sizeof want);
+  }
   sockaddr_in any{};
   any.sin_family = AF_INET;
   any.sin_addr.s_addr = htonl(INADDR_ANY);

@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -137,6 +138,14 @@ TEST(UdpSocket, SetupBroadcastBindsAnyPort) {
   len = sizeof bound;
   ASSERT_EQ(::getsockname(fd.get(), reinterpret_cast<sockaddr*>(&bound), &len), 0);
   EXPECT_NE(bound.sin_port, 0);
+  // Room for a burst of replies from hundreds of printers (the kernel's
+  // default of about 200 KiB holds well under a hundred).
+  int rcvbuf = 0;
+  len = sizeof rcvbuf;
+  ASSERT_EQ(::getsockopt(fd.get(), SOL_SOCKET, SO_RCVBUF, &rcvbuf, &len), 0);
+  if (geteuid() == 0) {
+    EXPECT_GE(rcvbuf, 4 * 1024 * 1024);
+  }
   // A second bind of the same socket must fail with the bind code.
   EXPECT_EQ(udp_setup_broadcast(fd.get()), rc::kBindFailed);
 }
