@@ -92,6 +92,14 @@ int parse_settings_edits(const ParsedOptions& options, SettingsEdits& e, std::st
   return ops::msg::kNone;
 }
 
+namespace {
+// Lays an option given on the command line over the field it edits.
+template <typename Field, typename Value>
+void overlay(Field& field, const std::optional<Value>& value) {
+  if (value) field = *value;
+}
+}  // namespace
+
 ops::ProtocolForm edited_form(const devlib::DeviceRecord& record, const SettingsEdits& e) {
   ops::ProtocolForm form = ops::protocol_form_fill(record);
   auto& v4 = form.ipv4;
@@ -100,28 +108,28 @@ ops::ProtocolForm edited_form(const devlib::DeviceRecord& record, const Settings
     if (!v4.automatic) v4.rarp = v4.bootp = v4.dhcp = false;  // the fixed choice unticks them
   }
   if (v4.automatic) {
-    if (e.rarp) v4.rarp = *e.rarp;
-    if (e.bootp) v4.bootp = *e.bootp;
-    if (e.dhcp) v4.dhcp = *e.dhcp;
+    overlay(v4.rarp, e.rarp);
+    overlay(v4.bootp, e.bootp);
+    overlay(v4.dhcp, e.dhcp);
   }
-  if (e.address) v4.address = *e.address;
-  if (e.mask) v4.mask = *e.mask;
-  if (e.gateway) v4.gateway = *e.gateway;
+  overlay(v4.address, e.address);
+  overlay(v4.mask, e.mask);
+  overlay(v4.gateway, e.gateway);
   if (form.ipv6) {
     auto& v6 = *form.ipv6;
-    if (e.ipv6) v6.enabled = *e.ipv6;
-    if (e.ipv6_stateless) v6.stateless = *e.ipv6_stateless;
-    if (e.ipv6_manual) v6.manual = *e.ipv6_manual;
-    if (e.dhcpv6) v6.dhcpv6 = *e.dhcpv6;
-    if (e.ipv6_address) v6.manual_address = *e.ipv6_address;
-    if (e.ipv6_prefix) v6.manual_prefix = *e.ipv6_prefix;
-    if (e.ipv6_gateway) v6.gateway = *e.ipv6_gateway;
-    if (e.ipv6_gateway_prefix) v6.gateway_prefix = *e.ipv6_gateway_prefix;
+    overlay(v6.enabled, e.ipv6);
+    overlay(v6.stateless, e.ipv6_stateless);
+    overlay(v6.manual, e.ipv6_manual);
+    overlay(v6.dhcpv6, e.dhcpv6);
+    overlay(v6.manual_address, e.ipv6_address);
+    overlay(v6.manual_prefix, e.ipv6_prefix);
+    overlay(v6.gateway, e.ipv6_gateway);
+    overlay(v6.gateway_prefix, e.ipv6_gateway_prefix);
   }
-  if (e.netware_index) form.netware_index = *e.netware_index;
+  overlay(form.netware_index, e.netware_index);
   if (e.appletalk) form.appletalk_index = *e.appletalk ? 1 : 0;
-  if (e.name) form.machine_name = *e.name;
-  if (e.location) form.location = *e.location;
+  overlay(form.machine_name, e.name);
+  overlay(form.location, e.location);
   return form;
 }
 

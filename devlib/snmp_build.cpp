@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 #include "devlib/library_config.h"
@@ -102,46 +104,46 @@ Bytes community_field(const std::string& community) {
   return out;
 }
 
-// Version, community and PDU around a finished binding list. The GET family
-// uses two-byte length fields throughout; SET uses the one-byte long form.
-Bytes wrap_get(std::uint8_t pdu_type, const Bytes& varbinds) {
+// How one request family frames its message: the GET family uses two-byte
+// length fields throughout and request-id 1; SET uses the one-byte long form,
+// request-id 0x6E and the write community.
+struct Framing {
+  void (*append_length)(Bytes&, std::size_t);
+  std::span<const std::uint8_t> request_id;
+};
+constexpr std::array<std::uint8_t, 3> kGetRequestId{kBerInteger, 0x01, 0x01};
+constexpr std::array<std::uint8_t, 4> kSetRequestId{kBerInteger, 0x02, 0x01, 0x6E};
+constexpr Framing kGetFraming{snmp_append_length82, kGetRequestId};
+constexpr Framing kSetFraming{snmp_append_length81, kSetRequestId};
+
+// Version, community and PDU around a finished binding list.
+Bytes wrap(const Framing& framing, std::uint8_t pdu_type, const std::string& community, const Bytes& varbinds) {
   Bytes list{kBerSequence};
-  snmp_append_length82(list, varbinds.size());
+  framing.append_length(list, varbinds.size());
   append(list, varbinds);
 
-  Bytes pdu_content{kBerInteger, 0x01, 0x01, kBerInteger, 0x01, 0x00, kBerInteger, 0x01, 0x00};
+  Bytes pdu_content(framing.request_id.begin(), framing.request_id.end());
+  append(pdu_content, Bytes{kBerInteger, 0x01, 0x00, kBerInteger, 0x01, 0x00});  // error-status, error-index
   append(pdu_content, list);
 
   Bytes message_content{kBerInteger, 0x01, 0x00};
-  append(message_content, community_field(library_config().read_community));
+  append(message_content, community_field(community));
   message_content.push_back(pdu_type);
-  snmp_append_length82(message_content, pdu_content.size());
+  framing.append_length(message_content, pdu_content.size());
   append(message_content, pdu_content);
 
   Bytes message{kBerSequence};
-  snmp_append_length82(message, message_content.size());
+  framing.append_length(message, message_content.size());
   append(message, message_content);
   return message;
 }
 
+Bytes wrap_get(std::uint8_t pdu_type, const Bytes& varbinds) {
+  return wrap(kGetFraming, pdu_type, library_config().read_community, varbinds);
+}
+
 Bytes wrap_set(const Bytes& varbinds) {
-  Bytes list{kBerSequence};
-  snmp_append_length81(list, varbinds.size());
-  append(list, varbinds);
-
-  Bytes pdu_content{kBerInteger, 0x02, 0x01, 0x6E, kBerInteger, 0x01, 0x00, kBerInteger, 0x01, 0x00};
-  append(pdu_content, list);
-
-  Bytes message_content{kBerInteger, 0x01, 0x00};
-  append(message_content, community_field(library_config().write_community));
-  message_content.push_back(kPduSetRequest);
-  snmp_append_length81(message_content, pdu_content.size());
-  append(message_content, pdu_content);
-
-  Bytes message{kBerSequence};
-  snmp_append_length81(message, message_content.size());
-  append(message, message_content);
-  return message;
+  return wrap(kSetFraming, kPduSetRequest, library_config().write_community, varbinds);
 }
 
 std::size_t store(const Bytes& message, SnmpBuffer& out) {
