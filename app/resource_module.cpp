@@ -55,22 +55,26 @@ QString ResourceModule::path_in_module(const QString& relative) const {
   return QLatin1Char(':') + root_ + QLatin1Char('/') + relative;
 }
 
-QString ResourceModule::translate(const char* id, int count) const {
+QString ResourceModule::text(const char* id) const {
   // An ID-based translation answers an unknown ID with an empty text.
-  QString text = translator_.translate(nullptr, id, nullptr, count);
-  if (text.isEmpty()) return {};
-  return text;
+  QString found = translator_.translate(nullptr, id);
+  if (found.isEmpty()) return {};
+  return found;
 }
 
-QString ResourceModule::string(int number) const { return translate(numbered_id(number).toUtf8().constData()); }
+QString ResourceModule::string(int number) const { return text(numbered_id(number).toUtf8().constData()); }
+
+QString ResourceModule::count_template(int number, int count) const {
+  QString found = translator_.translate(nullptr, numbered_id(number).toUtf8().constData(), nullptr, count);
+  if (found.isEmpty()) return {};
+  return found;
+}
 
 QString ResourceModule::count_string(int number, int count) const {
-  QString text = translate(numbered_id(number).toUtf8().constData(), count);
-  if (text.isNull()) return {};
-  return text.replace(QStringLiteral("%n"), QString::number(count));
+  QString found = count_template(number, count);
+  if (found.isNull()) return {};
+  return found.replace(QStringLiteral("%n"), QString::number(count));
 }
-
-QString ResourceModule::platform_string(const char* name) const { return translate(name); }
 
 QByteArray ResourceModule::template_source(int number) const {
   QFile file(path_in_module(QStringLiteral("templates/%1.ui").arg(number)));

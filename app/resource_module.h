@@ -36,8 +36,13 @@ class ResourceModule {
   // A format template with one count placeholder (%n), filled with `count`
   // in the plural form the language uses; null when missing.
   QString count_string(int number, int count) const;
+  // The same before filling: the plural form for `count`, "%n" still in it.
+  QString count_template(int number, int count) const;
   // A text the platform would supply, by name ("platform.ok"); null when missing.
-  QString platform_string(const char* name) const;
+  QString platform_string(const char* name) const { return text(name); }
+  // Any text of the module by its translation ID ("string.14",
+  // "template.128.title"); null when missing.
+  QString text(const char* id) const;
 
   // The Designer source of template `number` (dialogs and the menu 117);
   // empty when missing. DialogTemplate builds the widgets from it.
@@ -61,7 +66,6 @@ class ResourceModule {
   ResourceModule(QString file_path, QString root, QByteArray data);
   const uchar* rcc_data() const;
   QString path_in_module(const QString& relative) const;
-  QString translate(const char* id, int count = -1) const;
 
   friend void make_current(ResourceModule* module);
 

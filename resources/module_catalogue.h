@@ -94,16 +94,7 @@ inline constexpr std::array kModuleStrings = {
 
 // Texts the platform itself would supply (standard buttons of message
 // boxes), kept in the modules under names instead of numbers.
-struct PlatformStringEntry {
-  const char* id;
-  bool same_in_every_language = false;
-};
-
-inline constexpr std::array kModulePlatformStrings = {
-    PlatformStringEntry{"platform.ok", true},
-    PlatformStringEntry{"platform.yes"},
-    PlatformStringEntry{"platform.no"},
-};
+inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.yes", "platform.no"};
 
 inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYearText};
 
