@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <thread>
 
-#include "devlib/library.h"
+#include "devlib/core/library.h"
 
 namespace qolmax {
 

@@ -8,7 +8,7 @@
 
 #include "app/event_pump.h"
 #include "app/resource_module.h"
-#include "devlib/library.h"
+#include "devlib/core/library.h"
 #include "resources/string_numbers.h"
 
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/event_pump.h"
-#include "devlib/library.h"
+#include "devlib/core/library.h"
 
 using namespace qolmax;
 using namespace std::chrono_literals;

@@ -1,0 +1,79 @@
+#include "devlib/search/search_merge.h"
+
+#include "devlib/core/cancel_flag.h"
+
+namespace devlib {
+namespace {
+
+const DeviceRecord* find_mac(const FoundDevice* list, const DeviceRecord& record) {
+  for (const FoundDevice* node = list; node != nullptr; node = node->next) {
+    if (same_mac(node->record, record)) return &node->record;
+  }
+  return nullptr;
+}
+
+void take_v11(const MethodLists& lists, const SupportedModel& supported, FoundDevice** out) {
+  for (const FoundDevice* node = lists.v11; node != nullptr; node = node->next) {
+    if (!supported(node->record)) continue;
+    DeviceRecord record = node->record;
+    record.found_by = kFoundByP33717v11;
+    // The address the printer reports for itself over SNMP wins.
+    if (const DeviceRecord* snmp = find_mac(lists.snmp, record)) record.ipv4_address = snmp->ipv4_address;
+    found_list_append_unique(out, record);
+  }
+}
+
+void take_v10(const MethodLists& lists, const SupportedModel& supported, FoundDevice** out) {
+  for (const FoundDevice* node = lists.v10; node != nullptr; node = node->next) {
+    if (find_mac(*out, node->record) != nullptr) continue;
+    const DeviceRecord* snmp = find_mac(lists.snmp, node->record);
+    if (snmp == nullptr || !supported(*snmp)) continue;
+    // Identity, names and address come from SNMP; the rest only v1.0 tells.
+    DeviceRecord record = *snmp;
+    const DeviceRecord& v10 = node->record;
+    record.appletalk_state = v10.appletalk_state;
+    record.netware_frame_type = v10.netware_frame_type;
+    record.aux_word = v10.aux_word;
+    record.default_gateway = v10.default_gateway;
+    record.subnet_mask = v10.subnet_mask;
+    record.ipv4_method_flags = v10.ipv4_method_flags;
+    record.ipv4_bootp = v10.ipv4_bootp;
+    record.ipv4_dhcp = v10.ipv4_dhcp;
+    record.ipv4_rarp = v10.ipv4_rarp;
+    record.ipv6_enabled = kIpv6NotPresent;
+    record.found_by = kFoundByP33717v10;
+    found_list_append_unique(out, record);
+  }
+}
+
+void take_slp(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
+              FoundDevice** out) {
+  for (const FoundDevice* node = lists.slp; node != nullptr; node = node->next) {
+    if (!supported(node->record) || find_mac(*out, node->record) != nullptr) continue;
+    DeviceRecord record = node->record;
+    const ResultCode r = complete(record);
+    if (r == rc::kNoReply) {
+      record.address_status = kReachSlpSilent;
+    } else if (r == rc::kSuccess) {
+      record.found_by = kFoundBySlp;
+    } else {
+      continue;
+    }
+    found_list_append_unique(out, record);
+  }
+}
+
+}  // namespace
+
+ResultCode search_merge(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
+                        FoundDevice** out) {
+  if (cancel_requested()) return rc::kSearchCancelled;
+  take_v11(lists, supported, out);
+  if (cancel_requested()) return rc::kSearchCancelled;
+  take_v10(lists, supported, out);
+  if (cancel_requested()) return rc::kSearchCancelled;
+  take_slp(lists, supported, complete, out);
+  return rc::kSuccess;
+}
+
+}  // namespace devlib
