@@ -80,6 +80,9 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
     case ops::outcome::kNoAnswer:
       print_message(err, ops::msg::kNoAnswer);
       return kExitFailure;
+    case ops::outcome::kNotThatPrinter:
+      print_message(err, ops::msg::kNotThatPrinter);
+      return kExitNotThatPrinter;
     default:
       print_message(err, ops::msg::kPasswordWrongOrChangeFailed);
       return kExitFailure;
@@ -90,6 +93,9 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
     case ops::outcome::kNoAnswer:
       print_message(err, ops::msg::kNoAnswer);
       return kExitFailure;
+    case ops::outcome::kNotThatPrinter:
+      print_message(err, ops::msg::kNotThatPrinter);
+      return kExitNotThatPrinter;
     default:
       print_message(err, ops::msg::kPasswordWrongOrChangeFailed);
       return kExitFailure;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "devlib/device_identity_check.h"
 #include "devlib/device_password.h"
 #include "devlib/device_writes.h"
 #include "devlib/icmp_echo.h"
@@ -22,6 +23,8 @@ LibraryCalls real_library_calls() {
   c.reset_to_defaults = [](int family, const char* address, std::uint16_t timeout) {
     return devlib::device_reset_to_defaults(family, address, timeout);
   };
+  c.confirm_device = [](int family, const char* address, const devlib::DeviceRecord& record,
+                        std::uint16_t timeout) { return devlib::device_confirm_mac(family, address, record, timeout); };
   c.apply_settings = [](const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited, std::uint16_t wake_wait,
                         std::uint16_t timeout, const int& wakeup_ttl, devlib::ProgressCallback progress) {
     return devlib::device_apply_settings(ipv4, ipv6, &edited, wake_wait, timeout, wakeup_ttl, progress);
