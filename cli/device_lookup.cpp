@@ -6,9 +6,9 @@
 
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
-#include "devlib/found_list.h"
-#include "devlib/search.h"
-#include "devlib/slp_search_options.h"
+#include "devlib/core/found_list.h"
+#include "devlib/search/search.h"
+#include "devlib/slp/slp_search_options.h"
 
 namespace qolmax::cli {
 namespace {

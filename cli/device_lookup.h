@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/option_parser.h"
-#include "devlib/device_record.h"
-#include "devlib/result_code.h"
+#include "devlib/core/device_record.h"
+#include "devlib/core/result_code.h"
 
 namespace qolmax::cli {
 

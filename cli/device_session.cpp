@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/exit_status.h"
-#include "devlib/settings_file.h"
+#include "devlib/config/model_lists.h"
 #include "ops/messages.h"
 #include "ops/password_rules.h"
 

@@ -12,7 +12,7 @@
 #include "cli/device_lookup.h"
 #include "cli/option_parser.h"
 #include "cli/password_input.h"
-#include "devlib/device_record.h"
+#include "devlib/core/device_record.h"
 #include "ops/device_adapters.h"
 #include "ops/document_hooks.h"
 #include "ops/library_calls.h"

@@ -6,7 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
-#include "devlib/p33717_listen.h"
+#include "devlib/p33717/p33717_listen.h"
 
 namespace qolmax::cli {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "devlib/found_list.h"
-#include "devlib/p33717_message.h"
-#include "devlib/result_code.h"
+#include "devlib/core/found_list.h"
+#include "devlib/p33717/p33717_message.h"
+#include "devlib/core/result_code.h"
 
 namespace qolmax::cli {
 

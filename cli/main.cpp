@@ -14,7 +14,7 @@
 #include "cli/search_command.h"
 #include "cli/set_command.h"
 #include "cli/show_command.h"
-#include "devlib/library.h"
+#include "devlib/core/library.h"
 
 int main(int argc, char** argv) {
   using namespace qolmax::cli;

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
-#include "devlib/cancel_flag.h"
+#include "devlib/core/cancel_flag.h"
 #include "ops/messages.h"
 #include "ops/password_rules.h"
 

@@ -4,7 +4,7 @@
 
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
-#include "devlib/icmp_echo.h"
+#include "devlib/icmp/icmp_echo.h"
 #include "ops/messages.h"
 
 namespace qolmax::cli {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/command.h"
-#include "devlib/result_code.h"
+#include "devlib/core/result_code.h"
 
 namespace qolmax::cli {
 

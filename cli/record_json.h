@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "devlib/device_record.h"
+#include "devlib/core/device_record.h"
 
 namespace qolmax::cli {
 

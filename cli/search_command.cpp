@@ -9,7 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
-#include "devlib/search_checks.h"
+#include "devlib/search/search_checks.h"
 
 namespace qolmax::cli {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "cli/exit_status.h"
 #include "cli/search_command.h"
-#include "devlib/settings_read.h"
-#include "devlib/snmp_transport.h"
+#include "devlib/settings/settings_read.h"
+#include "devlib/snmp/snmp_transport.h"
 
 namespace qolmax::cli {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "cli/command.h"
-#include "devlib/device_record.h"
-#include "devlib/result_code.h"
+#include "devlib/core/device_record.h"
+#include "devlib/core/result_code.h"
 
 namespace qolmax::cli {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "devlib/p33717_message.h"
-#include "devlib/p33717_reply.h"
+#include "devlib/p33717/p33717_message.h"
+#include "devlib/p33717/p33717_reply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> reply(data, size);

@@ -10,10 +10,10 @@
 #include <span>
 #include <vector>
 
-#include "devlib/byte_reader.h"
-#include "devlib/device_writes.h"
-#include "devlib/snmp_ber.h"
-#include "devlib/snmp_identity.h"
+#include "devlib/core/byte_reader.h"
+#include "devlib/settings/device_writes.h"
+#include "devlib/snmp/snmp_ber.h"
+#include "devlib/snmp/snmp_identity.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;

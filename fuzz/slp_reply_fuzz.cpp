@@ -8,7 +8,7 @@
 #include <cstring>
 #include <span>
 
-#include "devlib/slp_attribute_reply.h"
+#include "devlib/slp/slp_attribute_reply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   devlib::DeviceRecord record;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "devlib/snmp_identity.h"
+#include "devlib/snmp/snmp_identity.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> datagram(data, data + size);

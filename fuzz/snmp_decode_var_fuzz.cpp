@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "devlib/snmp_catalogue.h"
-#include "devlib/snmp_decode.h"
+#include "devlib/snmp/snmp_catalogue.h"
+#include "devlib/snmp/snmp_decode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> datagram(data, data + size);

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "devlib/cancel_flag.h"
+#include "devlib/core/cancel_flag.h"
 #include "ops/messages.h"
 
 namespace ops {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "devlib/device_record.h"
+#include "devlib/core/device_record.h"
 #include "ops/document_hooks.h"
 #include "ops/library_calls.h"
 #include "ops/search_settings.h"

@@ -4,8 +4,8 @@
 // display. The window layer implements it over its document and views; a
 // front end without lists (the command line) implements what it shows.
 
-#include "devlib/device_record.h"
-#include "devlib/progress_callback.h"
+#include "devlib/core/device_record.h"
+#include "devlib/settings/progress_callback.h"
 
 namespace ops {
 

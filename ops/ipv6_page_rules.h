@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "devlib/device_record.h"
+#include "devlib/core/device_record.h"
 
 namespace ops {
 

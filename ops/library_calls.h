@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "devlib/device_record.h"
-#include "devlib/progress_callback.h"
-#include "devlib/result_code.h"
+#include "devlib/core/device_record.h"
+#include "devlib/settings/progress_callback.h"
+#include "devlib/core/result_code.h"
 
 namespace ops {
 

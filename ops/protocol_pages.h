@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "devlib/device_record.h"
+#include "devlib/core/device_record.h"
 #include "ops/ipv4_page_rules.h"
 #include "ops/ipv6_page_rules.h"
 

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "devlib/device_identity_check.h"
-#include "devlib/device_password.h"
-#include "devlib/device_writes.h"
-#include "devlib/icmp_echo.h"
-#include "devlib/settings_file.h"
-#include "devlib/settings_write.h"
-#include "devlib/slp_wakeup.h"
+#include "devlib/config/model_lists.h"
+#include "devlib/icmp/icmp_echo.h"
+#include "devlib/settings/device_identity_check.h"
+#include "devlib/settings/device_password.h"
+#include "devlib/settings/device_writes.h"
+#include "devlib/settings/settings_write.h"
+#include "devlib/slp/slp_wakeup.h"
 #include "ops/library_calls.h"
 
 namespace ops {

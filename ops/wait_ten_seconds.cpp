@@ -2,7 +2,7 @@
 #include <chrono>
 #include <thread>
 
-#include "devlib/library.h"
+#include "devlib/core/library.h"
 #include "ops/library_calls.h"
 
 namespace ops {

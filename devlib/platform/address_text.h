@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "devlib/result_code.h"
+#include "devlib/core/result_code.h"
 
 namespace devlib {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "devlib/platform/unique_fd.h"
-#include "devlib/result_code.h"
+#include "devlib/core/result_code.h"
 
 namespace devlib {
 

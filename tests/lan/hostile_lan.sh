@@ -56,6 +56,13 @@ search() {
   took_ms=$(((t1 - t0) / 1000000))
   rss_kb=$(tail -n 1 "$WORK/rss")
 }
+# same_devices WHAT EXPECTED ACTUAL: compares the printers' lines, showing
+# only the lines that differ.
+same_devices() {
+  _checks=$((_checks + 1))
+  [[ "$2" == "$3" ]] && return 0
+  fail "$1: $(diff <(printf '%s\n' "$2") <(printf '%s\n' "$3") | grep '^[<>]' | tr '\n' ' ')"
+}
 good_devices() {  # JSON -> the good printers, one compact line each, sorted
   jq -cS --argjson good "$GOOD" '[.devices[] | select(.mac_address as $m | $good | index($m))] | sort_by(.mac_address) | .[]' "$1"
 }
@@ -85,10 +92,10 @@ for class in "${classes[@]}"; do
       "$(jq -r --arg m "$TARGET" '.devices[] | select(.mac_address==$m) | .ipv4_address' "$WORK/$class.json")"
     expect_eq "$class: conflict shown" 1 \
       "$(jq -r --arg m "$TARGET" '.devices[] | select(.mac_address==$m) | .address_status' "$WORK/$class.json")"
-    expect_eq "$class: other printers as without the peer" \
+    same_devices "$class: other printers as without the peer" \
       "$(good_devices "$WORK/base.json" | grep -v "$TARGET")" "$(good_devices "$WORK/$class.json" | grep -v "$TARGET")"
   else
-    expect_eq "$class: good printers as without the peer" \
+    same_devices "$class: good printers as without the peer" \
       "$(good_devices "$WORK/base.json")" "$(good_devices "$WORK/$class.json")"
   fi
   expect_eq "$class: no SNMP write reached the peer" 0 "$(writes_at_peer)"

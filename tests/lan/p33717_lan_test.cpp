@@ -24,11 +24,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "devlib/cancel_flag.h"
-#include "devlib/found_list.h"
-#include "devlib/p33717_listen.h"
-#include "devlib/p33717_reply.h"
-#include "devlib/p33717_transport.h"
+#include "devlib/core/cancel_flag.h"
+#include "devlib/core/found_list.h"
+#include "devlib/p33717/p33717_listen.h"
+#include "devlib/p33717/p33717_reply.h"
+#include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/udp_socket.h"
 
 extern char** environ;

@@ -29,15 +29,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "devlib/cancel_flag.h"
-#include "devlib/icmp_echo.h"
-#include "devlib/library.h"
-#include "devlib/library_config.h"
-#include "devlib/platform/icmp_socket.h"
-#include "devlib/result_code.h"
-#include "devlib/slp_messages.h"
-#include "devlib/slp_search_options.h"
-#include "devlib/wakeup_timer.h"
+#include "devlib/core/cancel_flag.h"
+#include "devlib/icmp/icmp_echo.h"
+#include "devlib/core/library.h"
+#include "devlib/config/library_config.h"
+#include "devlib/icmp/icmp_socket.h"
+#include "devlib/core/result_code.h"
+#include "devlib/slp/slp_messages.h"
+#include "devlib/slp/slp_search_options.h"
+#include "devlib/wakeup/wakeup_timer.h"
 
 extern char** environ;
 

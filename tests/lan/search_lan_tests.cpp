@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "devlib/cancel_flag.h"
-#include "devlib/library.h"
-#include "devlib/search.h"
+#include "devlib/core/cancel_flag.h"
+#include "devlib/core/library.h"
+#include "devlib/search/search.h"
 
 namespace devlib {
 namespace {

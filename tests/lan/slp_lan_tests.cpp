@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "devlib/found_list.h"
-#include "devlib/slp_attribute_listener.h"
-#include "devlib/slp_messages.h"
-#include "devlib/slp_search_options.h"
-#include "devlib/slp_wakeup.h"
+#include "devlib/core/found_list.h"
+#include "devlib/slp/slp_attribute_listener.h"
+#include "devlib/slp/slp_messages.h"
+#include "devlib/slp/slp_search_options.h"
+#include "devlib/slp/slp_wakeup.h"
 
 namespace devlib {
 namespace {

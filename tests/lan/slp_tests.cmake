@@ -15,7 +15,7 @@ add_executable(slp_lan_tests ${CMAKE_CURRENT_LIST_DIR}/slp_lan_tests.cpp)
 target_link_libraries(slp_lan_tests PRIVATE devlib GTest::gtest nlohmann_json::nlohmann_json qolmax_warnings)
 set_target_properties(slp_lan_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_lan_test(NAME slp_lan
-             FLEET slp_fleet.json
+             FLEET fleets/slp_fleet.json
              TIMEOUT 120
              LABELS slp
-             COMMAND slp_lan_tests ${CMAKE_CURRENT_LIST_DIR}/slp_fleet.json)
+             COMMAND slp_lan_tests ${QOLMAX_LAN_FLEETS}/slp_fleet.json)

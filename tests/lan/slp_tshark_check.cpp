@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "devlib/slp_messages.h"
+#include "devlib/slp/slp_messages.h"
 
 extern char** environ;
 

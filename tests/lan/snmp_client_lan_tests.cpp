@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "devlib/cancel_flag.h"
-#include "devlib/found_list.h"
-#include "devlib/settings_read.h"
-#include "devlib/snmp_broadcast.h"
-#include "devlib/snmp_transport.h"
+#include "devlib/core/cancel_flag.h"
+#include "devlib/core/found_list.h"
+#include "devlib/settings/settings_read.h"
+#include "devlib/snmp/snmp_broadcast.h"
+#include "devlib/snmp/snmp_transport.h"
 
 namespace devlib {
 namespace {

@@ -20,9 +20,9 @@
 
 #include <gtest/gtest.h>
 
-#include "devlib/cancel_flag.h"
-#include "devlib/settings_read.h"
-#include "devlib/snmp_transport.h"
+#include "devlib/core/cancel_flag.h"
+#include "devlib/settings/settings_read.h"
+#include "devlib/snmp/snmp_transport.h"
 
 extern char** environ;
 

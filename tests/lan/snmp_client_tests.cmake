@@ -7,10 +7,10 @@ add_executable(snmp_client_lan_tests ${CMAKE_CURRENT_LIST_DIR}/snmp_client_lan_t
 target_link_libraries(snmp_client_lan_tests PRIVATE devlib GTest::gtest nlohmann_json::nlohmann_json qolmax_warnings)
 set_target_properties(snmp_client_lan_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_lan_test(NAME snmp_client_lan
-             FLEET ${CMAKE_CURRENT_LIST_DIR}/snmp_client_fleet.json
+             FLEET ${QOLMAX_LAN_FLEETS}/snmp_client_fleet.json
              TIMEOUT 180
              LABELS snmp
-             COMMAND snmp_client_lan_tests ${CMAKE_CURRENT_LIST_DIR}/snmp_client_fleet.json)
+             COMMAND snmp_client_lan_tests ${QOLMAX_LAN_FLEETS}/snmp_client_fleet.json)
 
 add_executable(snmp_client_snmpd_tests ${CMAKE_CURRENT_LIST_DIR}/snmp_client_snmpd_tests.cpp)
 target_link_libraries(snmp_client_snmpd_tests PRIVATE devlib GTest::gtest qolmax_warnings)

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "devlib/snmp_build.h"
+#include "devlib/snmp/snmp_build.h"
 
 extern char** environ;
 

@@ -5,8 +5,8 @@
 # effect (checked with a following GET and with the simulator's state dump),
 # and the discovery and wake-up broadcasts are answered as the printers do.
 # Runs inside the LAN:
-#   scripts/lan --fleet snmp_interop_fleet.json -- snmp_interop.sh
-#   scripts/lan --fleet snmp_interop_custom_fleet.json -- snmp_interop.sh custom
+#   scripts/lan --fleet fleets/snmp_interop_fleet.json -- snmp_interop.sh
+#   scripts/lan --fleet fleets/snmp_interop_custom_fleet.json -- snmp_interop.sh custom
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
@@ -60,7 +60,7 @@ if [[ $mode == custom ]]; then
 fi
 
 note "snmpget of every catalogue variable"
-# OID, expected value (printer 1 of snmp_interop_fleet.json)
+# OID, expected value (printer 1 of fleets/snmp_interop_fleet.json)
 catalogue=(
   "1.3.6.1.2.1.1.2.0|.1.3.6.1.4.1.1602.4.3"
   "1.3.6.1.2.1.1.6.0|$(hex 'Lab 1')"

@@ -189,7 +189,10 @@ def slp_attributes(mac, model=b"Varda LP-3200", name=b"Hostile", location=b"Nowh
 class Peer:
     def __init__(self, args):
         self.classes = set(ALL_CLASSES if "all" in args.classes else args.classes)
+        # The impostor claims the printer of --mac; every other class speaks
+        # as a fake printer of this host's own.
         self.mac = bytes.fromhex(args.mac.replace(":", "")) if args.mac else bytes.fromhex("0080920000ff")
+        self.own_mac = bytes.fromhex("0080920000ff")
         self.reply_wait = args.reply_wait
         self.own = args.own_address
         self.log = open(args.log, "a", buffering=1) if args.log else None
@@ -262,7 +265,7 @@ class Peer:
         kind = {0xA0: "snmp-get", 0xA1: "snmp-getnext", 0xA3: "snmp-set"}.get(tag, "snmp-other")
         self.note(SNMP_PORT, src, kind)
         c = self.classes
-        good = identity_reply(rid, self.mac, self.own)
+        good = identity_reply(rid, self.own_mac, self.own)
         if "walk" in c and tag == 0xA1:
             self.walk_step += 1
             oid = "1.3.6.1.4.1.1602.1." + ".".join(["1"] * (self.walk_step % 40 + 1))
@@ -275,7 +278,7 @@ class Peer:
             nested[-3] = 0x7F  # the last binding's value claims more than there is
             self.send(SNMP_PORT, src, bytes(nested))
         if "wrongid" in c:
-            self.send(SNMP_PORT, src, identity_reply(rid + 1, self.mac, self.own))
+            self.send(SNMP_PORT, src, identity_reply(rid + 1, self.own_mac, self.own))
         if "texts" in c:
             self.send(SNMP_PORT, src, identity_reply(rid, bytes.fromhex("0080920000fe"), self.own,
                                                      name=b"Bad\x1b[2J\x07\x7f\x9b", location=b"\xff\xfe\xc3"))
@@ -295,7 +298,7 @@ class Peer:
         if version not in (0x10, 0x11):
             return
         c = self.classes
-        good = p33717_image(version, command, self.mac, self.own)
+        good = p33717_image(version, command, self.own_mac, self.own)
         self.common_junk(P33717_PORT, src, good)
         if "overlong" in c:
             self.send(P33717_PORT, src, bytes([version]))  # one byte
@@ -320,9 +323,9 @@ class Peer:
         good = slp_attr_reply(xid, slp_attributes(bytes.fromhex("0080920000fa")))
         self.common_junk(SLP_PORT, src, good)
         if "overlong" in c:
-            self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac), claimed_length=0xFFFFFF))
-            self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac), claimed_list=0xFFFF))
-            self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac) + b"x" * 600))
+            self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.own_mac), claimed_length=0xFFFFFF))
+            self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.own_mac), claimed_list=0xFFFF))
+            self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.own_mac) + b"x" * 600))
         if "texts" in c:
             self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(bytes.fromhex("0080920000f9"),
                                                                         name=b"\x1b[31mred\x00\x01",

@@ -1,0 +1,57 @@
+#include "devlib/config/library_config.h"
+
+#include <mutex>
+#include <optional>
+
+#include "devlib/platform/ini_file.h"
+#include "devlib/platform/program_folder.h"
+
+namespace devlib {
+namespace {
+
+// SNMP community strings travel in one-byte length fields; anything longer
+// than this is a configuration error and the default is kept.
+constexpr std::size_t kMaxCommunity = 64;
+
+std::mutex g_config_mutex;
+std::optional<LibraryConfig> g_config;
+
+std::optional<std::uint8_t> parse_byte(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const unsigned long v = std::stoul(text, &used, 0);  // decimal or 0x-prefixed hex
+    if (used != text.size() || v > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(v);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+LibraryConfig load_library_config(const std::string& path) {
+  LibraryConfig config;
+  if (auto v = ini_lookup(path, kLibraryConfigSection, "ReadCommunity"); v && !v->empty() && v->size() <= kMaxCommunity) {
+    config.read_community = *v;
+  }
+  if (auto v = ini_lookup(path, kLibraryConfigSection, "WriteCommunity"); v && !v->empty() && v->size() <= kMaxCommunity) {
+    config.write_community = *v;
+  }
+  if (auto v = ini_lookup(path, kLibraryConfigSection, "PasswordScramble")) {
+    if (auto b = parse_byte(*v)) config.password_scramble = *b;
+  }
+  return config;
+}
+
+const LibraryConfig& library_config() {
+  std::lock_guard lock(g_config_mutex);
+  if (!g_config) g_config = load_library_config(program_folder() + kLibraryConfigFile);
+  return *g_config;
+}
+
+void set_library_config(const LibraryConfig& config) {
+  std::lock_guard lock(g_config_mutex);
+  g_config = config;
+}
+
+}  // namespace devlib

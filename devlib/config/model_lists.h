@@ -1,0 +1,39 @@
+#pragma once
+// The settings file that names the supported printer models and the models
+// without a device password, and the path the last search chose for it.
+
+#include <string>
+#include <string_view>
+
+#include "devlib/core/device_record.h"
+#include "devlib/core/result_code.h"
+
+namespace devlib {
+
+inline constexpr std::string_view kProductInfoFileName = "qolmax.ini";
+inline constexpr std::string_view kDefaultSettingsFileName = "qolmal.ini";
+
+// Resolves `file_name` (null or empty: the default file) against the program
+// folder, stores the result as kvt_lib_settings_path and checks it: 1, or 606
+// when the name is not one of the two accepted ones or no such file exists.
+ResultCode kvt_lib_select_settings_file(const char* file_name);
+
+// The path chosen by the last selection; empty before the first.
+std::string kvt_lib_settings_path();
+
+// 1 when the SUPPORTPRINTER list lets the record's model be reported, else 0.
+int is_supported_printer(const std::string& settings_path, const DeviceRecord& record);
+
+// 0 when NOTPASSWORD lists the record's model, else 1.
+int kvt_lib_model_has_password(const std::string& settings_path, const DeviceRecord& record);
+
+// The selection against a given folder ("/a/b/", trailing '/' as the program
+// folder has it); kvt_lib_select_settings_file is this with program_folder().
+ResultCode select_settings_file_in(std::string_view folder, const char* file_name);
+
+// The path a file name resolves to in a folder, and whether it is accepted;
+// the two halves of the selection.
+std::string resolve_settings_path(std::string_view folder, const char* file_name);
+bool settings_path_accepted(const std::string& path);
+
+}  // namespace devlib

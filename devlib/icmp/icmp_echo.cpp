@@ -1,0 +1,168 @@
+#include "devlib/icmp/icmp_echo.h"
+
+#include <netdb.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "devlib/core/cancel_flag.h"
+#include "devlib/core/library.h"
+#include "devlib/icmp/icmp_socket.h"
+
+namespace devlib {
+namespace {
+
+struct AddrinfoDeleter {
+  void operator()(addrinfo* ai) const { ::freeaddrinfo(ai); }
+};
+
+struct Target {
+  sockaddr_storage addr{};
+  socklen_t len = 0;
+};
+
+// Numeric forms only: no name lookup is ever sent onto the network.
+std::optional<Target> resolve_numeric(const char* text, int family) {
+  addrinfo hints{};
+  hints.ai_family = family;
+  hints.ai_flags = AI_NUMERICHOST;
+  hints.ai_socktype = SOCK_RAW;
+  addrinfo* raw = nullptr;
+  if (::getaddrinfo(text, nullptr, &hints, &raw) != 0 || raw == nullptr) return std::nullopt;
+  const std::unique_ptr<addrinfo, AddrinfoDeleter> list(raw);
+  if (raw->ai_addrlen > sizeof(sockaddr_storage)) return std::nullopt;
+  Target t;
+  std::memcpy(&t.addr, raw->ai_addr, raw->ai_addrlen);
+  t.len = raw->ai_addrlen;
+  return t;
+}
+
+std::string ipv4_text(const sockaddr_storage& from) {
+  if (from.ss_family != AF_INET) return {};
+  const auto* b = reinterpret_cast<const std::uint8_t*>(&reinterpret_cast<const sockaddr_in*>(&from)->sin_addr);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d.%d.%d.%d", b[0], b[1], b[2], b[3]);
+  return text;
+}
+
+ResultCode ping4_open_error(EchoOpenError e) {
+  switch (e) {
+    case EchoOpenError::kUnsupported:
+      return rc::kIcmpLibraryMissing;
+    case EchoOpenError::kNoMemory:
+      return rc::kIcmpNoMemory;
+    case EchoOpenError::kNotPermitted:
+    case EchoOpenError::kOther:
+      break;
+  }
+  return rc::kIcmpHandleNotOpened;
+}
+
+ResultCode ping6_open_error(EchoOpenError e) {
+  return e == EchoOpenError::kUnsupported ? rc::kIpv6HelperMissing : rc::kIpv6IcmpHandleNotOpened;
+}
+
+// What one echo brought back.
+enum class Echo6 { kReply, kNothing, kNetUnreachable, kSendFailed, kCancelled };
+
+}  // namespace
+
+ResultCode kvt_lib_ping(const char* address, std::uint16_t retry_wait_seconds, std::uint16_t reply_timeout_seconds) {
+  clear_cancel();
+  if (address == nullptr) return rc::kInvalidArgument;
+  const std::string_view text(address);
+  if (text == "0.0.0.0" || text == "255.255.255.255") return rc::kInvalidArgument;
+
+  const auto target = resolve_numeric(address, AF_INET);
+  if (!target) return rc::kNameNotResolvable;
+  if (cancel_requested()) return rc::kOperationCancelled;
+
+  EchoSocketOpen opened = open_echo_socket(AF_INET);
+  if (!opened.socket) return ping4_open_error(opened.error);
+  const EchoSocket& socket = *opened.socket;
+  if (cancel_requested()) return rc::kOperationCancelled;
+
+  const int timeout_ms = reply_timeout_seconds * 1000;
+  EchoAnswer answer;
+  // A failed send is an echo without reply, as the retry rule expects.
+  (void)send_echo(socket, target->addr, target->len, 1);
+  EchoWaitResult got = wait_echo_answer(socket, timeout_ms, 1, 1, answer);
+  if (got == EchoWaitResult::kCancelled || cancel_requested()) return rc::kOperationCancelled;
+
+  if (got != EchoWaitResult::kAnswer) {
+    kvt_lib_wait_pumping(retry_wait_seconds);
+    if (cancel_requested()) return rc::kOperationCancelled;
+    (void)send_echo(socket, target->addr, target->len, 2);
+    // A late answer to the first request tells as much as one to the second.
+    got = wait_echo_answer(socket, timeout_ms, 1, 2, answer);
+    if (got == EchoWaitResult::kCancelled || cancel_requested()) return rc::kOperationCancelled;
+  }
+  if (got != EchoWaitResult::kAnswer) return 1;
+  return ipv4_text(answer.from) == text ? 0 : 1;
+}
+
+ResultCode kvt_lib_ping6(const char* address, std::uint16_t retry_wait_seconds, std::uint16_t reply_timeout_seconds) {
+  clear_cancel();
+  if (address == nullptr) return rc::kAddressNotConvertible;
+  const auto target = resolve_numeric(address, AF_INET6);
+  if (!target) return rc::kAddressNotConvertible;
+  if (cancel_requested()) return rc::kOperationCancelled;
+
+  EchoSocketOpen opened = open_echo_socket(AF_INET6);
+  if (!opened.socket) return ping6_open_error(opened.error);
+  const EchoSocket& socket = *opened.socket;
+  if (cancel_requested()) return rc::kOperationCancelled;
+
+  const int timeout_ms = reply_timeout_seconds * 1000;
+  const auto echo = [&](std::uint16_t seq) {
+    const int err = send_echo(socket, target->addr, target->len, seq);
+    if (err == ENETUNREACH) return Echo6::kNetUnreachable;
+    // Neighbour discovery that failed earlier shows up at the next send; it
+    // means nobody answers at that address, like a time-out.
+    if (err != 0 && err != EHOSTUNREACH) return Echo6::kSendFailed;
+    EchoAnswer answer;
+    switch (wait_echo_answer(socket, timeout_ms, 1, seq, answer)) {
+      case EchoWaitResult::kCancelled:
+        return Echo6::kCancelled;
+      case EchoWaitResult::kAnswer:
+        if (answer.match.kind == EchoKind::kReply) return Echo6::kReply;
+        // A router with no route onward is the unreachable network; other
+        // reports (no neighbour, hop limit) mean no device answers there.
+        if (answer.match.type == kIcmp6DestUnreachable && answer.match.code == kIcmp6NoRoute) {
+          return Echo6::kNetUnreachable;
+        }
+        return Echo6::kNothing;
+      case EchoWaitResult::kTimeout:
+      case EchoWaitResult::kFailed:
+        break;
+    }
+    return Echo6::kNothing;
+  };
+
+  Echo6 got = echo(1);
+  if (got == Echo6::kCancelled || cancel_requested()) return rc::kOperationCancelled;
+  if (got == Echo6::kNothing) {
+    kvt_lib_wait_pumping(retry_wait_seconds);
+    if (cancel_requested()) return rc::kOperationCancelled;
+    got = echo(2);
+    if (got == Echo6::kCancelled || cancel_requested()) return rc::kOperationCancelled;
+  }
+  switch (got) {
+    case Echo6::kReply:
+      return 0;
+    case Echo6::kNetUnreachable:
+      return rc::kNetworkUnreachable;
+    case Echo6::kSendFailed:
+      return rc::kSendFailed;
+    case Echo6::kNothing:
+    case Echo6::kCancelled:
+      break;
+  }
+  return 1;
+}
+
+}  // namespace devlib

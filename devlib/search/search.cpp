@@ -1,0 +1,169 @@
+#include "devlib/search/search.h"
+
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "devlib/core/cancel_flag.h"
+#include "devlib/core/library.h"
+#include "devlib/p33717/p33717_listen.h"
+#include "devlib/search/search_slp_completion.h"
+#include "devlib/config/model_lists.h"
+#include "devlib/slp/slp_attribute_listener.h"
+#include "devlib/snmp/snmp_broadcast.h"
+#include "devlib/wakeup/wakeup_timer.h"
+
+namespace devlib {
+namespace {
+
+// The per-method lists of the one search that runs at a time. Each is
+// written only by its listener thread while a pass runs and read by the
+// search thread only after every thread of the pass has ended.
+struct MethodFinds {
+  FoundList v10;
+  FoundList v11;
+  FoundList snmp;
+  FoundList slp;
+  void clear() { *this = MethodFinds{}; }
+  MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head()}; }
+  bool empty() const { return !v10.head() && !v11.head() && !snmp.head() && !slp.head(); }
+};
+MethodFinds g_finds;
+
+// Counts the pass's threads down and lets the search wait for the last one
+// with a time limit.
+class PassEnd {
+ public:
+  explicit PassEnd(int threads) : running_(threads) {}
+  void one_ended() {
+    std::lock_guard lock(mutex_);
+    if (--running_ == 0) all_ended_.notify_all();
+  }
+  bool wait_for(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return all_ended_.wait_for(lock, limit, [this] { return running_ == 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable all_ended_;
+  int running_;
+};
+
+// One pass: the four listeners in their order, each into its own list.
+// false when they were not all done within the time limit (they have ended
+// by the time this returns, stopped by CancelFlag).
+bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpSearchOptions* slp_options) {
+  PassEnd end(4);
+  const auto ended = [&end](auto&& listen) {
+    return [&end, listen] {
+      listen();
+      end.one_ended();
+    };
+  };
+  std::array<std::thread, 4> threads{
+      std::thread(ended([&] { env.listen_v10(g_finds.v10.head_address(), reply_wait); })),
+      std::thread(ended([&] { env.listen_v11(g_finds.v11.head_address(), reply_wait); })),
+      std::thread(ended([&] { env.listen_snmp(g_finds.snmp.head_address(), reply_wait); })),
+      std::thread(ended([&] { env.listen_slp(g_finds.slp.head_address(), slp_options); })),
+  };
+  const bool in_time = end.wait_for(env.pass_time_limit);
+  if (!in_time) request_cancel();
+  for (std::thread& t : threads) t.join();
+  return in_time;
+}
+
+// The IPv4 check, then the IPv6 check. They read and write different fields
+// of the records, so with concurrent checks they run side by side and the
+// whole check costs about one reply wait. false when cancelled.
+bool check_addresses(const SearchEnvironment& env, FoundDevice* head, std::uint16_t reply_wait) {
+  if (env.checks_in_flight <= 1) {
+    return search_ipv4_check(head, reply_wait, env.checks, 1) == rc::kSuccess &&
+           search_ipv6_check(head, reply_wait, env.checks, 1) == rc::kSuccess;
+  }
+  ResultCode ipv6 = rc::kSuccess;
+  ResultCode ipv4 = rc::kSuccess;
+  {
+    std::jthread ipv6_thread([&] { ipv6 = search_ipv6_check(head, reply_wait, env.checks, env.checks_in_flight); });
+    ipv4 = search_ipv4_check(head, reply_wait, env.checks, env.checks_in_flight);
+  }
+  return ipv4 == rc::kSuccess && ipv6 == rc::kSuccess;
+}
+
+ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
+                            const SlpSearchOptions* slp_options, FoundDevice** result) {
+  g_finds.clear();
+  for (std::int32_t pass = 0; pass < pass_count; ++pass) {
+    if (!run_pass(env, reply_wait, slp_options)) {
+      g_finds.clear();
+      return rc::kThreadsStillRunning;
+    }
+  }
+  if (cancel_requested()) return rc::kSearchCancelled;
+  if (g_finds.empty()) return rc::kSuccess;
+
+  const std::string settings_path = env.settings_path();
+  const auto supported = [&](const DeviceRecord& record) { return env.supported(settings_path, record); };
+  if (search_merge(g_finds.view(), supported, env.complete_slp, result, env.checks_in_flight) != rc::kSuccess) {
+    return rc::kSearchCancelled;
+  }
+  if (!check_addresses(env, *result, reply_wait)) return rc::kSearchCancelled;
+  search_mark_duplicate_ipv6(*result);
+  return rc::kSuccess;
+}
+
+}  // namespace
+
+std::uint32_t wakeup_period_for(std::uint16_t wake_wait) { return wake_wait >= 3 ? wake_wait - 2u : 1u; }
+
+SearchEnvironment library_search_environment() {
+  SearchEnvironment env;
+  env.select_settings_file = kvt_lib_select_settings_file;
+  env.settings_path = kvt_lib_settings_path;
+  env.wakeup_start = [](std::uint32_t period, const SlpSearchOptions* slp) { wakeup_timer_start(period, slp); };
+  env.wakeup_stop = wakeup_timer_stop;
+  env.wait = kvt_lib_wait_pumping;
+  env.listen_v10 = [](FoundDevice** head, std::uint16_t wait) { p33717_v10_listen(head, wait); };
+  env.listen_v11 = [](FoundDevice** head, std::uint16_t wait) { p33717_v11_listen(head, wait); };
+  env.listen_snmp = [](FoundDevice** head, std::uint16_t wait) { snmp_broadcast_listen(head, wait); };
+  env.listen_slp = [](FoundDevice** head, const SlpSearchOptions* slp) { slp_search_listener(head, slp); };
+  env.supported = [](const std::string& path, const DeviceRecord& record) {
+    return is_supported_printer(path, record) == 1;
+  };
+  env.complete_slp = [](DeviceRecord& record) { return slp_complete_over_snmp(record); };
+  env.checks = library_check_transport();
+  env.checks_in_flight = search_checks_in_flight();
+  return env;
+}
+
+ResultCode search_with(const SearchEnvironment& env, const char* settings_file, std::int32_t pass_count,
+                       std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+                       FoundDevice** result) {
+  if (pass_count < 1 || result == nullptr) return rc::kInvalidArgument;
+  *result = nullptr;
+  clear_cancel();
+  if (const ResultCode r = env.select_settings_file(settings_file); r != rc::kSuccess) return r;
+
+  // The wake-up keeps going until the search returns, whatever the exit.
+  env.wakeup_start(wakeup_period_for(wake_wait), slp_options);
+  struct StopWakeup {
+    const SearchEnvironment& env;
+    ~StopWakeup() { env.wakeup_stop(); }
+  } stop_wakeup{env};
+
+  env.wait(wake_wait);
+  if (cancel_requested()) return rc::kSearchCancelled;
+
+  const ResultCode r = listen_and_check(env, pass_count, reply_wait, slp_options, result);
+  g_finds.clear();
+  return r;
+}
+
+ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
+                          std::uint16_t reply_wait, const SlpSearchOptions* slp_options, FoundDevice** result) {
+  return search_with(library_search_environment(), settings_file, pass_count, wake_wait, reply_wait, slp_options,
+                     result);
+}
+
+}  // namespace devlib

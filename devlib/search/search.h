@@ -1,0 +1,56 @@
+#pragma once
+// The printer search: wake sleeping printers, listen in passes with four
+// discovery methods side by side, merge their finds, and check every
+// printer's addresses.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "devlib/core/found_list.h"
+#include "devlib/core/result_code.h"
+#include "devlib/search/search_checks.h"
+#include "devlib/search/search_merge.h"
+#include "devlib/slp/slp_search_options.h"
+
+namespace devlib {
+
+// 1 done (*result may be empty), 200 pass count below 1 (*result untouched)
+// or no result address, 606 settings file refused, 612 cancelled (*result
+// keeps what was merged; the caller frees it), 700 a pass's listeners were
+// still running 60 s after they started (*result empty).
+ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
+                          std::uint16_t reply_wait, const SlpSearchOptions* slp_options, FoundDevice** result);
+
+inline constexpr std::chrono::milliseconds kPassTimeLimit{60000};
+
+// Everything the search reaches outside itself; kvt_lib_search uses
+// library_search_environment(). Tests swap pieces for fakes.
+struct SearchEnvironment {
+  std::function<ResultCode(const char* settings_file)> select_settings_file;
+  std::function<std::string()> settings_path;
+  std::function<void(std::uint32_t period, const SlpSearchOptions*)> wakeup_start;
+  std::function<void()> wakeup_stop;
+  std::function<void(std::uint16_t seconds)> wait;  // ends early on CancelFlag
+  std::function<void(FoundDevice**, std::uint16_t reply_wait)> listen_v10;
+  std::function<void(FoundDevice**, std::uint16_t reply_wait)> listen_v11;
+  std::function<void(FoundDevice**, std::uint16_t reply_wait)> listen_snmp;
+  std::function<void(FoundDevice**, const SlpSearchOptions*)> listen_slp;
+  std::function<bool(const std::string& settings_path, const DeviceRecord&)> supported;
+  SlpCompletion complete_slp;
+  CheckTransport checks;
+  std::size_t checks_in_flight = kCheckRequestsInFlight;
+  std::chrono::milliseconds pass_time_limit = kPassTimeLimit;
+};
+SearchEnvironment library_search_environment();
+
+ResultCode search_with(const SearchEnvironment& env, const char* settings_file, std::int32_t pass_count,
+                       std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+                       FoundDevice** result);
+
+// The wake-up timer's period for a wake-up wait: two seconds less, and never
+// below one second (the timer needs a period).
+std::uint32_t wakeup_period_for(std::uint16_t wake_wait);
+
+}  // namespace devlib

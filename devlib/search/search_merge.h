@@ -1,0 +1,35 @@
+#pragma once
+// The merge of a search's four per-method lists into the one list the caller
+// gets: port-33717 v1.1 finds first (with the IPv4 address the printer
+// reports over SNMP), then v1.0 finds that SNMP completes, then SLP finds
+// completed over SNMP. Only supported models are taken.
+
+#include <cstddef>
+#include <functional>
+
+#include "devlib/core/found_list.h"
+#include "devlib/core/result_code.h"
+
+namespace devlib {
+
+struct MethodLists {
+  const FoundDevice* v10 = nullptr;
+  const FoundDevice* v11 = nullptr;
+  const FoundDevice* snmp = nullptr;
+  const FoundDevice* slp = nullptr;
+};
+
+using SupportedModel = std::function<bool(const DeviceRecord&)>;
+// Completes an SLP find in place; 1 done, 1000 silent, anything else drops it.
+using SlpCompletion = std::function<ResultCode(DeviceRecord&)>;
+
+// Appends to *out (found_list_append_unique). CancelFlag is tested before
+// each of the three steps and before each SLP completion: 612 when set (*out
+// keeps what was merged), else 1. The SLP completions run on at most
+// `max_in_flight` threads at once (any host can answer SLP, and each
+// completion may wait out several time-outs); their finds are appended in
+// list order all the same.
+ResultCode search_merge(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
+                        FoundDevice** out, std::size_t max_in_flight = 1);
+
+}  // namespace devlib

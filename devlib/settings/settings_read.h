@@ -1,0 +1,44 @@
+#pragma once
+// Reading a printer's current settings over SNMP into a DeviceRecord, the
+// IPv4 address-assignment switches of an SLP find, and the identification
+// refresh over IPv4 (who is at this address, which IPv6 address answers).
+//
+// The trailing `port` exists for tests against a fake agent on loopback.
+
+#include <cstdint>
+
+#include "devlib/core/device_record.h"
+#include "devlib/core/result_code.h"
+#include "devlib/snmp/snmp_build.h"
+#include "devlib/snmp/snmp_identity.h"
+
+namespace devlib {
+
+// Thirteen GETs at most to the IPv4 address, each with `timeout`. Only the
+// first (the kind check) decides the result: 719 not of the family (nothing
+// read), 1000 silent twice (after a wake-up wait of `wake_wait` seconds that
+// ends early on CancelFlag), 200 no record or address, a transport code
+// (201..212) when the kind check could not be sent or received; otherwise 1,
+// with the
+// fields of later GETs that failed left at zero (switches derived from them
+// become 2). Writes only the settings fields; identity, found_by,
+// address_status, charsets and ipv6_access_address stay as the caller set.
+ResultCode device_read_settings_snmp(const char* ipv4_address, DeviceRecord* record, std::uint16_t wake_wait,
+                                     std::uint16_t timeout, std::uint16_t port = kSnmpPort);
+
+// DHCP, BOOTP and RARP switches with a 3-second time-out. On success sets the
+// record's three switches (1 on, 2 otherwise) and ipv4_method_flags
+// (4 DHCP + 1 BOOTP + 2 RARP) and returns the flags; 0 when the read failed
+// (record unchanged) - the same value as a static address.
+std::uint16_t snmp_read_ipv4_methods(const char* ipv4_address, DeviceRecord& record,
+                                     std::uint16_t port = kSnmpPort);
+
+// Identifies the printer at the IPv4 address and looks for an IPv6 address
+// of it that answers (stateless, DHCPv6, manual, link-local). 200 missing
+// argument, 224 address unusable (0.x or 255.x or not dotted); the
+// identification's own result when it fails (output untouched); else the
+// result of the last GET made (1 when all went well) with the entry filled.
+ResultCode device_identify_refresh_v4(const char* ipv4_address, std::uint16_t wake_wait, std::uint16_t timeout,
+                                      IdentityEntry* entry, std::uint16_t port = kSnmpPort);
+
+}  // namespace devlib

@@ -1,0 +1,203 @@
+#include "devlib/snmp/snmp_build.h"
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
+#include "devlib/config/library_config.h"
+#include "devlib/platform/address_text.h"
+#include "devlib/snmp/snmp_ber.h"
+#include "devlib/snmp/snmp_catalogue.h"
+
+namespace devlib {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void append(Bytes& out, const Bytes& bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+void append_text(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+
+enum class SequenceForm { kTwoByte, kOneByte };
+
+// 30 82 00 nn (or 30 81 nn), 06 oidlen OID, then the value bytes.
+void append_varbind(Bytes& out, std::string_view oid, const Bytes& value, SequenceForm form) {
+  const Bytes oid_bytes = snmp_encode_oid(oid);
+  Bytes inner{kBerOid, static_cast<std::uint8_t>(oid_bytes.size())};
+  append(inner, oid_bytes);
+  append(inner, value);
+  out.push_back(kBerSequence);
+  if (form == SequenceForm::kOneByte) {
+    snmp_append_length81(out, inner.size());
+  } else {
+    snmp_append_length82(out, inner.size());
+  }
+  append(out, inner);
+}
+
+Bytes get_value_bytes(SnmpGetValue value) {
+  switch (value) {
+    case SnmpGetValue::kIntegerZero: return {kBerInteger, 0x01, 0x00};
+    case SnmpGetValue::kEmptyOctets: return {kBerOctetString, 0x00};
+    case SnmpGetValue::kOneZeroOctet: return {kBerOctetString, 0x01, 0x00};
+    case SnmpGetValue::kNull: break;
+  }
+  return {kBerNull, 0x00};
+}
+
+Bytes address_value(int family, std::string_view text) {
+  const std::size_t size = family == AF_INET ? 4 : 16;
+  std::uint8_t bytes[16] = {};
+  const std::string zero_terminated(text);
+  // A text that does not convert is sent as all-zero bytes.
+  if (addr_text_to_bytes(family, zero_terminated.c_str(), bytes) != 0) std::fill(std::begin(bytes), std::end(bytes), 0);
+  Bytes value{family == AF_INET ? kBerIpAddress : kBerOctetString, static_cast<std::uint8_t>(size)};
+  value.insert(value.end(), bytes, bytes + size);
+  return value;
+}
+
+void append_set_varbind(Bytes& out, const SnmpVarSpec& spec, const DeviceRecord* record) {
+  const SequenceForm form = spec.set_short_sequence ? SequenceForm::kOneByte : SequenceForm::kTwoByte;
+  switch (spec.set_kind) {
+    case SnmpSetKind::kNone:
+      return;
+    case SnmpSetKind::kPair:
+      for (SnmpVarCode part : {SnmpVarCode::kIpv6StatelessEnabled, SnmpVarCode::kDhcpv6Enabled}) {
+        append_set_varbind(out, *snmp_var_spec(part), record);
+      }
+      return;
+    case SnmpSetKind::kIntegerConst:
+      append_varbind(out, spec.set_oid, {kBerInteger, 0x01, static_cast<std::uint8_t>(spec.set_constant)}, form);
+      return;
+    case SnmpSetKind::kNullEcho:
+      append_varbind(out, spec.set_oid, {kBerNull, 0x00}, form);
+      return;
+    case SnmpSetKind::kIntegerField:
+      if (record == nullptr) return;
+      append_varbind(out, spec.set_oid,
+                     {kBerInteger, 0x01, static_cast<std::uint8_t>(spec.set_integer(*record) & 0xFF)}, form);
+      return;
+    case SnmpSetKind::kIpAddressField:
+      if (record == nullptr) return;
+      append_varbind(out, spec.set_oid, address_value(AF_INET, spec.set_text(*record)), form);
+      return;
+    case SnmpSetKind::kAddress16Field:
+      if (record == nullptr) return;
+      append_varbind(out, spec.set_oid, address_value(AF_INET6, spec.set_text(*record)), form);
+      return;
+    case SnmpSetKind::kTextField: {
+      if (record == nullptr) return;
+      const std::string_view text = spec.set_text(*record);
+      Bytes value{kBerOctetString, static_cast<std::uint8_t>(text.size())};
+      append_text(value, text);
+      append_varbind(out, spec.set_oid, value, form);
+      return;
+    }
+  }
+}
+
+Bytes community_field(const std::string& community) {
+  Bytes out{kBerOctetString, static_cast<std::uint8_t>(community.size())};
+  append_text(out, community);
+  return out;
+}
+
+// How one request family frames its message: the GET family uses two-byte
+// length fields throughout and request-id 1; SET uses the one-byte long form,
+// request-id 0x6E and the write community.
+struct Framing {
+  void (*append_length)(Bytes&, std::size_t);
+  std::span<const std::uint8_t> request_id;
+};
+constexpr std::array<std::uint8_t, 3> kGetRequestId{kBerInteger, 0x01, 0x01};
+constexpr std::array<std::uint8_t, 4> kSetRequestId{kBerInteger, 0x02, 0x01, 0x6E};
+constexpr Framing kGetFraming{snmp_append_length82, kGetRequestId};
+constexpr Framing kSetFraming{snmp_append_length81, kSetRequestId};
+
+// Version, community and PDU around a finished binding list.
+Bytes wrap(const Framing& framing, std::uint8_t pdu_type, const std::string& community, const Bytes& varbinds) {
+  Bytes list{kBerSequence};
+  framing.append_length(list, varbinds.size());
+  append(list, varbinds);
+
+  Bytes pdu_content(framing.request_id.begin(), framing.request_id.end());
+  append(pdu_content, Bytes{kBerInteger, 0x01, 0x00, kBerInteger, 0x01, 0x00});  // error-status, error-index
+  append(pdu_content, list);
+
+  Bytes message_content{kBerInteger, 0x01, 0x00};
+  append(message_content, community_field(community));
+  message_content.push_back(pdu_type);
+  framing.append_length(message_content, pdu_content.size());
+  append(message_content, pdu_content);
+
+  Bytes message{kBerSequence};
+  framing.append_length(message, message_content.size());
+  append(message, message_content);
+  return message;
+}
+
+Bytes wrap_get(std::uint8_t pdu_type, const Bytes& varbinds) {
+  return wrap(kGetFraming, pdu_type, library_config().read_community, varbinds);
+}
+
+Bytes wrap_set(const Bytes& varbinds) {
+  return wrap(kSetFraming, kPduSetRequest, library_config().write_community, varbinds);
+}
+
+std::size_t store(const Bytes& message, SnmpBuffer& out) {
+  out.fill(0);
+  if (message.size() > out.size()) return 0;
+  std::copy(message.begin(), message.end(), out.begin());
+  return message.size();
+}
+
+}  // namespace
+
+std::size_t snmp_build_get(std::span<const SnmpVarCode> codes, SnmpBuffer& out) {
+  Bytes varbinds;
+  bool exact_instance = false;
+  for (SnmpVarCode code : codes) {
+    const SnmpVarSpec* spec = snmp_var_spec(code);
+    if (spec == nullptr || spec->get_oid.empty()) continue;
+    append_varbind(varbinds, spec->get_oid, get_value_bytes(spec->get_value),
+                   spec->get_short_sequence ? SequenceForm::kOneByte : SequenceForm::kTwoByte);
+    exact_instance = exact_instance || spec->forces_get_request;
+  }
+  return store(wrap_get(exact_instance ? kPduGetRequest : kPduGetNextRequest, varbinds), out);
+}
+
+std::size_t snmp_build_set(std::span<const SnmpVarCode> codes, const DeviceRecord* record, SnmpBuffer& out) {
+  Bytes varbinds;
+  for (SnmpVarCode code : codes) {
+    if (const SnmpVarSpec* spec = snmp_var_spec(code)) append_set_varbind(varbinds, *spec, record);
+  }
+  return store(wrap_set(varbinds), out);
+}
+
+std::vector<std::uint8_t> snmp_build_text_set(SnmpVarCode which, std::string_view text) {
+  if (which != SnmpVarCode::kMachineName && which != SnmpVarCode::kLocation) return {};
+  text = text.substr(0, std::min(text.size(), kSnmpMaxTextSet));
+  Bytes value{kBerOctetString, static_cast<std::uint8_t>(text.size())};
+  append_text(value, text);
+  Bytes varbind;
+  append_varbind(varbind, snmp_var_spec(which)->set_oid, value, SequenceForm::kOneByte);
+  return wrap_set(varbind);
+}
+
+std::vector<std::uint8_t> snmp_build_identify_request() {
+  static constexpr std::string_view kIdentityOids[] = {
+      "1.3.6.1.2.1.2.2.1.6.1",               // ifPhysAddress.1
+      "1.3.6.1.2.1.1.2.0",                   // sysObjectID.0
+      "1.3.6.1.4.1.1602.1.1.1.1.0",          // model name
+      "1.3.6.1.4.1.1602.1.3.3.1.2.1.1.2.1",  // configured IPv4 address
+      "1.3.6.1.4.1.1602.1.1.1.2.0",          // device name
+      "1.3.6.1.2.1.1.6.0",                   // sysLocation.0
+  };
+  Bytes varbinds;
+  for (std::string_view oid : kIdentityOids) append_varbind(varbinds, oid, {kBerNull, 0x00}, SequenceForm::kTwoByte);
+  return wrap_get(kPduGetRequest, varbinds);
+}
+
+}  // namespace devlib

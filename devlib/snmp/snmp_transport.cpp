@@ -1,0 +1,264 @@
+#include "devlib/snmp/snmp_transport.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devlib/core/byte_reader.h"
+#include "devlib/platform/network_checks.h"
+#include "devlib/platform/udp_socket.h"
+#include "devlib/snmp/snmp_ber.h"
+#include "devlib/snmp/snmp_decode.h"
+
+namespace devlib {
+namespace {
+
+// The unicast identification receive keeps one byte more than the others.
+constexpr std::size_t kIdentifyV4ReceiveSize = kSnmpReceiveSize + 1;
+
+struct AddrInfoDeleter {
+  void operator()(addrinfo* p) const { ::freeaddrinfo(p); }
+};
+using AddrInfoPtr = std::unique_ptr<addrinfo, AddrInfoDeleter>;
+
+// The numeric text of an IPv6 sender (with its zone for link-local), when
+// it fits the field.
+void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender) {
+  std::array<char, NI_MAXHOST> host{};
+  if (::getnameinfo(reinterpret_cast<const sockaddr*>(&from), sizeof(sockaddr_in6), host.data(), host.size(), nullptr,
+                    0, NI_NUMERICHOST) == 0 &&
+      std::strlen(host.data()) < sender.size()) {
+    set_field_text(sender, host.data());
+  }
+}
+
+struct Reply {
+  std::vector<std::uint8_t> area;
+  std::size_t length = 0;
+  std::span<const std::uint8_t> bytes() const { return std::span(area).first(length); }
+};
+
+// Waits once, to one deadline, for the request's own reply on a connected
+// socket: datagrams that are no GetResponse with the request's id (stray,
+// late or forged ones) are dropped without lengthening the wait.
+ResultCode receive_reply(int fd, std::span<const std::uint8_t> request, std::uint16_t timeout, Reply& reply,
+                         sockaddr_storage* sender) {
+  const ReceiveDeadline deadline{std::chrono::seconds(timeout)};
+  for (;;) {
+    const ResultCode got = udp_receive_next(fd, deadline, reply.area.data(), reply.area.size(), &reply.length, sender);
+    if (got == rc::kSuccess && snmp_reply_answers(request, reply.bytes())) return rc::kSuccess;
+    if (got == rc::kNoReply || got == rc::kWaitFailed) {
+      reply.length = 0;
+      return got;
+    }
+  }
+}
+
+// A socket that talks to the target alone: no broadcast permission, bound
+// to any local address, connected to the target.
+ResultCode open_unicast(const sockaddr* target, socklen_t size, UniqueFd& fd) {
+  fd = udp_open(target->sa_family);
+  if (!fd) return target->sa_family == AF_INET ? rc::kSocketNotCreated : rc::kSocketNotCreated6;
+  if (target->sa_family == AF_INET6) {
+    const int on = 1;
+    if (::setsockopt(fd.get(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on) != 0) return rc::kSocketOptionRefused;
+  }
+  return udp_connect_unicast(fd.get(), target, size);
+}
+
+ResultCode send_all(int fd, std::span<const std::uint8_t> message) {
+  const ssize_t sent = ::send(fd, message.data(), message.size(), 0);
+  return sent >= 0 && static_cast<std::size_t>(sent) == message.size() ? rc::kSuccess : rc::kSendFailed;
+}
+
+ResultCode exchange_v4(const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
+                       std::uint16_t port, Reply& reply) {
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  // A text that is no dotted IPv4 address is never sent to.
+  if (::inet_pton(AF_INET, address, &to.sin_addr) != 1) return rc::kSendFailed;
+  UniqueFd fd;
+  if (const ResultCode r = open_unicast(reinterpret_cast<const sockaddr*>(&to), sizeof to, fd); r != rc::kSuccess) {
+    return r;
+  }
+  if (const ResultCode r = send_all(fd.get(), message); r != rc::kSuccess) return r;
+  return receive_reply(fd.get(), message, timeout, reply, nullptr);
+}
+
+ResultCode resolve_v6(const char* address, std::uint16_t port, AddrInfoPtr& out) {
+  Ipv6Text target{};
+  if (std::strlen(address) >= target.size()) return rc::kAddressNotConvertible;
+  std::strncpy(target.data(), address, target.size() - 1);
+  // A link-local target needs its zone here; the caller's text is left as it
+  // is, the zone is added to the copy that is resolved.
+  (void)ipv6_add_link_scope(target.data(), target.size());
+  addrinfo hints{};
+  hints.ai_family = AF_INET6;
+  hints.ai_socktype = SOCK_DGRAM;
+  hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+  const std::string service = std::to_string(port);
+  addrinfo* raw = nullptr;
+  if (::getaddrinfo(target.data(), service.c_str(), &hints, &raw) != 0 || raw == nullptr) {
+    return rc::kAddressNotConvertible;
+  }
+  out.reset(raw);
+  return rc::kSuccess;
+}
+
+ResultCode exchange_v6(const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
+                       std::uint16_t port, Reply& reply, Ipv6Text* sender) {
+  AddrInfoPtr target;
+  if (const ResultCode r = resolve_v6(address, port, target); r != rc::kSuccess) return r;
+  UniqueFd fd;
+  if (const ResultCode r = open_unicast(target->ai_addr, target->ai_addrlen, fd); r != rc::kSuccess) return r;
+  if (const ResultCode r = send_all(fd.get(), message); r != rc::kSuccess) return r;
+  sockaddr_storage from{};
+  if (const ResultCode r = receive_reply(fd.get(), message, timeout, reply, &from); r != rc::kSuccess) return r;
+  if (sender != nullptr) store_sender_text(from, *sender);
+  return rc::kSuccess;
+}
+
+ResultCode decode_get(std::span<const SnmpVarCode> codes, std::span<const std::uint8_t> reply, SnmpValueBlock& block) {
+  ResultCode result = rc::kSuccess;
+  for (SnmpVarCode code : codes) {
+    result = snmp_decode_var(code, reply, block);
+    if (result == rc::kNotProductFamily) break;
+  }
+  return result;
+}
+
+// The error-status is found by walking the header rather than at a fixed
+// offset, so another community length cannot move it. A datagram that is
+// no readable reply is not taken as a confirmation.
+ResultCode check_set_reply(std::span<const std::uint8_t> reply) {
+  ByteReader reader(reply);
+  const auto header = snmp_walk_reply_header(reader);
+  if (!header || header->error_status_set) return rc::kSnmpErrorStatus;
+  return rc::kSuccess;
+}
+
+// The parts common to every GET, SET and identification; `family` picks the
+// exchange.
+enum class Family { kV4, kV6 };
+
+ResultCode exchange(Family family, const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
+                    std::uint16_t port, Reply& reply, Ipv6Text* sender = nullptr) {
+  if (address == nullptr || message.empty()) return rc::kInvalidArgument;
+  return family == Family::kV4 ? exchange_v4(address, message, timeout, port, reply)
+                               : exchange_v6(address, message, timeout, port, reply, sender);
+}
+
+ResultCode get(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
+               SnmpValueBlock& block, std::uint16_t port) {
+  SnmpBuffer message{};
+  const std::size_t length = snmp_build_get(codes, message);
+  Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
+  const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
+  if (r != rc::kSuccess) return r;
+  return decode_get(codes, reply.bytes(), block);
+}
+
+ResultCode set(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
+               const DeviceRecord* record, std::uint16_t port) {
+  SnmpBuffer message{};
+  const std::size_t length = snmp_build_set(codes, record, message);
+  Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
+  const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
+  if (r != rc::kSuccess) return r;
+  return check_set_reply(reply.bytes());
+}
+
+}  // namespace
+
+ResultCode snmp_send_v4(int fd, const char* address, std::span<const std::uint8_t> message, std::uint16_t port) {
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  if (address == nullptr || ::inet_pton(AF_INET, address, &to.sin_addr) != 1) return rc::kSendFailed;
+  const ssize_t sent =
+      ::sendto(fd, message.data(), message.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  if (sent < 0 || static_cast<std::size_t>(sent) != message.size()) return rc::kSendFailed;
+  return rc::kSuccess;
+}
+
+ResultCode snmp_wait_reply_v6(int fd, std::uint16_t timeout, std::span<std::uint8_t> area, std::size_t* received,
+                              Ipv6Text* sender) {
+  const ResultCode ready = udp_wait_readable(fd, timeout * 1000);
+  if (ready != rc::kSuccess) return ready;
+  std::fill(area.begin(), area.end(), 0);
+  sockaddr_storage from{};
+  socklen_t from_len = sizeof from;
+  // MSG_TRUNC reports the datagram's real length, so one longer than the
+  // area is refused rather than read cut off.
+  const ssize_t n =
+      ::recvfrom(fd, area.data(), area.size(), MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &from_len);
+  if (n <= 0 || static_cast<std::size_t>(n) > area.size()) {
+    std::fill(area.begin(), area.end(), 0);
+    return rc::kReceiveFailed;
+  }
+  if (received != nullptr) *received = static_cast<std::size_t>(n);
+  if (sender != nullptr) store_sender_text(from, *sender);
+  return rc::kSuccess;
+}
+
+ResultCode snmp_request_v4(const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
+                           std::span<std::uint8_t> area, std::size_t& received, std::uint16_t port) {
+  received = 0;
+  Reply reply{std::vector<std::uint8_t>(area.size()), 0};
+  const ResultCode r = exchange(Family::kV4, address, message, timeout, port, reply);
+  if (r != rc::kSuccess) return r;
+  std::copy(reply.area.begin(), reply.area.end(), area.begin());
+  received = reply.length;
+  return rc::kSuccess;
+}
+
+ResultCode snmp_get_v4(const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
+                       SnmpValueBlock& block, std::uint16_t port) {
+  return get(Family::kV4, address, codes, timeout, block, port);
+}
+
+ResultCode snmp_get_v6(const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
+                       SnmpValueBlock& block, std::uint16_t port) {
+  return get(Family::kV6, address, codes, timeout, block, port);
+}
+
+ResultCode snmp_set_v4(const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
+                       const DeviceRecord* record, std::uint16_t port) {
+  return set(Family::kV4, address, codes, timeout, record, port);
+}
+
+ResultCode snmp_set_v6(const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
+                       const DeviceRecord* record, std::uint16_t port) {
+  return set(Family::kV6, address, codes, timeout, record, port);
+}
+
+ResultCode snmp_identify_v4(const char* address, std::uint16_t timeout, IdentityEntry& entry, std::uint16_t port) {
+  const std::vector<std::uint8_t> message = snmp_build_identify_request();
+  Reply reply{std::vector<std::uint8_t>(kIdentifyV4ReceiveSize), 0};
+  const ResultCode r = exchange(Family::kV4, address, message, timeout, port, reply);
+  if (r != rc::kSuccess) return r;
+  return snmp_parse_identity_reply(reply.bytes(), entry);
+}
+
+ResultCode snmp_identify_v6(const char* address, std::uint16_t timeout, IdentityEntry& entry, std::uint16_t port) {
+  const std::vector<std::uint8_t> message = snmp_build_identify_request();
+  Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
+  Ipv6Text sender{};
+  const ResultCode r = exchange(Family::kV6, address, message, timeout, port, reply, &sender);
+  if (r != rc::kSuccess) return r;
+  const ResultCode parsed = snmp_parse_identity_reply(reply.bytes(), entry);
+  if (parsed == rc::kSuccess && sender[0] != '\0') entry.ipv6_access_address = sender;
+  return parsed;
+}
+
+}  // namespace devlib

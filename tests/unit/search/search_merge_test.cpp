@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devlib/core/cancel_flag.h"
+#include "devlib/search/search_merge.h"
+
+namespace devlib {
+namespace {
+
+constexpr const char* kGood = "Varda LP-3200";
+constexpr const char* kForeign = "Other Box 9";
+
+DeviceRecord rec(std::uint8_t mac, const char* model, const char* ipv4) {
+  DeviceRecord r;
+  r.mac_address = {0x00, 0x80, 0x92, 0x00, 0x00, mac};
+  set_field_text(r.product_name, model);
+  set_field_text(r.ipv4_address, ipv4);
+  return r;
+}
+
+struct Lists {
+  FoundList v10, v11, snmp, slp;
+  MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head()}; }
+};
+
+void add(FoundList& list, const DeviceRecord& r) { found_list_append_unique(list.head_address(), r); }
+
+std::vector<DeviceRecord> records(const FoundDevice* head) {
+  std::vector<DeviceRecord> out;
+  for (; head != nullptr; head = head->next) out.push_back(head->record);
+  return out;
+}
+
+class SearchMerge : public ::testing::Test {
+ protected:
+  void SetUp() override { clear_cancel(); }
+  void TearDown() override { clear_cancel(); }
+
+  // Completion outcome per MAC's last byte; counts the calls.
+  std::map<std::uint8_t, ResultCode> completion;
+  std::vector<std::uint8_t> completed;
+  ResultCode merge(const Lists& lists, FoundList& out) {
+    const SupportedModel supported = [](const DeviceRecord& r) { return field_text(r.product_name) == kGood; };
+    const SlpCompletion complete = [this](DeviceRecord& r) {
+      completed.push_back(r.mac_address[5]);
+      set_field_text(r.subnet_mask, "255.255.0.0");  // visible proof the completion ran on this record
+      const auto it = completion.find(r.mac_address[5]);
+      return it == completion.end() ? rc::kSuccess : it->second;
+    };
+    return search_merge(lists.view(), supported, complete, out.head_address());
+  }
+};
+
+TEST_F(SearchMerge, PrinterHeardByEveryMethodIsListedOnceFromV11WithItsSnmpAddress) {
+  Lists lists;
+  DeviceRecord v11 = rec(1, kGood, "198.18.9.9");
+  set_field_text(v11.machine_name, "from-v11");
+  add(lists.v11, v11);
+  add(lists.v10, rec(1, kGood, "198.18.9.9"));
+  add(lists.snmp, rec(1, kGood, "198.18.1.1"));
+  add(lists.slp, rec(1, kGood, "198.18.9.9"));
+  FoundList out;
+  ASSERT_EQ(merge(lists, out), rc::kSuccess);
+  const auto got = records(out.head());
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].found_by, kFoundByP33717v11);
+  EXPECT_EQ(field_text(got[0].ipv4_address), "198.18.1.1");
+  EXPECT_EQ(field_text(got[0].machine_name), "from-v11");
+  EXPECT_TRUE(completed.empty()) << "an SLP find already listed must not be completed";
+}
+
+TEST_F(SearchMerge, V11WithoutSnmpKeepsItsOwnAddress) {
+  Lists lists;
+  add(lists.v11, rec(1, kGood, "198.18.9.9"));
+  FoundList out;
+  ASSERT_EQ(merge(lists, out), rc::kSuccess);
+  ASSERT_EQ(out.count(), 1);
+  EXPECT_EQ(field_text(out.head()->record.ipv4_address), "198.18.9.9");
+}
+
+TEST_F(SearchMerge, V10FindTakesIdentityFromSnmpAndSettingsFromV10) {
+  Lists lists;
+  DeviceRecord v10 = rec(2, "", "198.18.7.7");
+  v10.appletalk_state = 1;
+  v10.netware_frame_type = 4;
+  v10.aux_word = 0x1234;
+  set_field_text(v10.default_gateway, "198.18.0.9");
+  set_field_text(v10.subnet_mask, "255.254.0.0");
+  v10.ipv4_method_flags = 5;
+  v10.ipv4_bootp = 1;
+  v10.ipv4_dhcp = 1;
+  v10.ipv4_rarp = 2;
+  set_field_text(v10.machine_name, "v10-name");
+  add(lists.v10, v10);
+  DeviceRecord snmp = rec(2, kGood, "198.18.2.2");
+  set_field_text(snmp.machine_name, "snmp-name");
+  snmp.ipv6_enabled = 1;
+  add(lists.snmp, snmp);
+  FoundList out;
+  ASSERT_EQ(merge(lists, out), rc::kSuccess);
+  ASSERT_EQ(out.count(), 1);
+  const DeviceRecord& r = out.head()->record;
+  EXPECT_EQ(r.found_by, kFoundByP33717v10);
+  EXPECT_EQ(r.ipv6_enabled, kIpv6NotPresent);
+  EXPECT_EQ(field_text(r.ipv4_address), "198.18.2.2");
+  EXPECT_EQ(field_text(r.machine_name), "snmp-name");
+  EXPECT_EQ(field_text(r.product_name), kGood);
+  EXPECT_EQ(r.appletalk_state, 1);
+  EXPECT_EQ(r.netware_frame_type, 4);
+  EXPECT_EQ(r.aux_word, 0x1234);
+  EXPECT_EQ(field_text(r.default_gateway), "198.18.0.9");
+  EXPECT_EQ(field_text(r.subnet_mask), "255.254.0.0");
+  EXPECT_EQ(r.ipv4_method_flags, 5);
+  EXPECT_EQ(r.ipv4_bootp, 1);
+  EXPECT_EQ(r.ipv4_dhcp, 1);
+  EXPECT_EQ(r.ipv4_rarp, 2);
+}
+
+// Which printers come out, in which order, with which found_by / status.
+struct MergeCase {
+  const char* name;
+  std::vector<DeviceRecord> v10, v11, snmp, slp;
+  std::map<std::uint8_t, ResultCode> completion;
+  std::vector<std::uint8_t> expect_macs;
+  std::vector<std::uint32_t> expect_found_by;
+  std::vector<std::uint8_t> expect_status;
+};
+
+class SearchMergeTable : public SearchMerge, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(SearchMergeTable, ListsTheRightPrinters) {
+  const MergeCase& c = GetParam();
+  Lists lists;
+  for (const auto& r : c.v10) add(lists.v10, r);
+  for (const auto& r : c.v11) add(lists.v11, r);
+  for (const auto& r : c.snmp) add(lists.snmp, r);
+  for (const auto& r : c.slp) add(lists.slp, r);
+  completion = c.completion;
+  FoundList out;
+  ASSERT_EQ(merge(lists, out), rc::kSuccess);
+  std::vector<std::uint8_t> macs;
+  std::vector<std::uint32_t> found_by;
+  std::vector<std::uint8_t> status;
+  for (const auto& r : records(out.head())) {
+    macs.push_back(r.mac_address[5]);
+    found_by.push_back(r.found_by);
+    status.push_back(r.address_status);
+  }
+  EXPECT_EQ(macs, c.expect_macs);
+  EXPECT_EQ(found_by, c.expect_found_by);
+  EXPECT_EQ(status, c.expect_status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchMergeTable,
+    ::testing::Values(
+        MergeCase{"v10_without_snmp_dropped", {rec(1, kGood, "198.18.1.1")}, {}, {}, {}, {}, {}, {}, {}},
+        MergeCase{"snmp_only_not_listed", {}, {}, {rec(1, kGood, "198.18.1.1")}, {}, {}, {}, {}, {}},
+        MergeCase{"unsupported_never_listed",
+                  {rec(2, kForeign, "198.18.1.2")},
+                  {rec(1, kForeign, "198.18.1.1")},
+                  {rec(1, kForeign, "198.18.1.1"), rec(2, kForeign, "198.18.1.2")},
+                  {rec(3, kForeign, "198.18.1.3")},
+                  {},
+                  {},
+                  {},
+                  {}},
+        MergeCase{"v10_model_judged_by_snmp_record",
+                  {rec(1, kForeign, "198.18.1.1"), rec(2, kGood, "198.18.1.2")},
+                  {},
+                  {rec(1, kGood, "198.18.1.1"), rec(2, kForeign, "198.18.1.2")},
+                  {},
+                  {},
+                  {1},
+                  {kFoundByP33717v10},
+                  {0}},
+        MergeCase{"steps_in_order_v11_v10_slp",
+                  {rec(2, kGood, "198.18.1.2")},
+                  {rec(1, kGood, "198.18.1.1")},
+                  {rec(2, kGood, "198.18.1.2")},
+                  {rec(3, kGood, "198.18.1.3"), rec(2, kGood, "198.18.1.2")},
+                  {},
+                  {1, 2, 3},
+                  {kFoundByP33717v11, kFoundByP33717v10, kFoundBySlp},
+                  {0, 0, 0}},
+        MergeCase{"slp_completion_outcomes",
+                  {},
+                  {},
+                  {},
+                  {rec(1, kGood, "198.18.1.1"), rec(2, kGood, "198.18.1.2"), rec(3, kGood, "198.18.1.3"),
+                   rec(4, kGood, "198.18.1.4")},
+                  {{1, rc::kNoReply}, {2, rc::kNotProductFamily}, {3, rc::kSuccess}, {4, rc::kWaitFailed}},
+                  {1, 3},
+                  {kFoundByCompletionSilent, kFoundBySlp},
+                  {kReachSlpSilent, 0}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SearchMerge, CompletionWorksOnTheListedRecord) {
+  Lists lists;
+  add(lists.slp, rec(5, kGood, "198.18.1.5"));
+  FoundList out;
+  ASSERT_EQ(merge(lists, out), rc::kSuccess);
+  ASSERT_EQ(out.count(), 1);
+  EXPECT_EQ(field_text(out.head()->record.subnet_mask), "255.255.0.0");
+  EXPECT_EQ(completed, (std::vector<std::uint8_t>{5}));
+}
+
+TEST_F(SearchMerge, CancelBeforeMergeGivesNothing) {
+  Lists lists;
+  add(lists.v11, rec(1, kGood, "198.18.1.1"));
+  request_cancel();
+  FoundList out;
+  EXPECT_EQ(merge(lists, out), rc::kSearchCancelled);
+  EXPECT_EQ(out.head(), nullptr);
+}
+
+}  // namespace
+}  // namespace devlib
