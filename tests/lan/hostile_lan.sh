@@ -18,6 +18,7 @@ PEER=$QOLMAX_LAN_LIB/hostile_peer.py
 WORK=$(mktemp -d)
 trap 'lan_peers_stop; rm -rf "$WORK"' EXIT
 REPLY_WAIT=1
+SLP_COMPLETION_WAIT=3
 SHORT=(--wake-wait 3 --reply-wait "$REPLY_WAIT" --slp-wait 1 --passes 1)
 TARGET=00:80:92:30:00:01   # the printer the impostor claims
 GOOD='["00:80:92:30:00:01","00:80:92:30:00:02","00:80:92:30:00:03","00:80:92:30:00:04"]'
@@ -81,7 +82,11 @@ for class in "${classes[@]}"; do
   search "$WORK/$class.json"
   peer_stop
   expect_eq "$class: exit status" 0 "$search_status"
+  # The floor is the search without the peer; one reply wait more is all a
+  # peer may add. SLP finds the peer makes up and then leaves unanswered
+  # cost one completion time-out on top (3 s, for all of them at once).
   limit=$((base_ms + REPLY_WAIT * 1000 + 1500))
+  [[ $class == slpmany || $class == all ]] && limit=$((limit + SLP_COMPLETION_WAIT * 1000))
   ((took_ms <= limit)) || fail "$class: the search took ${took_ms} ms, more than ${limit} ms"
   ((rss_kb <= base_rss * RSS_FACTOR)) || fail "$class: ${rss_kb} KiB used, more than ${RSS_FACTOR}x ${base_rss} KiB"
   _checks=$((_checks + 2))
