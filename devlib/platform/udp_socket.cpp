@@ -79,7 +79,9 @@ int ReceiveDeadline::left_ms() const {
 }
 
 std::chrono::milliseconds listener_cap(std::uint16_t reply_wait) {
-  return std::chrono::seconds(2 * static_cast<int>(reply_wait) + 10);
+  // Well inside a search pass's 60 s, whatever reply wait was asked for.
+  constexpr int kLongestListen = 50;
+  return std::chrono::seconds(std::min(2 * static_cast<int>(reply_wait) + 10, kLongestListen));
 }
 
 ResultCode udp_receive_next(int fd, const ReceiveDeadline& deadline, std::uint8_t* buffer, std::size_t size,

@@ -61,9 +61,10 @@ class ReceiveDeadline {
   std::chrono::milliseconds cap_;
 };
 
-// Total cap of a listener that waits `reply_wait` seconds of silence: bursts
-// of real replies are over long before it, junk cannot stretch a pass to the
-// search's limit.
+// Total cap of a listener that waits `reply_wait` seconds of silence
+// (2 x reply wait + 10 s, at most 50 s): bursts of real replies are over
+// long before it, and no stream of datagrams stretches a pass to the
+// search's 60 s limit.
 std::chrono::milliseconds listener_cap(std::uint16_t reply_wait);
 
 // Waits until the deadline for the next datagram and receives it into the

@@ -128,8 +128,14 @@ SearchEnvironment library_search_environment() {
   env.listen_v11 = [](FoundDevice** head, std::uint16_t wait) { p33717_v11_listen(head, wait); };
   env.listen_snmp = [](FoundDevice** head, std::uint16_t wait) { snmp_broadcast_listen(head, wait); };
   env.listen_slp = [](FoundDevice** head, const SlpSearchOptions* slp) { slp_search_listener(head, slp); };
-  env.supported = [](const std::string& path, const DeviceRecord& record) {
-    return is_supported_printer(path, record) == 1;
+  // The model list is read once per search, not once per find.
+  env.supported = [loaded = std::string(), check = std::function<bool(const DeviceRecord&)>()](
+                      const std::string& path, const DeviceRecord& record) mutable {
+    if (!check || loaded != path) {
+      check = supported_printer_check(path);
+      loaded = path;
+    }
+    return check(record);
   };
   env.complete_slp = [](DeviceRecord& record) { return slp_complete_over_snmp(record); };
   env.checks = library_check_transport();

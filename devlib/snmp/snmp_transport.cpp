@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <string.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -41,10 +42,18 @@ void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender) {
   }
 }
 
+// A reply may carry the scrambled password; its area is wiped when released.
 struct Reply {
   std::vector<std::uint8_t> area;
   std::size_t length = 0;
   std::span<const std::uint8_t> bytes() const { return std::span(area).first(length); }
+  ~Reply() { ::explicit_bzero(area.data(), area.size()); }
+};
+
+// A request carries the community and may carry the scrambled password.
+struct WipeMessage {
+  SnmpBuffer& message;
+  ~WipeMessage() { ::explicit_bzero(message.data(), message.size()); }
 };
 
 // Waits once, to one deadline, for the request's own reply on a connected
@@ -161,6 +170,7 @@ ResultCode exchange(Family family, const char* address, std::span<const std::uin
 ResultCode get(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
                SnmpValueBlock& block, std::uint16_t port) {
   SnmpBuffer message{};
+  const WipeMessage wipe_message{message};
   const std::size_t length = snmp_build_get(codes, message);
   Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
   const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
@@ -171,6 +181,7 @@ ResultCode get(Family family, const char* address, std::span<const SnmpVarCode> 
 ResultCode set(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
                const DeviceRecord* record, std::uint16_t port) {
   SnmpBuffer message{};
+  const WipeMessage wipe_message{message};
   const std::size_t length = snmp_build_set(codes, record, message);
   Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
   const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
