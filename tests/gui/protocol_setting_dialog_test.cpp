@@ -73,6 +73,15 @@ int tab_count_with(std::uint8_t ipv6_enabled, bool host_has_ipv6, QStringList* l
   return dialog.tabs()->count();
 }
 
+// Chooses the addressing index, then clicks the boxes named by their
+// letters (r RARP, b BOOTP, d DHCP) as a user would.
+void choose_method(CPageProtocolIPv4& page, int index, const QString& boxes) {
+  page.addressing()->setCurrentIndex(index);
+  for (auto [letter, box] : {std::pair{'r', page.rarp()}, {'b', page.bootp()}, {'d', page.dhcp()}}) {
+    if (boxes.contains(QLatin1Char(letter))) QTest::mouseClick(box, Qt::LeftButton);
+  }
+}
+
 // Presses OK as a user would; true when the dialog closed with OK.
 bool press_ok(CDlgProtocolSetting& dialog) {
   QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
@@ -164,10 +173,7 @@ class ProtocolSettingDialogTest : public QObject {
     DeviceRecord r = answered_printer();
     CDlgProtocolSetting dialog(r, 0, true);
     CPageProtocolIPv4* page = dialog.ipv4_page();
-    page->addressing()->setCurrentIndex(index);
-    for (auto [letter, box] : {std::pair{'r', page->rarp()}, {'b', page->bootp()}, {'d', page->dhcp()}}) {
-      if (boxes.contains(QLatin1Char(letter))) QTest::mouseClick(box, Qt::LeftButton);
-    }
+    choose_method(*page, index, boxes);
     page->address()->set_text(address);
     page->mask()->set_text(mask);
     page->gateway()->set_text(gateway);
@@ -195,11 +201,8 @@ class ProtocolSettingDialogTest : public QObject {
     DeviceRecord r = answered_printer();
     CDlgProtocolSetting dialog(r, 0, true);
     CPageProtocolIPv4* page = dialog.ipv4_page();
-    page->addressing()->setCurrentIndex(index);
-    for (auto [letter, box] : {std::pair{'r', page->rarp()}, {'b', page->bootp()}, {'d', page->dhcp()}}) {
-      if (boxes.contains(QLatin1Char(letter))) QTest::mouseClick(box, Qt::LeftButton);
-      QCOMPARE(box->isEnabled(), boxes_enabled);
-    }
+    choose_method(*page, index, boxes);
+    for (QCheckBox* box : {page->rarp(), page->bootp(), page->dhcp()}) QCOMPARE(box->isEnabled(), boxes_enabled);
     for (auto [letter, entry] : {std::pair{'a', page->address()}, {'m', page->mask()}, {'g', page->gateway()}}) {
       const bool on = entries.contains(QLatin1Char(letter));
       QCOMPARE(entry->isEnabled(), on);
@@ -312,10 +315,7 @@ class ProtocolSettingDialogTest : public QObject {
     page->address()->set_text(QStringLiteral("10.1.2.3"));
     page->mask()->set_text(QStringLiteral("255.255.0.0"));
     page->gateway()->set_text(QStringLiteral("10.1.0.1"));
-    page->addressing()->setCurrentIndex(index);
-    for (auto [letter, box] : {std::pair{'r', page->rarp()}, {'b', page->bootp()}, {'d', page->dhcp()}}) {
-      if (boxes.contains(QLatin1Char(letter))) QTest::mouseClick(box, Qt::LeftButton);
-    }
+    choose_method(*page, index, boxes);
     QVERIFY(press_ok(dialog));
     QCOMPARE(int(r.ipv4_method_flags), flags);
     QCOMPARE((QVector<int>{r.ipv4_rarp, r.ipv4_bootp, r.ipv4_dhcp}), switches);
