@@ -89,6 +89,8 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kNetWareFrameBit1, 0, true},
     StringEntry{str::kNetWareFrameBit8, 0, true},
     StringEntry{str::kTabAppleTalk, 0, true},
+    StringEntry{str::kHelpWindowCaption},
+    StringEntry{str::kHelpFileMissing},
     StringEntry{str::kAppTitle},
 };
 
@@ -97,6 +99,10 @@ inline constexpr std::array kModuleStrings = {
 inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.yes", "platform.no"};
 
 inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYearText};
+inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kOk, ctl::kCancel};
+inline constexpr std::array kMulticastPageControls = {ctl::kHops, ctl::kWaitSeconds};
+inline constexpr std::array kAnimationControls = {ctl::kAnimation};
+inline constexpr std::array kSettingProgressControls = {ctl::kProgressBar};
 
 struct TemplateEntry {
   int number;
@@ -105,6 +111,11 @@ struct TemplateEntry {
 
 inline constexpr std::array kModuleTemplates = {
     TemplateEntry{tpl::kVersion, kVersionControls},
+    TemplateEntry{tpl::kSearchSettings, kSearchSettingsControls},
+    TemplateEntry{tpl::kMulticastPage, kMulticastPageControls},
+    TemplateEntry{tpl::kDiscoverProgress, kAnimationControls},
+    TemplateEntry{tpl::kSettingProgress, kSettingProgressControls},
+    TemplateEntry{tpl::kWaitingProgress, kAnimationControls},
 };
 
 inline constexpr std::array kMainMenuCommands = {
