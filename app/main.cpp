@@ -3,13 +3,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <cstdio>
 
 #include "app/event_pump.h"
+#include "app/main_frame.h"
+#include "app/qolmax_doc.h"
 #include "app/resource_module.h"
 #include "devlib/core/library.h"
-#include "resources/string_numbers.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,10 +21,16 @@ int main(int argc, char** argv) {
   qolmax::make_current(module.get());
   qolmax::install_event_pump();
   devlib::kvt_lib_startup();
-  QMainWindow frame;
-  frame.setWindowTitle(qolmax::load_string(res::str::kAppTitle));
-  frame.show();
-  const int code = QApplication::exec();
+  int code = 1;
+  {
+    qolmax::CQolmaxDoc document;
+    qolmax::CMainFrame frame(document);
+    if (frame.create()) {
+      frame.show();
+      frame.initial_update();
+      code = QApplication::exec();
+    }
+  }
   devlib::kvt_lib_shutdown();
   return code;
 }
