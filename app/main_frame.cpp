@@ -11,6 +11,12 @@
 #include "resources/template_numbers.h"
 
 namespace qolmax {
+namespace {
+
+// Room for the printer list's columns before the user sizes the window.
+constexpr QSize kInitialSize{900, 560};
+
+}  // namespace
 
 CMainFrame::CMainFrame(CQolmaxDoc& document, QWidget* parent) : QMainWindow(parent), document_(document) {}
 
@@ -22,6 +28,7 @@ bool CMainFrame::create() {
   // The title is the program's name alone; the document has none.
   setWindowTitle(module->string(res::str::kAppTitle));
   if (QAction* exit = command(res::cmd::kExit)) connect(exit, &QAction::triggered, this, &QWidget::close);
+  resize(kInitialSize);
   return true;
 }
 
