@@ -73,8 +73,23 @@ nlohmann::ordered_json record_to_json(const devlib::DeviceRecord& r) {
   return j;
 }
 
+// Printer texts come from the network and the JSON goes to a terminal:
+// every control character is escaped. Beyond the C0 controls, which JSON
+// escapes anyway, that is DEL and the C1 controls, so non-ASCII is written
+// as \u escapes and DEL (the one ASCII control JSON leaves alone, and only
+// ever inside a string) is escaped by hand.
 std::string json_text(const nlohmann::ordered_json& value) {
-  return value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  const std::string text = value.dump(2, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\x7f') {
+      out += "\\u007f";
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace qolmax::cli

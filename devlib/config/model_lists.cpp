@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <charconv>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -133,6 +134,15 @@ int is_supported_printer(const std::string& settings_path, const DeviceRecord& r
   if (list.count == kCountMissing) return 1;
   if (list.count <= 0) return 0;
   return list_names_model(list, "N", field_text(record.product_name)) ? 1 : 0;
+}
+
+std::function<bool(const DeviceRecord&)> supported_printer_check(const std::string& settings_path) {
+  auto list = std::make_shared<const ModelList>(read_model_list(settings_path, "SUPPORTPRINTER"));
+  return [list](const DeviceRecord& record) {
+    if (list->count == kCountMissing) return true;
+    if (list->count <= 0) return false;
+    return list_names_model(*list, "N", field_text(record.product_name));
+  };
 }
 
 int kvt_lib_model_has_password(const std::string& settings_path, const DeviceRecord& record) {

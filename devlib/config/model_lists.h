@@ -2,6 +2,7 @@
 // The settings file that names the supported printer models and the models
 // without a device password, and the path the last search chose for it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ std::string kvt_lib_settings_path();
 
 // 1 when the SUPPORTPRINTER list lets the record's model be reported, else 0.
 int is_supported_printer(const std::string& settings_path, const DeviceRecord& record);
+
+// The same check with the list read once: for a search, which asks it for
+// every find.
+std::function<bool(const DeviceRecord&)> supported_printer_check(const std::string& settings_path);
 
 // 0 when NOTPASSWORD lists the record's model, else 1.
 int kvt_lib_model_has_password(const std::string& settings_path, const DeviceRecord& record);

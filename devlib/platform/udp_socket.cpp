@@ -1,8 +1,10 @@
 #include "devlib/platform/udp_socket.h"
 
+#include <arpa/inet.h>
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -33,6 +35,75 @@ ResultCode udp_setup_broadcast(int fd) {
   any.sin_port = 0;
   if (::bind(fd, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) return rc::kBindFailed;
   return rc::kSuccess;
+}
+
+bool is_single_host(const sockaddr* address) {
+  if (address == nullptr) return false;
+  if (address->sa_family == AF_INET) {
+    const std::uint32_t host = ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+    return (host >> 24) != 0 && host != INADDR_BROADCAST && !IN_MULTICAST(host);
+  }
+  if (address->sa_family == AF_INET6) {
+    const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    if (IN6_IS_ADDR_UNSPECIFIED(&a) || IN6_IS_ADDR_MULTICAST(&a)) return false;
+    if (IN6_IS_ADDR_V4MAPPED(&a)) {
+      sockaddr_in v4{};
+      v4.sin_family = AF_INET;
+      std::memcpy(&v4.sin_addr, &a.s6_addr[12], 4);
+      return is_single_host(reinterpret_cast<const sockaddr*>(&v4));
+    }
+    return true;
+  }
+  return false;
+}
+
+ResultCode udp_connect_unicast(int fd, const sockaddr* target, socklen_t target_size) {
+  if (!is_single_host(target)) return rc::kAddressNotUsable;
+  // No SO_BROADCAST: should a subnet's broadcast address slip through as a
+  // target, the kernel refuses to send to it.
+  sockaddr_storage any{};
+  any.ss_family = target->sa_family;
+  const socklen_t any_size = target->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&any), any_size) != 0) return rc::kBindFailed;
+  if (::connect(fd, target, target_size) != 0) return rc::kSendFailed;
+  return rc::kSuccess;
+}
+
+ReceiveDeadline::ReceiveDeadline(std::chrono::milliseconds silence, std::chrono::milliseconds cap)
+    : start_(Clock::now()), last_(start_), silence_(silence), cap_(cap) {}
+
+int ReceiveDeadline::left_ms() const {
+  const auto end = std::min(last_ + silence_, start_ + cap_);
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+std::chrono::milliseconds listener_cap(std::uint16_t reply_wait) {
+  // Well inside a search pass's 60 s, whatever reply wait was asked for.
+  constexpr int kLongestListen = 50;
+  return std::chrono::seconds(std::min(2 * static_cast<int>(reply_wait) + 10, kLongestListen));
+}
+
+ResultCode udp_receive_next(int fd, const ReceiveDeadline& deadline, std::uint8_t* buffer, std::size_t size,
+                            std::size_t* received, sockaddr_storage* from) {
+  const ResultCode ready = udp_wait_readable(fd, deadline.left_ms());
+  if (ready != rc::kSuccess) return ready;
+  std::memset(buffer, 0, size);
+  sockaddr_storage sender{};
+  socklen_t sender_len = sizeof sender;
+  const ssize_t n =
+      ::recvfrom(fd, buffer, size, MSG_TRUNC | MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&sender), &sender_len);
+  if (n <= 0 || static_cast<std::size_t>(n) > size) {
+    std::memset(buffer, 0, size);
+    return rc::kReceiveFailed;
+  }
+  if (received != nullptr) *received = static_cast<std::size_t>(n);
+  if (from != nullptr) *from = sender;
+  return rc::kSuccess;
+}
+
+std::uint32_t sender_ipv4(const sockaddr_storage& from) {
+  return from.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in*>(&from)->sin_addr.s_addr : 0;
 }
 
 ResultCode udp_wait_readable(int fd, int timeout_ms) {

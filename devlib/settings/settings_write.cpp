@@ -8,6 +8,7 @@
 #include "devlib/core/cancel_flag.h"
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/address_text.h"
+#include "devlib/settings/device_password.h"
 #include "devlib/settings/settings_write_image.h"
 
 namespace devlib {
@@ -47,16 +48,30 @@ class ApplySequence {
 
   enum class Compare { kOnlyChanged, kAlways };
 
-  // 619 when a check found a cancel, else 0.
+  // The printer at the address must be the record's printer before a SET
+  // goes there; asked once per family. 1, 222 another device, or why it
+  // could not be asked.
+  ResultCode confirm(int family, const char* address) {
+    ResultCode& known = family == kFamilyCodeIpv4 ? confirmed_v4_ : confirmed_v6_;
+    if (known == kNotAsked) known = steps_.confirm_mac(family, address, r_, timeout_);
+    return known;
+  }
+
+  // 619 when a check found a cancel, 222 when the address belongs to another
+  // device, else 0. Texts go only to a confirmed printer.
   ResultCode write_name_and_location(const DeviceRecord& current, Compare compare) {
     const bool name_changed =
         compare == Compare::kAlways || field_text(r_.machine_name) != field_text(current.machine_name);
     const bool location_changed = compare == Compare::kAlways || field_text(r_.location) != field_text(current.location);
+    if (!name_changed && !location_changed) return rc::kZero;
 
     if (r_.address_status == kReachAnswers && ipv4_ != nullptr) {
       Ipv4Bytes address{};
       if (addr_text_to_bytes(AF_INET, ipv4_, address.data()) != 0) return rc::kZero;
       if (cancelled()) return rc::kOperationCancelled;
+      if (const ResultCode c = confirm(kFamilyCodeIpv4, ipv4_); c != rc::kSuccess) {
+        return c == rc::kWrongDevice ? c : rc::kZero;
+      }
       if (name_changed) {
         text_v4(SnmpVarCode::kMachineName, address, r_.machine_name);
         if (cancelled()) return rc::kOperationCancelled;
@@ -67,6 +82,9 @@ class ApplySequence {
         if (compare == Compare::kOnlyChanged && cancelled()) return rc::kOperationCancelled;
       }
     } else if (r_.ipv6_reach == kReachAnswers && ipv6_ != nullptr) {
+      if (const ResultCode c = confirm(kFamilyCodeIpv6, ipv6_); c != rc::kSuccess) {
+        return c == rc::kWrongDevice ? c : rc::kZero;
+      }
       DeviceRecord texts{};
       set_field_text(texts.machine_name, field_text(r_.machine_name).substr(0, kIpv6TextLimit));
       set_field_text(texts.location, field_text(r_.location).substr(0, kIpv6TextLimit));
@@ -104,9 +122,10 @@ class ApplySequence {
     report(kProgressReading);
     if (steps_.read_settings_snmp(ipv4_, current, wake_wait_, timeout_) == rc::kNoReply) return rc::kNoReply;
     if (cancelled()) return rc::kOperationCancelled;
+    if (const ResultCode c = confirm(kFamilyCodeIpv4, ipv4_); c != rc::kSuccess) return c;
     report(kProgressRead);
-    if (write_name_and_location(current, Compare::kOnlyChanged) == rc::kOperationCancelled) {
-      return rc::kOperationCancelled;
+    if (const ResultCode texts = write_name_and_location(current, Compare::kOnlyChanged); texts != rc::kZero) {
+      return texts;
     }
     if (cancelled()) return rc::kOperationCancelled;
     if (steps_.write_snmp(ipv4_, r_, current, timeout_) == rc::kSnmpErrorStatus) note_refusal(rc::kSnmpErrorStatus);
@@ -166,8 +185,8 @@ class ApplySequence {
     if (cancelled()) return rc::kOperationCancelled;
     ResultCode failed = rc::kZero;
     if (!read_image(kVersion, reply, failed)) return failed;
-    if (write_name_and_location(DeviceRecord{}, Compare::kAlways) == rc::kOperationCancelled) {
-      return rc::kOperationCancelled;
+    if (const ResultCode texts = write_name_and_location(DeviceRecord{}, Compare::kAlways); texts != rc::kZero) {
+      return texts;
     }
     report(kProgressRead);
     if (cancelled()) return rc::kOperationCancelled;
@@ -195,6 +214,9 @@ class ApplySequence {
   const int& ttl_;
   ProgressCallback progress_;
   ResultCode refusal_ = 0;
+  static constexpr ResultCode kNotAsked = rc::kZero;
+  ResultCode confirmed_v4_ = kNotAsked;
+  ResultCode confirmed_v6_ = kNotAsked;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devlib/snmp/snmp_build.h"
 
+#include <string.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -18,6 +19,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 void append(Bytes& out, const Bytes& bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+
+// Requests carry a community and may carry a scrambled password: the
+// scratch buffers they pass through are wiped before they are released.
+void wipe(Bytes& bytes) { ::explicit_bzero(bytes.data(), bytes.size()); }
 void append_text(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
 enum class SequenceForm { kTwoByte, kOneByte };
@@ -35,6 +40,7 @@ void append_varbind(Bytes& out, std::string_view oid, const Bytes& value, Sequen
     snmp_append_length82(out, inner.size());
   }
   append(out, inner);
+  wipe(inner);
 }
 
 Bytes get_value_bytes(SnmpGetValue value) {
@@ -93,15 +99,10 @@ void append_set_varbind(Bytes& out, const SnmpVarSpec& spec, const DeviceRecord*
       Bytes value{kBerOctetString, static_cast<std::uint8_t>(text.size())};
       append_text(value, text);
       append_varbind(out, spec.set_oid, value, form);
+      wipe(value);
       return;
     }
   }
-}
-
-Bytes community_field(const std::string& community) {
-  Bytes out{kBerOctetString, static_cast<std::uint8_t>(community.size())};
-  append_text(out, community);
-  return out;
 }
 
 // How one request family frames its message: the GET family uses two-byte
@@ -118,23 +119,36 @@ constexpr Framing kSetFraming{snmp_append_length81, kSetRequestId};
 
 // Version, community and PDU around a finished binding list.
 Bytes wrap(const Framing& framing, std::uint8_t pdu_type, const std::string& community, const Bytes& varbinds) {
-  Bytes list{kBerSequence};
+  // Room for the whole message up front: no reallocation leaves a copy behind.
+  constexpr std::size_t kHeaderRoom = 32;
+  Bytes list;
+  list.reserve(varbinds.size() + kHeaderRoom);
+  list.push_back(kBerSequence);
   framing.append_length(list, varbinds.size());
   append(list, varbinds);
 
-  Bytes pdu_content(framing.request_id.begin(), framing.request_id.end());
+  Bytes pdu_content;
+  pdu_content.reserve(list.size() + kHeaderRoom);
+  pdu_content.assign(framing.request_id.begin(), framing.request_id.end());
   append(pdu_content, Bytes{kBerInteger, 0x01, 0x00, kBerInteger, 0x01, 0x00});  // error-status, error-index
   append(pdu_content, list);
 
-  Bytes message_content{kBerInteger, 0x01, 0x00};
-  append(message_content, community_field(community));
+  Bytes message_content;
+  message_content.reserve(pdu_content.size() + community.size() + kHeaderRoom);
+  message_content.assign({kBerInteger, 0x01, 0x00, kBerOctetString, static_cast<std::uint8_t>(community.size())});
+  append_text(message_content, community);
   message_content.push_back(pdu_type);
   framing.append_length(message_content, pdu_content.size());
   append(message_content, pdu_content);
 
-  Bytes message{kBerSequence};
+  Bytes message;
+  message.reserve(message_content.size() + kHeaderRoom);
+  message.push_back(kBerSequence);
   framing.append_length(message, message_content.size());
   append(message, message_content);
+  wipe(list);
+  wipe(pdu_content);
+  wipe(message_content);
   return message;
 }
 
@@ -146,11 +160,12 @@ Bytes wrap_set(const Bytes& varbinds) {
   return wrap(kSetFraming, kPduSetRequest, library_config().write_community, varbinds);
 }
 
-std::size_t store(const Bytes& message, SnmpBuffer& out) {
+std::size_t store(Bytes message, SnmpBuffer& out) {
   out.fill(0);
-  if (message.size() > out.size()) return 0;
-  std::copy(message.begin(), message.end(), out.begin());
-  return message.size();
+  const std::size_t length = message.size() > out.size() ? 0 : message.size();
+  std::copy_n(message.begin(), length, out.begin());
+  wipe(message);
+  return length;
 }
 
 }  // namespace
@@ -165,7 +180,9 @@ std::size_t snmp_build_get(std::span<const SnmpVarCode> codes, SnmpBuffer& out) 
                    spec->get_short_sequence ? SequenceForm::kOneByte : SequenceForm::kTwoByte);
     exact_instance = exact_instance || spec->forces_get_request;
   }
-  return store(wrap_get(exact_instance ? kPduGetRequest : kPduGetNextRequest, varbinds), out);
+  const std::size_t length = store(wrap_get(exact_instance ? kPduGetRequest : kPduGetNextRequest, varbinds), out);
+  wipe(varbinds);
+  return length;
 }
 
 std::size_t snmp_build_set(std::span<const SnmpVarCode> codes, const DeviceRecord* record, SnmpBuffer& out) {
@@ -173,7 +190,9 @@ std::size_t snmp_build_set(std::span<const SnmpVarCode> codes, const DeviceRecor
   for (SnmpVarCode code : codes) {
     if (const SnmpVarSpec* spec = snmp_var_spec(code)) append_set_varbind(varbinds, *spec, record);
   }
-  return store(wrap_set(varbinds), out);
+  const std::size_t length = store(wrap_set(varbinds), out);
+  wipe(varbinds);
+  return length;
 }
 
 std::vector<std::uint8_t> snmp_build_text_set(SnmpVarCode which, std::string_view text) {
@@ -183,7 +202,9 @@ std::vector<std::uint8_t> snmp_build_text_set(SnmpVarCode which, std::string_vie
   append_text(value, text);
   Bytes varbind;
   append_varbind(varbind, snmp_var_spec(which)->set_oid, value, SequenceForm::kOneByte);
-  return wrap_set(varbind);
+  Bytes message = wrap_set(varbind);
+  wipe(varbind);
+  return message;
 }
 
 std::vector<std::uint8_t> snmp_build_identify_request() {
