@@ -1,36 +1,9 @@
 // qolmax: the desktop program. Everything lives in the window library so
 // that tests can drive it in process; this file only starts it.
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <cstdio>
-
-#include "app/event_pump.h"
-#include "app/main_frame.h"
-#include "app/qolmax_doc.h"
-#include "app/resource_module.h"
-#include "devlib/core/library.h"
+#include "app/qolmax_app.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  auto module = qolmax::ResourceModule::open(QCoreApplication::applicationDirPath() + "/qolmarUS.rcc");
-  if (!module) {
-    std::fprintf(stderr, "qolmax: no language module could be loaded\n");
-    return 1;
-  }
-  qolmax::make_current(module.get());
-  qolmax::install_event_pump();
-  devlib::kvt_lib_startup();
-  int code = 1;
-  {
-    qolmax::CQolmaxDoc document;
-    qolmax::CMainFrame frame(document);
-    if (frame.create()) {
-      frame.show();
-      frame.initial_update();
-      code = QApplication::exec();
-    }
-  }
-  devlib::kvt_lib_shutdown();
-  return code;
+  qolmax::CQolmaxApp app(argc, argv);
+  return app.run();
 }
