@@ -190,6 +190,12 @@ QT_TRID_NOOP("string.157");
 //: Tab label
 //% "AppleTalk"
 QT_TRID_NOOP("string.160");
+//: Caption of the help window
+//% "Zelvantic Network Setup Help"
+QT_TRID_NOOP("string.58");
+//: Shown inside the help window when the help file is missing; the file's path follows on the next line
+//% "The help file could not be found:"
+QT_TRID_NOOP("string.59");
 //: Main window title
 //% "Zelvantic Network Setup"
 QT_TRID_NOOP("string.57344");

@@ -69,6 +69,8 @@ inline constexpr int kWaitSeconds = 1061;
 
 // Progress dialogs (149, 150, 151)
 inline constexpr int kAnimation = 1118;
+// The search dialog's cancel command: hides the dialog, the search goes on
+inline constexpr int kDialogCancel = 2;
 inline constexpr int kProgressBar = 1174;
 
 // The object name a template gives the control with this identifier.

@@ -89,6 +89,8 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kNetWareFrameBit1, 0, true},
     StringEntry{str::kNetWareFrameBit8, 0, true},
     StringEntry{str::kTabAppleTalk, 0, true},
+    StringEntry{str::kHelpWindowCaption},
+    StringEntry{str::kHelpFileMissing},
     StringEntry{str::kAppTitle},
 };
 
@@ -115,6 +117,10 @@ inline constexpr std::array kNetWarePageControls = {ctl::kNetWareFrameType};
 inline constexpr std::array kAppleTalkPageControls = {ctl::kAppleTalkState};
 inline constexpr std::array kProtocolSettingsControls = {ctl::kMachineName, ctl::kLocation, ctl::kProtocolTabs,
                                                          ctl::kProtocolOk,  ctl::kCancel,   ctl::kHelp};
+inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kOk, ctl::kCancel};
+inline constexpr std::array kMulticastPageControls = {ctl::kHops, ctl::kWaitSeconds};
+inline constexpr std::array kAnimationControls = {ctl::kAnimation};
+inline constexpr std::array kSettingProgressControls = {ctl::kProgressBar};
 
 struct TemplateEntry {
   int number;
@@ -130,6 +136,11 @@ inline constexpr std::array kModuleTemplates = {
     TemplateEntry{tpl::kNetWarePage, kNetWarePageControls},
     TemplateEntry{tpl::kAppleTalkPage, kAppleTalkPageControls},
     TemplateEntry{tpl::kProtocolSettings, kProtocolSettingsControls},
+    TemplateEntry{tpl::kSearchSettings, kSearchSettingsControls},
+    TemplateEntry{tpl::kMulticastPage, kMulticastPageControls},
+    TemplateEntry{tpl::kDiscoverProgress, kAnimationControls},
+    TemplateEntry{tpl::kSettingProgress, kSettingProgressControls},
+    TemplateEntry{tpl::kWaitingProgress, kAnimationControls},
 };
 
 inline constexpr std::array kMainMenuCommands = {

@@ -87,6 +87,11 @@ inline constexpr int kNetWareFrameBit8 = 157;
 // Search settings dialog
 inline constexpr int kMulticastTab = 56;
 
+// Help window: its caption, and the text it shows when the help file of the
+// language is missing (the file's path follows on a line of its own)
+inline constexpr int kHelpWindowCaption = 58;
+inline constexpr int kHelpFileMissing = 59;
+
 // Main window title
 inline constexpr int kAppTitle = 57344;
 

@@ -25,6 +25,7 @@ struct Datagram {
   IpAddress to;                 // local destination address of the datagram
   std::uint16_t to_port = 0;
   unsigned ifindex = 0;         // interface it arrived on
+  int ttl = -1;                 // TTL or hop limit it arrived with; -1 unknown
 };
 
 class ReplySender {

@@ -24,6 +24,7 @@ std::string DatagramLog::line(double unix_time, const char* proto, const Datagra
   j["sport"] = d.from.port;
   j["dst"] = ip_text(d.to);
   j["dport"] = d.to_port;
+  if (d.ttl >= 0) j["ttl"] = d.ttl;
   j["hex"] = to_hex(payload_for_log);
   j["decoded"] = r.decoded;
   // Peers may send any bytes; texts that are not UTF-8 are logged with

@@ -50,6 +50,7 @@ UdpEndpoint::UdpEndpoint(const UdpOptions& o) : v6_(o.v6), port_(o.port) {
   if (o.v6) {
     set_int(fd, IPPROTO_IPV6, IPV6_V6ONLY, 1, "IPV6_V6ONLY", o.port);
     set_int(fd, IPPROTO_IPV6, IPV6_RECVPKTINFO, 1, "IPV6_RECVPKTINFO", o.port);
+    set_int(fd, IPPROTO_IPV6, IPV6_RECVHOPLIMIT, 1, "IPV6_RECVHOPLIMIT", o.port);
     sockaddr_in6 a{};
     a.sin6_family = AF_INET6;
     a.sin6_port = htons(o.port);
@@ -57,6 +58,7 @@ UdpEndpoint::UdpEndpoint(const UdpOptions& o) : v6_(o.v6), port_(o.port) {
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) fail("bind", o.port);
   } else {
     set_int(fd, IPPROTO_IP, IP_PKTINFO, 1, "IP_PKTINFO", o.port);
+    set_int(fd, IPPROTO_IP, IP_RECVTTL, 1, "IP_RECVTTL", o.port);
     if (o.broadcast) set_int(fd, SOL_SOCKET, SO_BROADCAST, 1, "SO_BROADCAST", o.port);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -111,6 +113,11 @@ std::optional<Datagram> UdpEndpoint::receive(std::span<std::uint8_t> buffer) {
       std::memcpy(b.data(), &info.ipi6_addr, 16);
       d.to = IpAddress::from_v6(b);
       d.ifindex = info.ipi6_ifindex;
+    } else if ((c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_TTL) ||
+               (c->cmsg_level == IPPROTO_IPV6 && c->cmsg_type == IPV6_HOPLIMIT)) {
+      int ttl = -1;
+      std::memcpy(&ttl, CMSG_DATA(c), sizeof ttl);
+      d.ttl = ttl;
     }
   }
   if (d.from.scope_id == 0 && d.from.address.is_link_local()) d.from.scope_id = d.ifindex;

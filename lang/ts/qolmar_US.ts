@@ -331,6 +331,16 @@
         <extracomment>Standard button of message boxes</extracomment>
         <translation>&amp;No</translation>
     </message>
+    <message id="string.58">
+        <source>Zelvantic Network Setup Help</source>
+        <extracomment>Caption of the help window</extracomment>
+        <translation>Zelvantic Network Setup Help</translation>
+    </message>
+    <message id="string.59">
+        <source>The help file could not be found:</source>
+        <extracomment>Shown inside the help window when the help file is missing; the file&apos;s path follows on the next line</extracomment>
+        <translation>The help file could not be found:</translation>
+    </message>
 </context>
 <context>
     <name>Template117</name>
@@ -401,6 +411,21 @@
         <source>OK</source>
         <extracomment>Standard button of message boxes</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Template138</name>
+    <message id="template.138.explanation">
+        <source>These settings apply to the multicast part of the search (SLP). They take effect at the next Search Again.</source>
+        <translation>These settings apply to the multicast part of the search (SLP). They take effect at the next Search Again.</translation>
+    </message>
+    <message id="template.138.hops_label">
+        <source>&amp;Hops (routers a request may pass):</source>
+        <translation>&amp;Hops (routers a request may pass):</translation>
+    </message>
+    <message id="template.138.wait_label">
+        <source>&amp;Wait for each reply (seconds):</source>
+        <translation>&amp;Wait for each reply (seconds):</translation>
     </message>
 </context>
 <context>
@@ -572,6 +597,54 @@
     <message id="template.147.help">
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>Template148</name>
+    <message id="template.148.title">
+        <source>Search Settings</source>
+        <translation>Search Settings</translation>
+    </message>
+    <message id="template.148.cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Template149</name>
+    <message id="template.149.title">
+        <source>Searching</source>
+        <translation>Searching</translation>
+    </message>
+    <message id="template.149.explanation">
+        <source>Searching the network for printers. This takes about half a minute.</source>
+        <translation>Searching the network for printers. This takes about half a minute.</translation>
+    </message>
+    <message id="template.149.hide">
+        <source>&amp;Hide</source>
+        <translation>&amp;Hide</translation>
+    </message>
+</context>
+<context>
+    <name>Template150</name>
+    <message id="template.150.title">
+        <source>Writing Settings</source>
+        <translation>Writing Settings</translation>
+    </message>
+    <message id="template.150.explanation">
+        <source>Sending the settings to the printer...</source>
+        <translation>Sending the settings to the printer...</translation>
+    </message>
+</context>
+<context>
+    <name>Template151</name>
+    <message id="template.151.title">
+        <source>Please Wait</source>
+        <translation>Please Wait</translation>
+    </message>
+    <message id="template.151.explanation">
+        <source>Contacting the printer...</source>
+        <translation>Contacting the printer...</translation>
     </message>
 </context>
 </TS>

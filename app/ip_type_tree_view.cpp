@@ -1,0 +1,80 @@
+#include "app/ip_type_tree_view.h"
+
+#include <QHeaderView>
+
+#include "app/main_frame.h"
+#include "app/printer_list_view.h"
+#include "app/qolmax_doc.h"
+#include "app/resource_module.h"
+#include "resources/icon_numbers.h"
+#include "resources/string_numbers.h"
+
+namespace qolmax {
+namespace {
+
+constexpr int kImageRoot = 0;
+constexpr int kImageLeaf = 1;
+
+}  // namespace
+
+CIPTypeTreeView::CIPTypeTreeView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent)
+    : QTreeWidget(parent), document_(document), frame_(frame) {
+  setHeaderHidden(true);
+  setColumnCount(1);
+  setRootIsDecorated(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setIconSize(QSize(16, 16));
+  connect(this, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* current, QTreeWidgetItem*) { selection_changed(current); });
+  document_.add_view(this);
+}
+
+CIPTypeTreeView::~CIPTypeTreeView() { document_.remove_view(this); }
+
+void CIPTypeTreeView::OnInitialUpdate(const std::function<int()>& ipv6_usable) {
+  QIcon images[2];
+  if (const ResourceModule* module = current_module()) {
+    images[kImageRoot] = module->icon(res::icon::kMainWindow);
+    images[kImageLeaf] = module->icon(res::icon::kTreeFamily);
+  }
+  auto* root = new QTreeWidgetItem(QStringList{load_string(res::str::kTreeRoot)});  // the tree owns the items
+  root->setIcon(0, images[kImageRoot]);
+  addTopLevelItem(root);
+  auto* ipv4 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv4)});
+  ipv4->setIcon(0, images[kImageLeaf]);
+  if (ipv6_usable && ipv6_usable() == 1) {
+    auto* ipv6 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv6)});
+    ipv6->setIcon(0, images[kImageLeaf]);
+  }
+  root->setExpanded(true);
+  setCurrentItem(ipv4);
+}
+
+QTreeWidgetItem* CIPTypeTreeView::leaf(int family) const {
+  QTreeWidgetItem* root = root_item();
+  if (root == nullptr) return nullptr;
+  const QString text = load_string(family == 6 ? res::str::kFamilyIpv6 : res::str::kFamilyIpv4);
+  for (int i = 0; i < root->childCount(); ++i) {
+    if (root->child(i)->text(0) == text) return root->child(i);
+  }
+  return nullptr;
+}
+
+void CIPTypeTreeView::selection_changed(QTreeWidgetItem* current) {
+  if (current == nullptr) return;
+  const QString text = current->text(0);
+  int family = 0;
+  if (text == load_string(res::str::kFamilyIpv4)) {
+    family = 4;
+  } else if (text == load_string(res::str::kFamilyIpv6)) {
+    family = 6;
+  } else {
+    return;  // the root chooses nothing
+  }
+  frame_.set_shown_family(family);
+  document_.set_shown_family(family);
+  if (auto* list = frame_.list_view()) list->OnUpdate(nullptr, 0, &document_);
+  frame_.update_command_availability();
+}
+
+}  // namespace qolmax

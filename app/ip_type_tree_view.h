@@ -1,0 +1,37 @@
+#pragma once
+// The left pane: a fixed tree whose leaves choose the address family the
+// printer list shows. The IPv6 leaf exists only when IPv6 can be used here.
+// A leaf's family is recognised by its text (strings 46 and 47).
+
+#include <QIcon>
+#include <QTreeWidget>
+#include <functional>
+
+namespace qolmax {
+
+class CMainFrame;
+class CQolmaxDoc;
+
+class CIPTypeTreeView : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  CIPTypeTreeView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent = nullptr);
+  ~CIPTypeTreeView() override;
+
+  // Builds the items (the IPv6 leaf when `ipv6_usable` gives 1), expands the
+  // root and selects the IPv4 leaf.
+  void OnInitialUpdate(const std::function<int()>& ipv6_usable);
+
+  QTreeWidgetItem* root_item() const { return topLevelItem(0); }
+  // The leaf of family 4 or 6, or null.
+  QTreeWidgetItem* leaf(int family) const;
+
+ private:
+  void selection_changed(QTreeWidgetItem* current);
+
+  CQolmaxDoc& document_;
+  CMainFrame& frame_;
+};
+
+}  // namespace qolmax

@@ -1,0 +1,463 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <chrono>
+
+#include "app/dialog_template.h"
+#include "app/event_pump.h"
+#include "app/help_window.h"
+#include "app/language_selection.h"
+#include "app/ip_type_tree_view.h"
+#include "app/printer_list_view.h"
+#include "app/qolmax_doc.h"
+#include "app/resource_module.h"
+#include "app/web_page.h"
+#include "app/window_thread.h"
+#include "devlib/config/model_lists.h"
+#include "devlib/core/cancel_flag.h"
+#include "devlib/core/library.h"
+#include "devlib/platform/network_checks.h"
+#include "devlib/search/search.h"
+#include "dialogs/close_progress_event.h"
+#include "dialogs/dlg_discover_progress.h"
+#include "dialogs/dlg_search_setting.h"
+#include "dialogs/dlg_setting_progress.h"
+#include "dialogs/dlg_waiting_progress.h"
+#include "resources/command_ids.h"
+#include "resources/icon_numbers.h"
+#include "resources/string_numbers.h"
+#include "resources/template_numbers.h"
+
+namespace qolmax {
+namespace {
+
+constexpr int kTreeInitialWidth = 90;
+constexpr std::int32_t kSearchPassCount = 2;
+constexpr std::uint16_t kSearchWakeWait = 10;
+constexpr std::uint16_t kSearchReplyWait = 3;
+constexpr devlib::ResultCode kSearchCancelled = 612;
+constexpr devlib::ResultCode kSearchRefused = 2;
+constexpr std::chrono::milliseconds kClosePumpSlice{20};
+
+CMainFrame* g_frame = nullptr;  // the main window, for the library's progress callback
+
+}  // namespace
+
+CMainFrame::Hooks CMainFrame::library_hooks() {
+  CMainFrame::Hooks hooks;
+  hooks.search = [](const devlib::SlpSearchOptions* options, devlib::FoundDevice** result) {
+    return devlib::kvt_lib_search(devlib::kProductInfoFileName.data(), kSearchPassCount, kSearchWakeWait,
+                                  kSearchReplyWait, options, result);
+  };
+  hooks.ipv6_usable = [] { return devlib::kvt_lib_check_network(devlib::kCheckIpv6Usable); };
+  return hooks;
+}
+
+QSize main_frame_size(QSize screen) { return {screen.width() / 7 * 5 + 30, screen.height() / 7 * 5}; }
+
+CMainFrame::CMainFrame(CQolmaxDoc& document, QWidget* parent)
+    : QMainWindow(parent), document_(document), hooks_(library_hooks()) {
+  devlib::clear_cancel();
+  g_frame = this;
+}
+
+CMainFrame::~CMainFrame() {
+  wait_for_search_worker();
+  if (waiting_worker_.joinable()) waiting_worker_.join();
+  if (g_frame == this) g_frame = nullptr;
+}
+
+void CMainFrame::set_hooks(Hooks hooks) {
+  if (hooks.search) hooks_.search = std::move(hooks.search);
+  if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
+}
+
+bool CMainFrame::create() {
+  const ResourceModule* module = current_module();
+  if (module == nullptr || !module->install_menu(res::tpl::kMainMenu, *this)) return false;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(main_frame_size(screen->size()));
+  setStatusBar(new QStatusBar(this));  // owned by the frame
+  statusBar()->setSizeGripEnabled(true);
+  setWindowIcon(module->icon(res::icon::kMainWindow));
+
+  splitter_ = new QSplitter(Qt::Horizontal, this);  // the frame owns it as central widget
+  splitter_->setChildrenCollapsible(false);
+  tree_ = new CIPTypeTreeView(document_, *this, splitter_);
+  list_ = new CPrinterListView(document_, *this, splitter_);
+  splitter_->addWidget(tree_);
+  splitter_->addWidget(list_);
+  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setSizes({kTreeInitialWidth, qMax(width() - kTreeInitialWidth, kTreeInitialWidth)});
+  setCentralWidget(splitter_);
+  tree_->installEventFilter(this);
+  list_->installEventFilter(this);
+
+  // The title is the program's name alone; the document has none.
+  setWindowTitle(module->string(res::str::kAppTitle));
+  connect_commands();
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == nullptr) return;
+    if (now == tree_ || tree_->isAncestorOf(now)) set_active_pane(Pane::Tree);
+    if (now == list_ || list_->isAncestorOf(now)) set_active_pane(Pane::List);
+  });
+  connect(list_, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::update_command_availability);
+  update_command_availability();
+  return true;
+}
+
+void CMainFrame::initial_update() {
+  tree_->OnInitialUpdate(hooks_.ipv6_usable);
+  list_->OnInitialUpdate();
+  tree_->setFocus();
+}
+
+QAction* CMainFrame::command(int number) const { return findChild<QAction*>(control_name(number)); }
+
+void CMainFrame::connect_commands() {
+  const std::pair<int, void (CMainFrame::*)()> handlers[] = {
+      {res::cmd::kSearchAgain, &CMainFrame::on_search_again},
+      {res::cmd::kSearchSettings, &CMainFrame::on_search_settings},
+      {res::cmd::kProtocolSettings, &CMainFrame::on_protocol_settings},
+      {res::cmd::kFactoryReset, &CMainFrame::on_factory_reset},
+      {res::cmd::kChangePassword, &CMainFrame::on_change_password},
+      {res::cmd::kOpenWebPage, &CMainFrame::on_open_web_page},
+      {res::cmd::kOpenHelp, &CMainFrame::on_open_help},
+  };
+  for (const auto& [number, handler] : handlers) {
+    if (QAction* action = command(number)) connect(action, &QAction::triggered, this, handler);
+  }
+  if (QAction* exit = command(res::cmd::kExit)) connect(exit, &QAction::triggered, this, &QWidget::close);
+  // Availability is evaluated when a menu opens, as well as on every change
+  // of the state it depends on (which keeps the shortcuts in step).
+  if (QMenuBar* bar = menuBar()) {
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+      connect(menu, &QMenu::aboutToShow, this, &CMainFrame::update_command_availability);
+    }
+  }
+}
+
+void CMainFrame::set_active_pane(Pane pane) {
+  if (active_pane_ == pane) return;
+  active_pane_ = pane;
+  update_command_availability();
+}
+
+void CMainFrame::set_settings_busy(bool busy) {
+  settings_busy_.store(busy ? 1 : 0);
+  update_command_availability();
+}
+
+const devlib::DeviceRecord* CMainFrame::selected_device() const {
+  if (active_pane_ != Pane::List || list_ == nullptr || searching()) return nullptr;
+  return list_->selected_record();
+}
+
+bool CMainFrame::device_reachable_in_shown_family(const devlib::DeviceRecord& device) const {
+  return shown_family_ == 4 ? device.address_status == devlib::kReachAnswers
+                            : device.ipv6_reach == devlib::kReachAnswers;
+}
+
+bool CMainFrame::model_has_password(const devlib::DeviceRecord& device) const {
+  return devlib::kvt_lib_model_has_password(devlib::kvt_lib_settings_path(), device) != 0;
+}
+
+bool CMainFrame::command_available(int number) const {
+  if (number == res::cmd::kOpenHelp || number == res::cmd::kAbout) return true;
+  if (settings_busy()) return false;
+  switch (number) {
+    case res::cmd::kExit: return true;
+    case res::cmd::kSearchAgain:
+    case res::cmd::kSearchSettings: return !searching() && !search_worker_running();
+    default: break;
+  }
+  const devlib::DeviceRecord* device = selected_device();
+  if (device == nullptr) return false;
+  switch (number) {
+    case res::cmd::kProtocolSettings: return device->address_status != devlib::kReachWritten;
+    case res::cmd::kFactoryReset: return device_reachable_in_shown_family(*device);
+    case res::cmd::kChangePassword:
+      return device->address_status != devlib::kReachWritten && model_has_password(*device) &&
+             (device->address_status == devlib::kReachAnswers || device->ipv6_reach == devlib::kReachAnswers);
+    case res::cmd::kOpenWebPage:
+      // From platform generation 6 on a printer's IPv6 page is offered even
+      // when it did not answer there.
+      return device_reachable_in_shown_family(*device) ||
+             (shown_family_ == 6 && devlib::kThisPlatform.major >= 6);
+    default: return false;
+  }
+}
+
+void CMainFrame::update_command_availability() {
+  for (int number : {res::cmd::kSearchAgain, res::cmd::kSearchSettings, res::cmd::kProtocolSettings,
+                     res::cmd::kFactoryReset, res::cmd::kChangePassword, res::cmd::kOpenWebPage, res::cmd::kOpenHelp,
+                     res::cmd::kAbout, res::cmd::kExit}) {
+    if (QAction* action = command(number)) action->setEnabled(command_available(number));
+  }
+}
+
+void CMainFrame::run_command(int number) {
+  if (!command_available(number)) return;
+  dispatch_command(number);
+}
+
+void CMainFrame::dispatch_command(int number) {
+  switch (number) {
+    case res::cmd::kSearchAgain: on_search_again(); break;
+    case res::cmd::kSearchSettings: on_search_settings(); break;
+    case res::cmd::kProtocolSettings: on_protocol_settings(); break;
+    case res::cmd::kFactoryReset: on_factory_reset(); break;
+    case res::cmd::kChangePassword: on_change_password(); break;
+    case res::cmd::kOpenWebPage: on_open_web_page(); break;
+    case res::cmd::kOpenHelp: on_open_help(); break;
+    case res::cmd::kExit: close(); break;
+    default:
+      if (QAction* action = command(number)) action->trigger();
+      break;
+  }
+}
+
+void CMainFrame::set_status_text(const QString& text) { statusBar()->showMessage(text); }
+
+QString CMainFrame::status_text() const { return statusBar()->currentMessage(); }
+
+// --- the search run -------------------------------------------------------
+
+void CMainFrame::free_lists() {
+  for (devlib::FoundDevice** head : {&document_.found_v4(), &document_.found_v6()}) {
+    if (*head == nullptr) continue;
+    devlib::kvt_lib_cancel();
+    devlib::kvt_lib_free_found_list(*head);
+    *head = nullptr;
+  }
+}
+
+void CMainFrame::start_search(const ops::SearchSettings* settings) {
+  // One search at a time; the menu already keeps the commands away meanwhile.
+  if (search_worker_running() || closing_) return;
+  if (search_thread_.joinable()) search_thread_.join();  // has done its last step
+  free_lists();
+  show_search_progress();
+  if (settings != nullptr) {
+    document_.set_search_ttl(settings->hops + 1);
+    document_.set_search_wait(static_cast<std::uint16_t>(settings->wait_seconds));
+  }
+  worker_running_.store(true);
+  update_command_availability();
+  search_thread_ = std::thread([this] { search_worker(); });
+}
+
+void CMainFrame::show_search_progress() {
+  searching_.store(1);
+  set_status_text(load_string(res::str::kStatusBarSearching));
+  if (discover_dialog_) {
+    discover_dialog_->show();
+    return;
+  }
+  auto* dialog = new cdlg_discover_progress(this);  // deletes itself when its window goes
+  if (!dialog->built()) {
+    delete dialog;
+    return;
+  }
+  discover_dialog_ = dialog;
+  if (!isMinimized()) {
+    dialog->show();
+    dialog->activateWindow();
+  }
+}
+
+cdlg_discover_progress* CMainFrame::discover_dialog() const { return discover_dialog_.data(); }
+
+void CMainFrame::search_worker() {
+  library_busy_.store(1);
+  devlib::clear_cancel();
+  const devlib::ResultCode result = hooks_.search(&document_.search_options(), &document_.found_v4());
+  library_busy_.store(0);
+  devlib::clear_cancel();
+
+  run_on_window_thread(*this, [this] {
+    searching_.store(0);
+    const ResourceModule* module = current_module();
+    set_status_text(module != nullptr ? module->count_string(res::str::kStatusBarPrintersShown, shown_list_count())
+                                      : QString());
+  });
+  run_on_window_thread(*this, [this] {
+    if (discover_dialog_) post_close_progress(discover_dialog_.data());
+    discover_dialog_ = nullptr;
+  });
+  if (result != kSearchCancelled && result != kSearchRefused) {
+    // The lists are copied and sorted on the window thread, so that no
+    // refresh there ever reads them half-built.
+    run_on_window_thread(*this, [this] {
+      if (document_.found_v4() != nullptr) CQolmaxDoc::copy_found_list(document_.found_v4(), &document_.found_v6());
+      CQolmaxDoc::sort_found_list(4, &document_.found_v4());
+      CQolmaxDoc::sort_found_list(6, &document_.found_v6());
+    });
+    run_on_window_thread(*this, [this] {
+      if (auto* view = qobject_cast<CPrinterListView*>(document_.list_view())) {
+        view->OnUpdate(nullptr, 0, &document_);
+        search_done(shown_list_count());
+      }
+    });
+  }
+  run_on_window_thread(*this, [this] {
+    worker_running_.store(false);
+    update_command_availability();
+  });
+}
+
+int CMainFrame::shown_list_count() const {
+  return devlib::kvt_lib_count_found(document_.found_list(document_.shown_family()));
+}
+
+void CMainFrame::search_done(int count) {
+  if (count >= 1) {
+    list_->setFocus();
+    set_active_pane(Pane::List);
+  } else {
+    tree_->setFocus();
+    set_active_pane(Pane::Tree);
+  }
+  update_command_availability();
+}
+
+void CMainFrame::wait_for_search_worker() {
+  while (worker_running_.load()) pump_events(kClosePumpSlice);
+  if (search_thread_.joinable()) search_thread_.join();
+}
+
+void CMainFrame::on_search_again() {
+  if (list_ == nullptr) return;
+  list_->OnUpdate(nullptr, 0, nullptr);  // rows only
+  start_search(&search_settings_);
+}
+
+void CMainFrame::on_search_settings() {
+  CDlgSearchSetting dialog(search_settings_, this);
+  dialog.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  devlib::kvt_lib_cancel();
+  // The worker's last steps run here, on this thread, while we wait.
+  wait_for_search_worker();
+  QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !discover_dialog_) return;
+  // The search dialog goes and comes with its owner; its clip with it.
+  if (isMinimized()) {
+    discover_dialog_->hide();
+  } else {
+    discover_dialog_->show();
+  }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == tree_ || watched == list_)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      // Two panes: forward and backward both lead to the other one.
+      QWidget* other = watched == tree_ ? static_cast<QWidget*>(list_) : static_cast<QWidget*>(tree_);
+      other->setFocus(key->key() == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- the settings and waiting dialogs ---------------------------------------
+
+void CMainFrame::show_setting_progress() {
+  if (setting_dialog_) setting_dialog_->destroy_window();
+  auto* dialog = new cdlg_setting_progress(this);  // deletes itself once destroyed
+  if (!dialog->built()) {
+    delete dialog;
+    return;
+  }
+  setting_dialog_ = dialog;
+  dialog->show();
+}
+
+void CMainFrame::report_progress(int percent) {
+  if (setting_dialog_ && setting_dialog_->isVisible()) setting_dialog_->set_percent(percent);
+}
+
+void CMainFrame::close_setting_progress() {
+  if (setting_dialog_) setting_dialog_->destroy_window();
+  setting_dialog_ = nullptr;
+}
+
+cdlg_setting_progress* CMainFrame::setting_dialog() const { return setting_dialog_.data(); }
+
+void CMainFrame::progress_callback(int percent) {
+  CMainFrame* frame = g_frame;
+  if (frame == nullptr) return;
+  run_on_window_thread(*frame, [frame, percent] { frame->report_progress(percent); });
+}
+
+void CMainFrame::run_waiting_worker(std::function<void()> check) {
+  if (waiting_worker_.joinable()) waiting_worker_.join();
+  waiting_worker_done_.store(false);
+  waiting_worker_ = std::thread([this, check = std::move(check)] {
+    if (check) check();
+    finish_waiting_worker();
+  });
+  show_waiting_dialog();
+  waiting_worker_.join();
+}
+
+void CMainFrame::finish_waiting_worker() {
+  waiting_worker_done_.store(true);
+  if (cdlg_waiting_progress* dialog = waiting_dialog_.exchange(nullptr)) post_close_progress(dialog);
+}
+
+void CMainFrame::show_waiting_dialog() {
+  if (discover_dialog_) return;
+  cdlg_waiting_progress dialog(this);
+  waiting_dialog_.store(&dialog);
+  // A worker that ended before the dialog was published found nothing to
+  // close: the dialog then closes itself as soon as its modal run starts.
+  if (waiting_worker_done_.load() && waiting_dialog_.exchange(nullptr) != nullptr) post_close_progress(&dialog);
+  dialog.exec();
+  waiting_dialog_.store(nullptr);
+}
+
+// --- commands of the next layers ---------------------------------------------
+
+void CMainFrame::on_protocol_settings() {}
+void CMainFrame::on_factory_reset() {}
+void CMainFrame::on_change_password() {}
+
+void CMainFrame::on_open_web_page() {
+  const devlib::DeviceRecord* device = selected_device();
+  if (device == nullptr) return;
+  open_web_page(*device, shown_family_);
+}
+
+void CMainFrame::on_open_help() {
+  if (!help_window_) {
+    // The help follows the same language setting as the module.
+    const QString directory = program_directory().value_or(QString());
+    help_window_ = std::make_unique<HelpWindow>(directory + help_file_name(select_language()));
+  }
+  help_window_->show_start_topic();
+  help_window_->show_contents();
+}
+
+}  // namespace qolmax

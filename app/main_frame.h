@@ -1,0 +1,198 @@
+#pragma once
+// The main window: the address family tree and the printer list side by
+// side in a splitter, a one-part status bar, the menu 117 of the module. It
+// holds the search settings, runs the search on a worker thread while the
+// search dialog shows, decides which command is available, and closes in
+// order: a search still inside the library is cancelled and waited for.
+//
+// Threads: everything here runs on the window thread except search_worker
+// and a waiting worker; those touch windows only through
+// run_on_window_thread, and share only the atomic flags below.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "devlib/core/found_list.h"
+#include "devlib/core/result_code.h"
+#include "devlib/slp/slp_search_options.h"
+#include "ops/search_settings.h"
+
+class QAction;
+class QSplitter;
+
+namespace qolmax {
+
+class CIPTypeTreeView;
+class CPrinterListView;
+class HelpWindow;
+class CQolmaxDoc;
+class cdlg_discover_progress;
+class cdlg_setting_progress;
+class cdlg_waiting_progress;
+
+// The window size for a screen: 5/7 of it in both directions (integer
+// division), plus 30 pixels in width.
+QSize main_frame_size(QSize screen);
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The device library calls the frame reaches outside itself; tests put
+  // fakes in before create().
+  struct Hooks {
+    // The search as search_worker calls it (kvt_lib_search with the settings
+    // file "qolmax.ini", 2 passes, 10 s wake-up wait, 3 s reply wait).
+    std::function<devlib::ResultCode(const devlib::SlpSearchOptions*, devlib::FoundDevice**)> search;
+    // kvt_lib_check_network(2): 1 when IPv6 can be used.
+    std::function<int()> ipv6_usable;
+  };
+  // The real ones; what a frame starts with.
+  static Hooks library_hooks();
+
+  enum class Pane { Tree, List };
+
+  explicit CMainFrame(CQolmaxDoc& document, QWidget* parent = nullptr);
+  // Waits for a search worker still running (cancelled) before the panes go.
+  ~CMainFrame() override;
+
+  void set_hooks(Hooks hooks);
+
+  // Builds the frame from the current module: size, status bar, icon 46,
+  // the splitter with both views, title 57344, menu 117. False when the
+  // module lacks the menu.
+  bool create();
+  // The views' first updates, tree first; the list's start timer then starts
+  // the first search once the window is visible.
+  void initial_update();
+
+  CQolmaxDoc& document() const { return document_; }
+  CPrinterListView* list_view() const { return list_; }
+  CIPTypeTreeView* tree_view() const { return tree_; }
+  QSplitter* splitter() const { return splitter_; }
+  // The menu action of command `number`, or null.
+  QAction* command(int number) const;
+
+  // Whether command `number` is available now (for menus, the context menu
+  // and shortcuts alike), and bringing every action in step with that.
+  bool command_available(int number) const;
+  void update_command_availability();
+  // Carries out command `number` as if chosen from the menu (nothing when it
+  // is not available).
+  void run_command(int number);
+  // The same without the availability check: for the context menu, which
+  // offers its items by its own rules.
+  void dispatch_command(int number);
+
+  Pane active_pane() const { return active_pane_; }
+  void set_active_pane(Pane pane);
+
+  int shown_family() const { return shown_family_; }
+  void set_shown_family(int family) { shown_family_ = family == 6 ? 6 : 4; }
+
+  bool searching() const { return searching_.load() != 0; }
+  bool library_busy() const { return library_busy_.load() != 0; }
+  void clear_library_busy() { library_busy_.store(0); }
+  bool settings_busy() const { return settings_busy_.load() != 0; }
+  void set_settings_busy(bool busy);
+  // True from the start of a search until its worker has done its last step.
+  bool search_worker_running() const { return worker_running_.load(); }
+
+  ops::SearchSettings& search_settings() { return search_settings_; }
+
+  void set_status_text(const QString& text);
+  QString status_text() const;
+
+  // The search run: rows cleared by the caller; lists freed, search dialog
+  // shown, the document's TTL and wait taken from `settings` when given, the
+  // worker started.
+  void start_search(const ops::SearchSettings* settings);
+  void show_search_progress();
+  cdlg_discover_progress* discover_dialog() const;
+
+  // The settings progress dialog around a settings write or reset: shown
+  // modeless (not activated) with its bar at 20; report_progress moves the
+  // bar; close_setting_progress destroys it. Progress without a dialog is
+  // dropped.
+  void show_setting_progress();
+  void report_progress(int percent);
+  void close_setting_progress();
+  cdlg_setting_progress* setting_dialog() const;
+  // The ProgressCallback the device library takes: reports to the frame
+  // that exists (there is one), on the window thread.
+  static void progress_callback(int percent);
+
+  // The password-need check: `check` runs on a worker thread while the
+  // waiting dialog runs modally (not shown while the search dialog is up);
+  // returns after the worker has ended. The dialog cannot miss the worker's
+  // end, however early it comes.
+  void run_waiting_worker(std::function<void()> check);
+  void show_waiting_dialog();
+  // True from the waiting dialog's publication until its modal run returns.
+  bool waiting_dialog_showing() const { return waiting_dialog_.load() != nullptr; }
+  std::atomic<int>& wait_result() { return wait_result_; }
+
+  // WM_SEARCH_DONE: a search found `count` printers of the shown family.
+  void search_done(int count);
+
+  // The commands that act on one printer; filled by the device commands.
+  void on_protocol_settings();
+  void on_factory_reset();
+  void on_change_password();
+  // Command 108 and 111.
+  void on_open_web_page();
+  void on_open_help();
+  // The help window, once command 111 has created it.
+  HelpWindow* help_window() const { return help_window_.get(); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void connect_commands();
+  void on_search_again();
+  void on_search_settings();
+  void search_worker();
+  void finish_waiting_worker();
+  void wait_for_search_worker();
+  const devlib::DeviceRecord* selected_device() const;
+  bool device_reachable_in_shown_family(const devlib::DeviceRecord& device) const;
+  bool model_has_password(const devlib::DeviceRecord& device) const;
+  int shown_list_count() const;
+  void free_lists();
+
+  CQolmaxDoc& document_;
+  Hooks hooks_;
+  QSplitter* splitter_ = nullptr;
+  CIPTypeTreeView* tree_ = nullptr;
+  CPrinterListView* list_ = nullptr;
+  Pane active_pane_ = Pane::Tree;
+
+  std::atomic<int> searching_{0};
+  std::atomic<int> settings_busy_{0};
+  std::atomic<int> wait_result_{0};
+  std::atomic<int> library_busy_{0};
+  ops::SearchSettings search_settings_{};
+  int shown_family_ = 4;
+
+  QPointer<cdlg_discover_progress> discover_dialog_;
+  QPointer<cdlg_setting_progress> setting_dialog_;
+  std::atomic<cdlg_waiting_progress*> waiting_dialog_{nullptr};
+  std::atomic<bool> waiting_worker_done_{false};
+  std::thread waiting_worker_;
+
+  std::thread search_thread_;
+  std::atomic<bool> worker_running_{false};
+  bool closing_ = false;
+
+  std::unique_ptr<HelpWindow> help_window_;
+};
+
+}  // namespace qolmax

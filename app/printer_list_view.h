@@ -1,0 +1,91 @@
+#pragma once
+// The right pane: one row per printer of the family chosen in the tree, in
+// the order of the document's list. Starts the first search once the window
+// is visible, rebuilds columns and rows on every OnUpdate, keeps column
+// widths per family for the run, sorts on a header click (and makes the
+// document's list follow), and offers the context menu of the commands on
+// one printer. It reads the document's lists; it never calls the library.
+//
+// Printer texts are shown as plain item texts: never markup.
+
+#include <QIcon>
+#include <QTreeWidget>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "devlib/core/device_record.h"
+
+class QMenu;
+
+namespace qolmax {
+
+class CMainFrame;
+class CQolmaxDoc;
+
+class CPrinterListView : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kIpv4Columns = 7;
+  static constexpr int kIpv6Columns = 8;
+  static constexpr int kCellTextLimit = 255;  // characters a sort compares
+  static constexpr int kNameLimit = 32;       // characters of name and location shown
+
+  CPrinterListView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent = nullptr);
+  ~CPrinterListView() override;
+
+  // First display: status images, width maps, the columns, the start timer.
+  void OnInitialUpdate();
+  // Rebuilds columns and rows; `hint_object` the document (null: only the
+  // rows go), `hint` the row to select.
+  void OnUpdate(QObject* sender, int hint, CQolmaxDoc* hint_object);
+
+  // The record behind the selected row, or null.
+  devlib::DeviceRecord* selected_record() const;
+  // The MAC bytes a row shows (column 7, else column 6); zeros without text.
+  devlib::MacAddress mac_of_row(int row) const;
+  // Makes the document's list of the shown family follow the row order.
+  void follow_row_order();
+
+  // Header click: flips the process-wide direction and sorts by `column`.
+  void sort_by_column(int column);
+  // 1 ascending, 2 descending; 1 at program start, so the first click sorts
+  // descending.
+  static int sort_direction();
+  static void reset_sort_direction_for_test();
+
+  // The context menu for the selected row (items 207, 208, 209), or null
+  // when none is offered.
+  std::unique_ptr<QMenu> build_context_menu();
+
+  const std::map<int, int>& width_map(int family) const { return family == 6 ? widths_v6_ : widths_v4_; }
+  bool start_timer_pending() const { return start_timer_ != 0; }
+  int row_count() const { return topLevelItemCount(); }
+  QString cell(int row, int column) const;
+
+ protected:
+  void timerEvent(QTimerEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void build_columns(int family);
+  void fill_rows(int family);
+  void add_ipv4_row(const devlib::DeviceRecord& record);
+  void add_ipv6_row(const devlib::DeviceRecord& record);
+  void add_row(const QStringList& texts, int image);
+  void on_column_resized(int column, int old_width, int new_width);
+  void remove_rows();
+
+  CQolmaxDoc& document_;
+  CMainFrame& frame_;
+  std::array<QIcon, 4> images_{};
+  bool images_created_ = false;
+  std::map<int, int> widths_v4_;
+  std::map<int, int> widths_v6_;
+  int start_timer_ = 0;
+  bool initial_update_done_ = false;
+  bool rebuilding_columns_ = false;
+};
+
+}  // namespace qolmax

@@ -1,0 +1,60 @@
+#include "dialogs/dlg_discover_progress.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/dialog_template.h"
+#include "app/resource_module.h"
+#include "dialogs/close_progress_event.h"
+#include "resources/control_ids.h"
+#include "resources/string_numbers.h"
+#include "resources/template_numbers.h"
+
+namespace qolmax {
+
+cdlg_discover_progress::cdlg_discover_progress(QWidget* parent) : ProgressDialogBase(parent) {
+  setModal(false);
+  if (build()) set_built();
+}
+
+bool cdlg_discover_progress::build() {
+  auto form = DialogTemplate::load(res::tpl::kDiscoverProgress, *this);
+  if (!form) return false;
+  auto* animation = form->control<QLabel>(res::ctl::kAnimation);
+  if (!form->complete()) return false;
+  attach_animation(animation);
+  if (auto* hide = form->optional_control<QPushButton>(res::ctl::kDialogCancel)) {
+    connect(hide, &QPushButton::clicked, this, &cdlg_discover_progress::destroy_window);
+  }
+  setWindowTitle(load_string(res::str::kSearchProgressCaption));
+  finish_build();
+  return true;
+}
+
+void cdlg_discover_progress::destroy_window() {
+  if (destroying_) return;
+  destroying_ = true;
+  hide();
+  deleteLater();
+}
+
+void cdlg_discover_progress::showEvent(QShowEvent* event) {
+  ProgressDialogBase::showEvent(event);
+  raise();
+  play_animation();
+}
+
+void cdlg_discover_progress::hideEvent(QHideEvent* event) {
+  ProgressDialogBase::hideEvent(event);
+  stop_animation();
+}
+
+void cdlg_discover_progress::customEvent(QEvent* event) {
+  if (event->type() == kCloseProgressEvent) {
+    destroy_window();
+    return;
+  }
+  ProgressDialogBase::customEvent(event);
+}
+
+}  // namespace qolmax

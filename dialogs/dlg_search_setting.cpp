@@ -1,0 +1,52 @@
+#include "dialogs/dlg_search_setting.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/dialog_template.h"
+#include "app/resource_module.h"
+#include "dialogs/page_search_set_multicast.h"
+#include "resources/control_ids.h"
+#include "resources/string_numbers.h"
+#include "resources/template_numbers.h"
+
+namespace qolmax {
+
+CDlgSearchSetting::CDlgSearchSetting(ops::SearchSettings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
+  build();
+}
+
+bool CDlgSearchSetting::build() {
+  auto form = DialogTemplate::load(res::tpl::kSearchSettings, *this);
+  if (!form) return false;
+  auto* tabs = form->control<QTabWidget>(res::ctl::kSearchTabs);
+  auto* ok = form->control<QPushButton>(res::ctl::kOk);
+  auto* cancel = form->control<QPushButton>(res::ctl::kCancel);
+  if (!form->complete()) return false;
+  auto* page = new CPageSearchSetMultiCast(settings_, tabs);  // the tab control owns it
+  if (!page->built()) {
+    delete page;
+    return false;
+  }
+  tabs->addTab(page, load_string(res::str::kMulticastTab));
+  tabs->setCurrentIndex(0);
+  // Enter in a spin box reaches the dialog, whose default button is OK.
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &CDlgSearchSetting::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  page_ = page;
+  return true;
+}
+
+int CDlgSearchSetting::exec() {
+  if (!built()) return QDialog::Rejected;
+  return QDialog::exec();
+}
+
+void CDlgSearchSetting::accept() {
+  if (page_ != nullptr) page_->store();
+  QDialog::accept();
+}
+
+}  // namespace qolmax

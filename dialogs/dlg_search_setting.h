@@ -1,0 +1,33 @@
+#pragma once
+// The search settings dialog (template 148): a tab control (1117) with the
+// multicast page as its one tab, OK (1) and cancel (1104). OK writes the
+// page's values into the caller's settings; cancel leaves them as they were.
+
+#include <QDialog>
+
+#include "ops/search_settings.h"
+
+namespace qolmax {
+
+class CPageSearchSetMultiCast;
+
+class CDlgSearchSetting : public QDialog {
+  Q_OBJECT
+
+ public:
+  CDlgSearchSetting(ops::SearchSettings& settings, QWidget* parent = nullptr);
+
+  bool built() const { return page_ != nullptr; }
+  CPageSearchSetMultiCast* page() const { return page_; }
+  // The modal run; Rejected at once when the templates could not be built.
+  int exec() override;
+  void accept() override;
+
+ private:
+  bool build();
+
+  ops::SearchSettings& settings_;
+  CPageSearchSetMultiCast* page_ = nullptr;  // child of the tab control
+};
+
+}  // namespace qolmax

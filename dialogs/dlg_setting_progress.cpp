@@ -1,0 +1,47 @@
+#include "dialogs/dlg_setting_progress.h"
+
+#include <QProgressBar>
+
+#include "app/dialog_template.h"
+#include "app/resource_module.h"
+#include "resources/control_ids.h"
+#include "resources/string_numbers.h"
+#include "resources/template_numbers.h"
+
+namespace qolmax {
+
+static_assert(cdlg_setting_progress::kTemplate == res::tpl::kSettingProgress);
+
+cdlg_setting_progress::cdlg_setting_progress(QWidget* owner) : ProgressDialogBase(owner) {
+  setModal(false);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  if (build()) set_built();
+}
+
+bool cdlg_setting_progress::build() {
+  auto form = DialogTemplate::load(kTemplate, *this);
+  if (!form) return false;
+  auto* bar = form->control<QProgressBar>(res::ctl::kProgressBar);
+  if (!form->complete()) return false;
+  bar_ = bar;
+  bar_->setRange(0, 100);
+  bar_->setValue(kStartPercent);
+  setWindowTitle(load_string(res::str::kSettingProgressCaption));
+  finish_build();
+  return true;
+}
+
+void cdlg_setting_progress::set_percent(int percent) {
+  if (bar_ != nullptr) bar_->setValue(percent);
+}
+
+int cdlg_setting_progress::percent() const { return bar_ != nullptr ? bar_->value() : -1; }
+
+void cdlg_setting_progress::destroy_window() {
+  if (destroying_) return;
+  destroying_ = true;
+  hide();
+  deleteLater();
+}
+
+}  // namespace qolmax

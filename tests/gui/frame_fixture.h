@@ -1,0 +1,112 @@
+#pragma once
+// A main window over a fake search: the document, the frame built from the
+// US module, and a search that hands back the records a test gives it
+// (optionally holding until released or cancelled). The frame goes before
+// the document, the module last.
+
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "app/qolmax_doc.h"
+#include "devlib/core/cancel_flag.h"
+#include "devlib/core/device_record.h"
+#include "devlib/core/found_list.h"
+#include "gui_test_support.h"
+
+namespace qolmax::test {
+
+struct FakeSearch {
+  std::vector<devlib::DeviceRecord> records;
+  devlib::ResultCode result = 1;
+  std::atomic<bool> hold{false};      // while set, the search waits (cancel ends it with 612)
+  std::atomic<bool> honour_cancel{true};  // a held search ends on the cancel request
+  std::atomic<bool> inside{false};    // the search is running now
+  std::atomic<int> calls{0};
+  std::atomic<int> seen_ttl{-1};
+  std::atomic<int> seen_wait{-1};
+  std::atomic<std::int64_t> returned_at_ns{0};  // steady clock, when it last returned
+
+  devlib::ResultCode operator()(const devlib::SlpSearchOptions* options, devlib::FoundDevice** list) {
+    inside = true;
+    ++calls;
+    seen_ttl = options->ttl;
+    seen_wait = devlib::slp_reply_wait_seconds(*options);
+    devlib::ResultCode code = result;
+    while (hold.load()) {
+      if (honour_cancel.load() && devlib::cancel_requested()) {
+        code = 612;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!honour_cancel.load() && devlib::cancel_requested()) code = 612;
+    if (code != 612) {
+      for (const devlib::DeviceRecord& record : records) devlib::found_list_append_unique(list, record);
+    }
+    returned_at_ns = std::chrono::steady_clock::now().time_since_epoch().count();
+    inside = false;
+    return code;
+  }
+};
+
+// A record with the last MAC byte `id`, answering at its IPv4 address and
+// over IPv6, named and located.
+inline devlib::DeviceRecord make_record(std::uint8_t id, std::uint8_t status = devlib::kReachAnswers) {
+  devlib::DeviceRecord r{};
+  r.mac_address = {0x00, 0x80, 0x92, 0x00, 0x00, id};
+  devlib::set_field_text(r.product_name, "Varda LP-3200");
+  devlib::set_padded_text(r.machine_name, "Printer-" + std::to_string(id));
+  devlib::set_padded_text(r.location, "Lab");
+  r.address_status = status;
+  devlib::set_field_text(r.ipv4_address, "198.18.1." + std::to_string(id));
+  r.ipv6_enabled = devlib::kSwitchOn;
+  r.ipv6_reach = devlib::kReachAnswers;
+  devlib::set_field_text(r.ipv6_access_address, "2001:db8::" + std::to_string(id));
+  return r;
+}
+
+class FrameFixture {
+ public:
+  explicit FrameFixture(std::vector<devlib::DeviceRecord> records = {}, int ipv6_usable = 1, bool show = true)
+      : search_(std::make_shared<FakeSearch>()) {
+    search_->records = std::move(records);
+    frame_ = std::make_unique<CMainFrame>(document_);
+    CMainFrame::Hooks hooks;
+    auto search = search_;
+    hooks.search = [search](const devlib::SlpSearchOptions* o, devlib::FoundDevice** l) { return (*search)(o, l); };
+    hooks.ipv6_usable = [ipv6_usable] { return ipv6_usable; };
+    frame_->set_hooks(std::move(hooks));
+    created_ = frame_->create();
+    if (show && created_) {
+      frame_->show();
+      frame_->initial_update();
+    }
+  }
+  ~FrameFixture() { frame_.reset(); }
+
+  bool created() const { return created_; }
+  CMainFrame& frame() { return *frame_; }
+  CQolmaxDoc& document() { return document_; }
+  FakeSearch& search() { return *search_; }
+  std::unique_ptr<CMainFrame>& frame_ptr() { return frame_; }
+
+  // Waits until `count` searches have run to their end.
+  bool wait_for_searches(int count, int timeout_ms = 5000) {
+    return QTest::qWaitFor([&] { return search_->calls.load() >= count && !frame_->search_worker_running(); },
+                           timeout_ms);
+  }
+
+ private:
+  CurrentModule module_{"US"};
+  CQolmaxDoc document_;
+  std::shared_ptr<FakeSearch> search_;
+  std::unique_ptr<CMainFrame> frame_;
+  bool created_ = false;
+};
+
+}  // namespace qolmax::test

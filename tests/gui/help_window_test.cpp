@@ -1,0 +1,82 @@
+// The help window: the built English help with its contents and start page,
+// a missing file reported inside the window, and one window kept for the
+// run.
+
+#include <QAbstractItemModel>
+#include <QHelpContentWidget>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "app/help_window.h"
+#include "frame_fixture.h"
+#include "resources/command_ids.h"
+#include "resources/string_numbers.h"
+
+using namespace qolmax;
+using namespace qolmax::test;
+
+class HelpWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void file_names_by_language() {
+    QCOMPARE(help_file_name(lang::kGerman), QStringLiteral("qolmaxDE.qch"));
+    QCOMPARE(help_file_name(lang::kSpanishModern), QStringLiteral("qolmaxES.qch"));
+    QCOMPARE(help_file_name(lang::kSpanish), QStringLiteral("qolmaxES.qch"));
+    QCOMPARE(help_file_name(lang::kEnglish), QStringLiteral("qolmaxUS.qch"));
+    QCOMPARE(help_file_name(lang::kChineseTraditional), QStringLiteral("qolmaxUS.qch"));
+    QCOMPARE(help_file_name(lang::kUnknown), QStringLiteral("qolmaxUS.qch"));
+  }
+
+  void english_help_opens_on_its_start_page_with_contents() {
+    CurrentModule module("US");
+    HelpWindow window(stage_file(QStringLiteral("qolmaxUS.qch")));
+    QVERIFY(window.help_loaded());
+    window.show_start_topic();
+    window.show_contents();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowTitle(), load_string(res::str::kHelpWindowCaption));
+    QCOMPARE(window.page()->documentTitle(), QStringLiteral("Getting Started"));
+    auto* contents = qobject_cast<QHelpContentWidget*>(window.contents());
+    QVERIFY(contents != nullptr);
+    QTRY_VERIFY(contents->model()->rowCount() > 0);
+    const QModelIndex top = contents->model()->index(0, 0);
+    QTRY_COMPARE(contents->model()->rowCount(top), 4);
+    // Following a link stays inside the help.
+    window.page()->setSource(window.page()->source().resolved(QUrl(QStringLiteral("troubleshooting.html"))));
+    QCOMPARE(window.page()->documentTitle(), QStringLiteral("Troubleshooting"));
+    QVERIFY(window.page()->toPlainText().contains(QStringLiteral("33717")));
+  }
+
+  void missing_file_is_reported_in_the_window() {
+    CurrentModule module("US");
+    const QString missing = stage_file(QStringLiteral("qolmaxXX-missing.qch"));
+    HelpWindow window(missing);
+    QVERIFY(!window.help_loaded());
+    window.show_start_topic();
+    window.show_contents();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.page()->toPlainText(), load_string(res::str::kHelpFileMissing) + u'\n' + missing);
+  }
+
+  // Command 111 creates the window on first use and keeps it; it does not
+  // keep the program running on its own.
+  void frame_keeps_one_help_window() {
+    FrameFixture f;
+    QVERIFY(f.wait_for_searches(1));
+    QVERIFY(f.frame().help_window() == nullptr);
+    f.frame().command(res::cmd::kOpenHelp)->trigger();
+    HelpWindow* first = f.frame().help_window();
+    QVERIFY(first != nullptr);
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(first->parentWidget() == nullptr);
+    first->close();
+    f.frame().command(res::cmd::kOpenHelp)->trigger();
+    QCOMPARE(f.frame().help_window(), first);
+    QVERIFY(first->isVisible());
+  }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"

@@ -1,0 +1,68 @@
+// The address family tree: its items with and without IPv6, and what
+// selecting them does to the frame, the document and the list.
+
+#include <QtTest>
+
+#include "app/ip_type_tree_view.h"
+#include "app/printer_list_view.h"
+#include "frame_fixture.h"
+#include "resources/string_numbers.h"
+
+using namespace qolmax;
+using namespace qolmax::test;
+
+class IpTypeTreeViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void after_start_the_ipv4_leaf_is_selected_and_the_root_expanded() {
+    FrameFixture f({make_record(1)});
+    CIPTypeTreeView* tree = f.frame().tree_view();
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->root_item()->text(0), load_string(res::str::kTreeRoot));
+    QVERIFY(tree->root_item()->isExpanded());
+    QCOMPARE(tree->root_item()->childCount(), 2);
+    QCOMPARE(tree->currentItem(), tree->leaf(4));
+    QCOMPARE(f.frame().shown_family(), 4);
+    QCOMPARE(f.document().shown_family(), 4);
+  }
+
+  void without_ipv6_only_root_and_ipv4_leaf() {
+    for (int answer : {0, 720, 728}) {
+      FrameFixture f({}, answer);
+      CIPTypeTreeView* tree = f.frame().tree_view();
+      QCOMPARE(tree->root_item()->childCount(), 1);
+      QCOMPARE(tree->root_item()->child(0)->text(0), load_string(res::str::kFamilyIpv4));
+      QVERIFY(tree->leaf(6) == nullptr);
+    }
+  }
+
+  void selecting_leaves_switches_family_and_root_changes_nothing() {
+    auto r = make_record(1);
+    auto other = make_record(2);
+    FrameFixture f({r, other});
+    QVERIFY(f.wait_for_searches(1));
+    CIPTypeTreeView* tree = f.frame().tree_view();
+    CPrinterListView* list = f.frame().list_view();
+    tree->setCurrentItem(tree->leaf(6));
+    QCOMPARE(f.frame().shown_family(), 6);
+    QCOMPARE(f.document().shown_family(), 6);
+    QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
+    tree->setCurrentItem(tree->root_item());
+    QCOMPARE(f.frame().shown_family(), 6);
+    QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
+    QCOMPARE(list->row_count(), 2);
+    list->clearSelection();
+    list->topLevelItem(1)->setSelected(true);
+    tree->setCurrentItem(tree->leaf(4));
+    QCOMPARE(f.frame().shown_family(), 4);
+    QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
+    QCOMPARE(list->row_count(), 2);
+    QCOMPARE(list->cell(0, 4), QStringLiteral("198.18.1.1"));
+    QVERIFY(list->topLevelItem(0)->isSelected());
+    QVERIFY(!list->topLevelItem(1)->isSelected());
+  }
+};
+
+QTEST_MAIN(IpTypeTreeViewTest)
+#include "ip_type_tree_view_test.moc"

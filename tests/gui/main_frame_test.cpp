@@ -1,0 +1,256 @@
+// The main window: its size rule, command availability, the search run on
+// its worker, and closing while a search runs.
+
+#include <QAction>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "app/ip_type_tree_view.h"
+#include "app/printer_list_view.h"
+#include "dialogs/dlg_discover_progress.h"
+#include "frame_fixture.h"
+#include "resources/command_ids.h"
+#include "resources/string_numbers.h"
+
+using namespace qolmax;
+using namespace qolmax::test;
+
+class MainFrameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void size_is_five_sevenths_plus_30() {
+    QCOMPARE(main_frame_size(QSize(1024, 768)), QSize(760, 545));
+    QCOMPARE(main_frame_size(QSize(1920, 1080)), QSize(1400, 770));
+  }
+
+  void frame_is_built_from_the_module() {
+    FrameFixture f;
+    QVERIFY(f.created());
+    QCOMPARE(f.frame().windowTitle(), load_string(res::str::kAppTitle));
+    QVERIFY(!f.frame().windowIcon().isNull());
+    QCOMPARE(f.frame().splitter()->widget(0), f.frame().tree_view());
+    QCOMPARE(f.frame().splitter()->widget(1), f.frame().list_view());
+    QCOMPARE(f.frame().splitter()->sizes().front(), 90);
+    QVERIFY(f.frame().command(res::cmd::kSearchAgain) != nullptr);
+    QCOMPARE(f.frame().command(res::cmd::kSearchAgain)->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(f.frame().command(res::cmd::kOpenHelp)->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(f.frame().command(res::cmd::kExit)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  }
+
+  // The start timer runs the first search with the document's TTL 5 and
+  // wait 3; the list fills, sorted, and the list pane becomes active.
+  void first_search_fills_the_list() {
+    FrameFixture f({make_record(3), make_record(1, devlib::kReachNoAnswer), make_record(2)});
+    QVERIFY(f.wait_for_searches(1));
+    QCOMPARE(f.search().seen_ttl.load(), 5);
+    QCOMPARE(f.search().seen_wait.load(), 3);
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(list->row_count(), 3);
+    // Status 0 first, then by MAC.
+    QCOMPARE(list->cell(0, 6), QStringLiteral("00:80:92:00:00:01"));
+    QCOMPARE(list->cell(1, 0), QStringLiteral("Printer-2"));
+    QCOMPARE(list->cell(2, 0), QStringLiteral("Printer-3"));
+    QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));
+    QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::List);
+    QCOMPARE(devlib::kvt_lib_count_found(f.document().found_v6()), 3);
+    QVERIFY(!f.frame().searching());
+  }
+
+  void empty_result_makes_the_tree_active() {
+    FrameFixture f;
+    QVERIFY(f.wait_for_searches(1));
+    QCOMPARE(f.frame().list_view()->row_count(), 0);
+    QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::Tree);
+    QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 0));
+  }
+
+  void cancelled_or_refused_search_fills_no_rows() {
+    for (devlib::ResultCode code : {612, 2}) {
+      FrameFixture f({make_record(1)});
+      f.search().result = code;
+      QVERIFY(f.wait_for_searches(1));
+      QCOMPARE(f.frame().list_view()->row_count(), 0);
+      QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::Tree);
+    }
+  }
+
+  void failed_search_is_shown_like_a_result() {
+    FrameFixture f({make_record(1)});
+    f.search().result = 700;
+    QVERIFY(f.wait_for_searches(1));
+    QCOMPARE(f.frame().list_view()->row_count(), 1);
+  }
+
+  // While searching: status string 13, no rows, 121 and 125 unavailable;
+  // tree switching changes the columns only.
+  void state_while_searching() {
+    FrameFixture f({make_record(1)});
+    f.search().hold = true;
+    QVERIFY(QTest::qWaitFor([&] { return f.search().inside.load(); }, 5000));
+    QVERIFY(f.frame().searching());
+    QCOMPARE(f.frame().status_text(), load_string(res::str::kStatusBarSearching));
+    QVERIFY(!f.frame().command(res::cmd::kSearchAgain)->isEnabled());
+    QVERIFY(!f.frame().command(res::cmd::kSearchSettings)->isEnabled());
+    QVERIFY(f.frame().command(res::cmd::kOpenHelp)->isEnabled());
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(6));
+    QCOMPARE(f.frame().list_view()->columnCount(), CPrinterListView::kIpv6Columns);
+    QCOMPARE(f.frame().list_view()->row_count(), 0);
+    f.search().hold = false;
+    QVERIFY(f.wait_for_searches(1));
+    QCOMPARE(f.frame().list_view()->row_count(), 1);
+    QVERIFY(f.frame().command(res::cmd::kSearchAgain)->isEnabled());
+  }
+
+  // Search settings apply at the next search: hops 0 gives TTL 1.
+  void search_again_takes_the_settings() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    f.frame().search_settings().hops = 0;
+    f.frame().search_settings().wait_seconds = 7;
+    f.frame().command(res::cmd::kSearchAgain)->trigger();
+    QVERIFY(f.wait_for_searches(2));
+    QCOMPARE(f.search().seen_ttl.load(), 1);
+    QCOMPARE(f.search().seen_wait.load(), 7);
+    QCOMPARE(f.frame().list_view()->row_count(), 1);
+  }
+
+  // A search started while the search dialog still exists shows that one.
+  void search_dialog_is_reused() {
+    FrameFixture f({make_record(1)});
+    f.search().hold = true;
+    QVERIFY(QTest::qWaitFor([&] { return f.search().inside.load(); }, 5000));
+    cdlg_discover_progress* first = f.frame().discover_dialog();
+    QVERIFY(first != nullptr);
+    QVERIFY(first->isVisible());
+    f.frame().show_search_progress();
+    QCOMPARE(f.frame().discover_dialog(), first);
+    QCOMPARE(f.frame().findChildren<cdlg_discover_progress*>().size(), 1);
+    f.search().hold = false;
+    QVERIFY(f.wait_for_searches(1));
+    QVERIFY(f.frame().discover_dialog() == nullptr);
+    QTRY_COMPARE(f.frame().findChildren<cdlg_discover_progress*>().size(), 0);
+  }
+
+  // Hiding the search dialog through its cancel command leaves the search
+  // running; the list fills when it ends.
+  void hiding_the_search_dialog_keeps_searching() {
+    FrameFixture f({make_record(1), make_record(2)});
+    f.search().hold = true;
+    QVERIFY(QTest::qWaitFor([&] { return f.search().inside.load(); }, 5000));
+    f.frame().discover_dialog()->destroy_window();
+    QTRY_VERIFY(f.frame().discover_dialog() == nullptr);
+    QVERIFY(!devlib::cancel_requested());
+    QVERIFY(f.search().inside.load());
+    f.search().hold = false;
+    QVERIFY(f.wait_for_searches(1));
+    QCOMPARE(f.frame().list_view()->row_count(), 2);
+  }
+
+  // Close during a search: the cancel reaches the library, the window waits
+  // for the worker's last step, then closes; a second close meanwhile does
+  // nothing.
+  void close_during_search_waits_for_the_worker() {
+    FrameFixture f({make_record(1)});
+    f.search().hold = true;
+    f.search().honour_cancel = false;
+    QVERIFY(QTest::qWaitFor([&] { return f.search().inside.load(); }, 5000));
+    bool second_close_ran = false;
+    bool still_searching_after_second = false;
+    QTimer::singleShot(0, &f.frame(), [&] {
+      // Runs inside the first close's wait, the search still in the library.
+      QVERIFY(devlib::cancel_requested());
+      QVERIFY(f.frame().library_busy());
+      f.frame().close();
+      second_close_ran = true;
+      still_searching_after_second = f.frame().isVisible() && f.frame().search_worker_running();
+      f.search().hold = false;
+    });
+    const bool closed = f.frame().close();
+    QVERIFY(closed);
+    QVERIFY(second_close_ran);
+    QVERIFY(still_searching_after_second);
+    QVERIFY(!f.frame().isVisible());
+    QVERIFY(!f.frame().search_worker_running());
+    QVERIFY(!f.search().inside.load());
+    QCOMPARE(f.frame().list_view()->row_count(), 0);
+  }
+
+  // With the tree pane active, the commands on one printer are unavailable
+  // even though a row is still selected.
+  void tree_pane_disables_printer_commands() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    QVERIFY(!f.frame().list_view()->selectedItems().isEmpty());
+    f.frame().set_active_pane(CMainFrame::Pane::List);
+    for (int c : {res::cmd::kProtocolSettings, res::cmd::kFactoryReset, res::cmd::kOpenWebPage,
+                  res::cmd::kChangePassword}) {
+      QVERIFY2(f.frame().command_available(c), qPrintable(QString::number(c)));
+    }
+    f.frame().set_active_pane(CMainFrame::Pane::Tree);
+    for (int c : {res::cmd::kProtocolSettings, res::cmd::kFactoryReset, res::cmd::kOpenWebPage,
+                  res::cmd::kChangePassword}) {
+      QVERIFY2(!f.frame().command_available(c), qPrintable(QString::number(c)));
+      QVERIFY(!f.frame().command(c)->isEnabled());
+    }
+    QVERIFY(f.frame().command_available(res::cmd::kSearchAgain));
+    f.frame().set_settings_busy(true);
+    QVERIFY(!f.frame().command_available(res::cmd::kSearchAgain));
+    QVERIFY(!f.frame().command_available(res::cmd::kExit));
+    QVERIFY(f.frame().command_available(res::cmd::kOpenHelp));
+    QVERIFY(f.frame().command_available(res::cmd::kAbout));
+  }
+
+  // The availability rules by status and family.
+  void availability_by_status_and_family() {
+    devlib::DeviceRecord written = make_record(1, devlib::kReachWritten);
+    devlib::DeviceRecord silent4 = make_record(2, devlib::kReachNoAnswer);
+    silent4.ipv6_reach = devlib::kReachNoAnswer;
+    FrameFixture f({written, silent4});
+    QVERIFY(f.wait_for_searches(1));
+    auto select = [&](std::uint8_t id) {
+      CPrinterListView* list = f.frame().list_view();
+      list->clearSelection();
+      for (int row = 0; row < list->row_count(); ++row) {
+        if (list->mac_of_row(row)[5] == id) list->topLevelItem(row)->setSelected(true);
+      }
+      f.frame().set_active_pane(CMainFrame::Pane::List);
+    };
+    select(1);  // written: answers over IPv6
+    QVERIFY(!f.frame().command_available(res::cmd::kProtocolSettings));
+    QVERIFY(!f.frame().command_available(res::cmd::kChangePassword));
+    QVERIFY(!f.frame().command_available(res::cmd::kFactoryReset));  // IPv4 view, status 3
+    QVERIFY(!f.frame().command_available(res::cmd::kOpenWebPage));
+    select(2);  // no answer anywhere
+    QVERIFY(f.frame().command_available(res::cmd::kProtocolSettings));
+    QVERIFY(!f.frame().command_available(res::cmd::kFactoryReset));
+    QVERIFY(!f.frame().command_available(res::cmd::kOpenWebPage));
+    // IPv6 view: the web page is offered even without an answer there.
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(6));
+    select(2);
+    QVERIFY(f.frame().command_available(res::cmd::kOpenWebPage));
+    QVERIFY(!f.frame().command_available(res::cmd::kFactoryReset));
+    select(1);
+    QVERIFY(f.frame().command_available(res::cmd::kFactoryReset));  // ipv6_reach 2
+  }
+
+  // Tab and Shift+Tab move between the two panes.
+  void tab_moves_between_panes() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    QApplication::setActiveWindow(&f.frame());
+    QVERIFY(QTest::qWaitForWindowActive(&f.frame()));
+    f.frame().tree_view()->setFocus();
+    QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::Tree);
+    QTest::keyClick(f.frame().tree_view(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.frame().list_view());
+    QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::List);
+    QTest::keyClick(f.frame().list_view(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.frame().tree_view());
+    QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::Tree);
+  }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"

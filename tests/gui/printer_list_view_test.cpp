@@ -1,0 +1,243 @@
+// The printer list: both column layouts and their cells, widths per family,
+// sorting and the document's list following it, the context menu, and
+// printer texts shown as text.
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QtTest>
+
+#include "app/ip_type_tree_view.h"
+#include "app/printer_list_view.h"
+#include "frame_fixture.h"
+#include "resources/string_numbers.h"
+
+using namespace qolmax;
+using namespace qolmax::test;
+
+namespace {
+
+void show_family(FrameFixture& f, int family) {
+  f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(family));
+}
+
+QStringList column(const CPrinterListView& list, int col) {
+  QStringList texts;
+  for (int row = 0; row < list.row_count(); ++row) texts << list.cell(row, col);
+  return texts;
+}
+
+}  // namespace
+
+class PrinterListViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { CPrinterListView::reset_sort_direction_for_test(); }
+
+  void columns_follow_the_family_however_often_it_switches() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
+    for (int i = 0; i < 3; ++i) {
+      show_family(f, 6);
+      QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
+      QCOMPARE(list->headerItem()->text(6), load_string(res::str::kColumnIpv6Enabled));
+      QCOMPARE(list->headerItem()->text(7), load_string(res::str::kColumnMacAddress));
+      show_family(f, 4);
+      QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
+      QCOMPARE(list->headerItem()->text(6), load_string(res::str::kColumnMacAddress));
+      QCOMPARE(list->row_count(), 1);
+      QVERIFY(list->topLevelItem(0)->isSelected());
+    }
+  }
+
+  void widths_are_kept_per_family() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(list->columnWidth(4), 120);
+    list->header()->resizeSection(4, 222);
+    show_family(f, 6);
+    QCOMPARE(list->columnWidth(4), 180);
+    list->header()->resizeSection(6, 99);
+    show_family(f, 4);
+    QCOMPARE(list->columnWidth(4), 222);
+    QCOMPARE(list->columnWidth(6), 140);
+    show_family(f, 6);
+    QCOMPARE(list->columnWidth(4), 180);
+    QCOMPARE(list->columnWidth(6), 99);
+  }
+
+  // First click descending, next ascending (any column); byte-wise text
+  // order, so .100 comes before .20; the document's list follows the rows.
+  void sorting_is_textual_and_the_list_follows() {
+    auto a = make_record(1);
+    devlib::set_field_text(a.ipv4_address, "192.168.0.20");
+    devlib::set_padded_text(a.machine_name, "alpha");
+    auto b = make_record(2);
+    devlib::set_field_text(b.ipv4_address, "192.168.0.100");
+    devlib::set_padded_text(b.machine_name, "Beta");
+    auto c = make_record(3);
+    devlib::set_field_text(c.ipv4_address, "192.168.0.3");
+    FrameFixture f({a, b, c});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    list->sort_by_column(4);
+    QCOMPARE(CPrinterListView::sort_direction(), 2);
+    QCOMPARE(column(*list, 4), (QStringList{"192.168.0.3", "192.168.0.20", "192.168.0.100"}));
+    list->sort_by_column(4);
+    QCOMPARE(CPrinterListView::sort_direction(), 1);
+    QCOMPARE(column(*list, 4), (QStringList{"192.168.0.100", "192.168.0.20", "192.168.0.3"}));
+    // The document's list is in row order now.
+    QStringList order;
+    for (auto* n = f.document().found_v4(); n != nullptr; n = n->next) {
+      order << QString::fromLatin1(devlib::field_text(n->record.ipv4_address).data(),
+                                   static_cast<qsizetype>(devlib::field_text(n->record.ipv4_address).size()));
+    }
+    QCOMPARE(order, column(*list, 4));
+    // And stays so for later rebuilds.
+    show_family(f, 6);
+    show_family(f, 4);
+    QCOMPARE(column(*list, 4), (QStringList{"192.168.0.100", "192.168.0.20", "192.168.0.3"}));
+    // Case-sensitive bytes: upper case before lower case.
+    list->sort_by_column(0);  // descending
+    QCOMPARE(column(*list, 0), (QStringList{"alpha", "Printer-3", "Beta"}));
+    list->sort_by_column(0);  // ascending
+    QCOMPARE(column(*list, 0), (QStringList{"Beta", "Printer-3", "alpha"}));
+  }
+
+  void status4_row_shows_the_mac() {
+    auto r = make_record(7, devlib::kReachSlpSilent);
+    FrameFixture f({r});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(list->cell(0, 0), QStringLiteral("00:80:92:00:00:07"));
+    QCOMPARE(list->cell(0, 1), load_string(res::str::kStatusNoAnswer));
+    QCOMPARE(list->cell(0, 3), QString());
+    QCOMPARE(list->cell(0, 6), QStringLiteral("00:80:92:00:00:07"));
+    // Image 2 is icon 119.
+    const QImage shown = list->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    const QImage icon119 = current_module()->icon(119).pixmap(16, 16).toImage();
+    QCOMPARE(shown, icon119);
+  }
+
+  void cell_rules_table() {
+    struct Case {
+      std::uint8_t status;
+      std::uint16_t methods;
+      int status_string;
+      bool named;
+      bool address_shown;
+      int method_string;
+    };
+    const Case cases[] = {
+        {devlib::kReachNoAnswer, 0, res::str::kStatusNoAnswer, false, true, res::str::kMethodFixed},
+        {devlib::kReachDuplicate, 0, res::str::kStatusAddressShared, true, true, res::str::kMethodFixed},
+        {devlib::kReachAnswers, 4, res::str::kStatusAnswers, true, true, res::str::kMethodAutomatic},
+        {devlib::kReachWritten, 4, res::str::kStatusWritten, true, false, res::str::kMethodAutomatic},
+        {devlib::kReachWritten, 0, res::str::kStatusWritten, true, true, res::str::kMethodFixed},
+    };
+    for (const Case& c : cases) {
+      auto r = make_record(1, c.status);
+      r.ipv4_method_flags = c.methods;
+      FrameFixture f({r});
+      QVERIFY(f.wait_for_searches(1));
+      CPrinterListView* list = f.frame().list_view();
+      QCOMPARE(list->cell(0, 1), load_string(c.status_string));
+      QCOMPARE(list->cell(0, 0), c.named ? QStringLiteral("Printer-1") : QStringLiteral("00:80:92:00:00:01"));
+      QCOMPARE(list->cell(0, 4), c.address_shown ? QStringLiteral("198.18.1.1") : QString());
+      QCOMPARE(list->cell(0, 5), load_string(c.method_string));
+    }
+  }
+
+  void ipv6_rows() {
+    auto on = make_record(1);
+    on.ipv6_auto_flag = 1;
+    auto absent = make_record(2);
+    absent.ipv6_enabled = devlib::kIpv6NotPresent;
+    auto off = make_record(3);
+    off.ipv6_enabled = devlib::kSwitchOff;
+    off.ipv6_reach = devlib::kReachNoAnswer;
+    auto written = make_record(4, devlib::kReachWritten);
+    written.ipv6_manual_enabled = devlib::kSwitchOn;
+    devlib::set_field_text(written.ipv6_manual_address, "2001:db8::44");
+    FrameFixture f({on, absent, off, written});
+    QVERIFY(f.wait_for_searches(1));
+    show_family(f, 6);
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(list->row_count(), 3);  // the record without IPv6 settings has no row
+    QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));
+    // Sorted by ipv6_reach: 0 (off) first.
+    QCOMPARE(list->cell(0, 7), QStringLiteral("00:80:92:00:00:03"));
+    QCOMPARE(list->cell(0, 0), QStringLiteral("00:80:92:00:00:03"));
+    QCOMPARE(list->cell(0, 5), QString());
+    QCOMPARE(list->cell(0, 6), load_string(res::str::kIpv6EnabledNo));
+    QCOMPARE(list->cell(1, 0), QStringLiteral("Printer-1"));
+    QCOMPARE(list->cell(1, 4), QStringLiteral("2001:db8::1"));
+    QCOMPARE(list->cell(1, 5), load_string(res::str::kMethodAutomatic));
+    QCOMPARE(list->cell(1, 6), load_string(res::str::kIpv6EnabledYes));
+    QCOMPARE(list->cell(2, 4), QStringLiteral("2001:db8::44"));  // written: the manual address
+  }
+
+  // A name that fills its field (and is followed by other bytes) shows its
+  // first 32 characters; bytes invalid in its character set show replaced;
+  // markup is shown as text.
+  void printer_texts_are_cut_and_never_interpreted() {
+    auto r = make_record(1);
+    devlib::set_padded_text(r.machine_name, std::string(33, 'N'));
+    r.location_charset = 3;  // US-ASCII
+    devlib::set_padded_text(r.location, "Lab\xE9<b>x</b>");
+    FrameFixture f({r});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(list->cell(0, 0), QString(32, u'N'));
+    QCOMPARE(list->cell(0, 3), QStringLiteral("Lab\uFFFD<b>x</b>"));
+  }
+
+  void no_context_menu_for_a_written_record() {
+    FrameFixture f({make_record(1, devlib::kReachWritten), make_record(2)});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    f.frame().set_active_pane(CMainFrame::Pane::List);
+    for (int row = 0; row < list->row_count(); ++row) {
+      list->clearSelection();
+      list->topLevelItem(row)->setSelected(true);
+      std::unique_ptr<QMenu> menu = list->build_context_menu();
+      if (list->mac_of_row(row)[5] == 1) {
+        QVERIFY(menu == nullptr);
+      } else {
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0]->text(), load_string(res::str::kContextProtocolSettings));
+        QCOMPARE(items[1]->text(), load_string(res::str::kContextChangePassword));
+        QCOMPARE(items[2]->text(), load_string(res::str::kContextOpenWebPage));
+        for (QAction* item : items) QVERIFY(item->isEnabled());
+        f.frame().set_settings_busy(true);
+        menu = list->build_context_menu();
+        for (QAction* item : menu->actions()) QVERIFY(!item->isEnabled());
+        f.frame().set_settings_busy(false);
+      }
+    }
+    list->clearSelection();
+    QVERIFY(list->build_context_menu() == nullptr);
+  }
+
+  void mac_of_row_reads_the_mac_column() {
+    FrameFixture f({make_record(0xAB)});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(list->mac_of_row(0), (devlib::MacAddress{0x00, 0x80, 0x92, 0x00, 0x00, 0xAB}));
+    list->topLevelItem(0)->setText(6, QStringLiteral("0G:80:92:00:00:ab"));
+    const devlib::MacAddress mac = list->mac_of_row(0);
+    QCOMPARE(mac[1], std::uint8_t{0x80});
+    QCOMPARE(mac[5], std::uint8_t{0xAB});
+    QCOMPARE(mac[0], std::uint8_t{(0 * 16 + 255) & 0xFF});
+    QCOMPARE(list->mac_of_row(5), (devlib::MacAddress{}));
+  }
+};
+
+QTEST_MAIN(PrinterListViewTest)
+#include "printer_list_view_test.moc"
