@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <chrono>
+#include <system_error>
 
 #include "app/dialog_template.h"
 #include "app/event_pump.h"
@@ -58,6 +59,8 @@ CMainFrame::Hooks CMainFrame::library_hooks() {
                                   kSearchReplyWait, options, result);
   };
   hooks.ipv6_usable = [] { return devlib::kvt_lib_check_network(devlib::kCheckIpv6Usable); };
+  hooks.device_calls = ops::real_library_calls();
+  hooks.start_worker = [](std::function<void()> work) { return std::thread(std::move(work)); };
   return hooks;
 }
 
@@ -78,6 +81,11 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.search) hooks_.search = std::move(hooks.search);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
+  if (hooks.device_calls) {
+    hooks_.device_calls = std::move(hooks.device_calls);
+    adapters_.reset();
+  }
+  if (hooks.start_worker) hooks_.start_worker = std::move(hooks.start_worker);
 }
 
 bool CMainFrame::create() {
@@ -346,6 +354,12 @@ void CMainFrame::on_search_settings() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  // A command on a printer waits inside the library on this window's stack;
+  // the window may not go before it has returned.
+  if (device_command_running()) {
+    event->ignore();
+    return;
+  }
   if (closing_) {
     event->ignore();
     return;
@@ -414,10 +428,18 @@ void CMainFrame::progress_callback(int percent) {
 void CMainFrame::run_waiting_worker(std::function<void()> check) {
   if (waiting_worker_.joinable()) waiting_worker_.join();
   waiting_worker_done_.store(false);
-  waiting_worker_ = std::thread([this, check = std::move(check)] {
+  try {
+    waiting_worker_ = hooks_.start_worker([this, check] {
+      if (check) check();
+      finish_waiting_worker();
+    });
+  } catch (const std::system_error&) {
+    // Without a thread the check still has to be made: here, on this thread,
+    // without the waiting dialog.
     if (check) check();
-    finish_waiting_worker();
-  });
+    waiting_worker_done_.store(true);
+    return;
+  }
   show_waiting_dialog();
   waiting_worker_.join();
 }
@@ -437,12 +459,6 @@ void CMainFrame::show_waiting_dialog() {
   dialog.exec();
   waiting_dialog_.store(nullptr);
 }
-
-// --- commands of the next layers ---------------------------------------------
-
-void CMainFrame::on_protocol_settings() {}
-void CMainFrame::on_factory_reset() {}
-void CMainFrame::on_change_password() {}
 
 void CMainFrame::on_open_web_page() {
   const devlib::DeviceRecord* device = selected_device();

@@ -15,11 +15,15 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
 #include "devlib/slp/slp_search_options.h"
+#include "dialogs/password_buffers.h"
+#include "ops/device_adapters.h"
+#include "ops/library_calls.h"
 #include "ops/search_settings.h"
 
 class QAction;
@@ -51,6 +55,12 @@ class CMainFrame : public QMainWindow {
     std::function<devlib::ResultCode(const devlib::SlpSearchOptions*, devlib::FoundDevice**)> search;
     // kvt_lib_check_network(2): 1 when IPv6 can be used.
     std::function<int()> ipv6_usable;
+    // The device operations the commands on one printer reach through the
+    // adapters (ops::real_library_calls()).
+    std::optional<ops::LibraryCalls> device_calls;
+    // Starts the password-check worker; throws std::system_error when no
+    // thread can be started.
+    std::function<std::thread(std::function<void()>)> start_worker;
   };
   // The real ones; what a frame starts with.
   static Hooks library_hooks();
@@ -140,10 +150,15 @@ class CMainFrame : public QMainWindow {
   // WM_SEARCH_DONE: a search found `count` printers of the shown family.
   void search_done(int count);
 
-  // The commands that act on one printer; filled by the device commands.
+  // The commands that act on one printer (app/device_commands.cpp).
   void on_protocol_settings();
   void on_factory_reset();
   void on_change_password();
+  // True while one of them runs: the window then refuses to close, since the
+  // command waits inside the library with the window alive.
+  bool device_command_running() const { return device_commands_running_ > 0; }
+  // The password dialogs' buffer; wiped after every use.
+  const PasswordBuffers& password_buffers() const { return passwords_; }
   // Command 108 and 111.
   void on_open_web_page();
   void on_open_help();
@@ -156,7 +171,15 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  class DeviceCommandScope;
+
   void connect_commands();
+  // The parts of the device commands.
+  ops::DeviceAdapters& adapters();
+  bool password_precheck();
+  int ask_password(const devlib::DeviceRecord* device);
+  int write_protocol_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edit);
+  void reset_selected_device(const devlib::DeviceRecord& device);
   void on_search_again();
   void on_search_settings();
   void search_worker();
@@ -193,6 +216,10 @@ class CMainFrame : public QMainWindow {
   bool closing_ = false;
 
   std::unique_ptr<HelpWindow> help_window_;
+
+  PasswordBuffers passwords_;
+  std::unique_ptr<ops::DeviceAdapters> adapters_;
+  int device_commands_running_ = 0;
 };
 
 }  // namespace qolmax

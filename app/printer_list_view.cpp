@@ -192,13 +192,28 @@ void CPrinterListView::fill_rows(int family) {
   if (!images_created_) return;
   setUpdatesEnabled(false);
   for (const FoundDevice* node = document_.found_list(family); node != nullptr; node = node->next) {
+    if (!has_row(family, node->record)) continue;
     if (family == 6) {
-      if (node->record.ipv6_enabled != devlib::kIpv6NotPresent) add_ipv6_row(node->record);
+      add_ipv6_row(node->record);
     } else {
       add_ipv4_row(node->record);
     }
   }
   setUpdatesEnabled(true);
+}
+
+bool CPrinterListView::has_row(int family, const DeviceRecord& record) {
+  return family != 6 || record.ipv6_enabled != devlib::kIpv6NotPresent;
+}
+
+int CPrinterListView::row_of_record(CQolmaxDoc& document, int family, const DeviceRecord& key) {
+  int row = 0;
+  for (const FoundDevice* node = document.found_list(family); node != nullptr; node = node->next) {
+    if (!has_row(family, node->record)) continue;
+    if (devlib::same_mac(node->record, key)) return row;
+    ++row;
+  }
+  return -1;
 }
 
 void CPrinterListView::add_row(const QStringList& texts, int image) {

@@ -41,6 +41,13 @@ class CPrinterListView : public QTreeWidget {
   // rows go), `hint` the row to select.
   void OnUpdate(QObject* sender, int hint, CQolmaxDoc* hint_object);
 
+  // Whether a record of the family's list gets a row: the IPv6 view leaves
+  // out printers without IPv6 settings.
+  static bool has_row(int family, const devlib::DeviceRecord& record);
+  // The row of the record with key's MAC in the family's list (rows counted
+  // as has_row gives them), or -1.
+  static int row_of_record(CQolmaxDoc& document, int family, const devlib::DeviceRecord& key);
+
   // The record behind the selected row, or null.
   devlib::DeviceRecord* selected_record() const;
   // The MAC bytes a row shows (column 7, else column 6); zeros without text.

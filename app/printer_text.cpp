@@ -1,6 +1,7 @@
 #include "app/printer_text.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace qolmax {
 namespace {
@@ -36,7 +37,24 @@ QString decode_utf8(std::string_view bytes) {
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+QByteArray encode_ascii(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (const QChar c : text) bytes.append(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?');
+  return bytes;
+}
+
 }  // namespace
+
+QByteArray encode_printer_text(const QString& text, std::uint16_t mibenum) {
+  if (mibenum == charset::kUsAscii) return encode_ascii(text);
+  if (mibenum == charset::kLatin1) return text.toLatin1();
+  if (const char* name = charset_name(mibenum)) {
+    QStringEncoder encoder(name, QStringConverter::Flag::Stateless);
+    if (encoder.isValid()) return encoder.encode(text);
+  }
+  return text.toUtf8();
+}
 
 QString decode_printer_text(std::string_view bytes, std::uint16_t mibenum) {
   if (mibenum == charset::kUsAscii) return decode_ascii(bytes);

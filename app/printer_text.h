@@ -4,6 +4,7 @@
 // ever decoded, never interpreted, and bytes that are not valid in the
 // text's character set come out as U+FFFD.
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -24,6 +25,11 @@ inline constexpr std::uint16_t kUtf8 = 106;
 // bytes through; a set without a decoder here, and 0 (not told), decode as
 // UTF-8.
 QString decode_printer_text(std::string_view bytes, std::uint16_t mibenum = charset::kUnknown);
+
+// `text` encoded for a printer in the character set `mibenum` (the inverse
+// of decode_printer_text): a character the set cannot hold becomes "?"; a
+// set without an encoder here, and 0, encode as UTF-8.
+QByteArray encode_printer_text(const QString& text, std::uint16_t mibenum = charset::kUnknown);
 
 // The text of a fixed-width record field (up to its first NUL, never past
 // its width), decoded.

@@ -74,8 +74,8 @@ bool CDlgProtocolSetting::build(bool host_has_ipv6) {
 }
 
 void CDlgProtocolSetting::fill_device_texts() {
-  name_shown_ = record_text(record_.machine_name);
-  location_shown_ = record_text(record_.location);
+  name_shown_ = record_text(record_.machine_name, record_.machine_name_charset);
+  location_shown_ = record_text(record_.location, record_.location_charset);
   name_->setText(name_shown_);
   location_->setText(location_shown_);
   const bool answered =
@@ -105,10 +105,10 @@ void CDlgProtocolSetting::tab_changed(int index) {
 }
 
 std::string CDlgProtocolSetting::device_text(const QLineEdit& edit, const QString& shown,
-                                             const std::array<char, 32>& field) const {
+                                             const std::array<char, 32>& field, std::uint16_t charset) const {
   // Untouched, the field keeps its own bytes, even those shown replaced.
   if (edit.text() == shown) return std::string(devlib::field_text(field));
-  return typed_bytes(edit.text(), ops::kDeviceTextLimit);
+  return typed_bytes(edit.text(), ops::kDeviceTextLimit, charset);
 }
 
 ops::ProtocolForm CDlgProtocolSetting::form() const {
@@ -117,8 +117,8 @@ ops::ProtocolForm CDlgProtocolSetting::form() const {
   if (ipv6_page_ != nullptr) form.ipv6 = ipv6_page_->state();
   form.netware_index = netware_page_->selected_index();
   form.appletalk_index = appletalk_page_->selected_index();
-  form.machine_name = device_text(*name_, name_shown_, record_.machine_name);
-  form.location = device_text(*location_, location_shown_, record_.location);
+  form.machine_name = device_text(*name_, name_shown_, record_.machine_name, record_.machine_name_charset);
+  form.location = device_text(*location_, location_shown_, record_.location, record_.location_charset);
   return form;
 }
 

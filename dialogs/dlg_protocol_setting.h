@@ -69,7 +69,8 @@ class CDlgProtocolSetting : public QDialog {
   void tab_changed(int index);
   // The form as the pages hold it now, name and location as bytes.
   ops::ProtocolForm form() const;
-  std::string device_text(const QLineEdit& edit, const QString& shown, const std::array<char, 32>& field) const;
+  std::string device_text(const QLineEdit& edit, const QString& shown, const std::array<char, 32>& field,
+                          std::uint16_t charset) const;
 
   devlib::DeviceRecord& record_;
   int current_tab_ = 0;

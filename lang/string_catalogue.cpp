@@ -208,6 +208,9 @@ QT_TRID_NOOP("platform.yes");
 //: Standard button of message boxes
 //% "&No"
 QT_TRID_NOOP("platform.no");
+//: Warning: the device answering at the printer's address is another one; nothing was sent to it
+//% "This address is not that printer: another device answers there. Search again; nothing was changed."
+QT_TRID_NOOP("string.80");
 //: Standard cancel button of dialogs
 //% "Cancel"
 QT_TRID_NOOP("platform.cancel");

@@ -75,6 +75,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kContextOpenWebPage},
     StringEntry{str::kWarnIpv6Unreachable},
     StringEntry{str::kWarnSettingsNotRead},
+    StringEntry{str::kWarnNotThatPrinter},
     StringEntry{str::kComponentLayerFailed},
     StringEntry{str::kTabIpv4, 0, true},
     StringEntry{str::kIpv4ProtocolEntry, 0, true},

@@ -51,6 +51,7 @@ inline constexpr int kWarnPasswordChangeFailed = 67;
 inline constexpr int kWarnPasswordWrong = 71;
 inline constexpr int kWarnIpv6Unreachable = 75;
 inline constexpr int kWarnSettingsNotRead = 76;
+inline constexpr int kWarnNotThatPrinter = 80;
 inline constexpr int kComponentLayerFailed = 100;
 
 // Address family tree

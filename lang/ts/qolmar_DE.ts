@@ -341,6 +341,11 @@
         <extracomment>Shown inside the help window when the help file is missing; the file&apos;s path follows on the next line</extracomment>
         <translation>Die Hilfedatei wurde nicht gefunden:</translation>
     </message>
+    <message id="string.80">
+        <source>This address is not that printer: another device answers there. Search again; nothing was changed.</source>
+        <extracomment>Warning: the device answering at the printer&apos;s address is another one; nothing was sent to it</extracomment>
+        <translation>Unter dieser Adresse antwortet ein anderes Gerät, nicht dieser Drucker. Suchen Sie erneut; es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>Template117</name>

@@ -1,0 +1,38 @@
+#pragma once
+// The window side of what the device adapters (ops/device_adapters.h) do to
+// the document after a settings write or a factory reset: the records in
+// both lists, the list rebuilt with the device's row selected again, the
+// settings progress bar and the library-busy flag.
+//
+// The IPv6 view leaves out printers without IPv6 settings, so a record's
+// position in the document's list is not its row there: the row to select
+// is counted over the records that have a row (CPrinterListView::
+// row_of_record), which keeps position and row aligned in both views.
+
+#include "ops/document_hooks.h"
+
+namespace qolmax {
+
+class CMainFrame;
+class CQolmaxDoc;
+
+class FrameDocumentHooks : public ops::DocumentHooks {
+ public:
+  FrameDocumentHooks(CMainFrame& frame, CQolmaxDoc& document) : frame_(frame), document_(document) {}
+
+  // The frame's progress callback, which moves the settings progress bar;
+  // the document keeps it as the callback of the running write.
+  devlib::ProgressCallback progress_callback() override;
+  void report_progress(int percent) override;
+  void set_shown_family(int family) override;
+  void replace_record(const devlib::DeviceRecord& record) override;
+  void mirror_record(int family, const devlib::DeviceRecord& record, bool clear) override;
+  void reselect(const devlib::DeviceRecord& record) override;
+  void clear_library_busy() override;
+
+ private:
+  CMainFrame& frame_;
+  CQolmaxDoc& document_;
+};
+
+}  // namespace qolmax
