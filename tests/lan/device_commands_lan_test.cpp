@@ -49,7 +49,7 @@ QJsonObject sim_printer(const QString& mac) {
   };
   const int before = sequence();
   ::kill(qEnvironmentVariableIntValue("QOLMAX_SIM_PID"), SIGUSR1);
-  QTest::qWaitFor([&] { return sequence() > before; }, 10000);
+  if (!QTest::qWaitFor([&] { return sequence() > before; }, 10000)) return {};
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   for (const QJsonValue p : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("printers")).toArray()) {
@@ -138,6 +138,7 @@ struct LanWindow {
 };
 
 const QString kSnmpPath = QStringLiteral("00:80:92:10:00:01");
+const QString kSleepy = QStringLiteral("00:80:92:10:00:02");
 const QString kRefuses = QStringLiteral("00:80:92:10:00:03");
 const QString kGuarded = QStringLiteral("00:80:92:10:00:05");
 const QString kReset = QStringLiteral("00:80:92:10:00:06");
@@ -171,6 +172,28 @@ class DeviceCommandsLanTest : public QObject {
   // the write waited.
   void name_and_location_change() {
     QVERIFY(w_->select(kSnmpPath));
+    ModalScript script;
+    script.then<CDlgProtocolSetting>([](CDlgProtocolSetting& d) {
+      d.name_edit()->setText(QStringLiteral("Lan-Name"));
+      d.location_edit()->setText(QStringLiteral("Lan-Loc"));
+      press(d.ok_button());
+    });
+    QVERIFY(w_->run(res::cmd::kProtocolSettings, script));
+    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kInfoCompleted});
+    const QJsonObject printer = sim_printer(kSnmpPath);
+    QCOMPARE(printer.value(QStringLiteral("name")).toString(), QStringLiteral("Lan-Name"));
+    QCOMPARE(printer.value(QStringLiteral("location")).toString(), QStringLiteral("Lan-Loc"));
+    const int row = w_->row_of(kSnmpPath);
+    QVERIFY(row >= 0);
+    QCOMPARE(w_->list().cell(row, 0), QStringLiteral("Lan-Name"));
+    QCOMPARE(w_->list().cell(row, 1), load_string(res::str::kStatusWritten));
+    QVERIFY(w_->list().topLevelItem(row)->isSelected());
+  }
+
+  // A new fixed address is first checked with an echo that nobody answers:
+  // the library waits for it, and the window keeps painting meanwhile.
+  void the_window_paints_while_a_write_waits() {
+    QVERIFY(w_->select(kSleepy));
     int paints_during_write = 0;
     struct PaintCounter : QObject {
       CMainFrame* frame;
@@ -187,23 +210,17 @@ class DeviceCommandsLanTest : public QObject {
     repaint.start(20);
     ModalScript script;
     script.then<CDlgProtocolSetting>([](CDlgProtocolSetting& d) {
-      d.name_edit()->setText(QStringLiteral("Lan-Name"));
-      d.location_edit()->setText(QStringLiteral("Lan-Loc"));
+      d.ipv4_page()->address()->set_text(QStringLiteral("198.18.2.102"));
       press(d.ok_button());
     });
-    QVERIFY(w_->run(res::cmd::kProtocolSettings, script));
+    const bool ran = w_->run(res::cmd::kProtocolSettings, script);
     repaint.stop();
     w_->list().viewport()->removeEventFilter(&counter);
+    QVERIFY(ran);
     QCOMPARE(shown_numbers(), std::vector<int>{res::str::kInfoCompleted});
-    const QJsonObject printer = sim_printer(kSnmpPath);
-    QCOMPARE(printer.value(QStringLiteral("name")).toString(), QStringLiteral("Lan-Name"));
-    QCOMPARE(printer.value(QStringLiteral("location")).toString(), QStringLiteral("Lan-Loc"));
-    const int row = w_->row_of(kSnmpPath);
-    QVERIFY(row >= 0);
-    QCOMPARE(w_->list().cell(row, 0), QStringLiteral("Lan-Name"));
-    QCOMPARE(w_->list().cell(row, 1), load_string(res::str::kStatusWritten));
-    QVERIFY(w_->list().topLevelItem(row)->isSelected());
     QVERIFY(paints_during_write > 0);
+    QCOMPARE(sim_printer(kSleepy).value(QStringLiteral("ipv4")).toObject().value(QStringLiteral("address")).toString(),
+             QStringLiteral("198.18.2.102"));
   }
 
   void password_protected_printer_wrong_then_right() {
@@ -307,5 +324,10 @@ class DeviceCommandsLanTest : public QObject {
   }
 };
 
-QTEST_MAIN(DeviceCommandsLanTest)
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  DeviceCommandsLanTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "device_commands_lan_test.moc"
