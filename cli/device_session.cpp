@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/exit_status.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/config/model_lists.h"
 #include "ops/messages.h"
 #include "ops/password_rules.h"
@@ -89,13 +90,13 @@ bool DeviceSession::password_precheck(SecretSource& secrets, std::ostream& err, 
     return false;
   }
   if (const int message = ops::check_certify_password_form(*typed); message != ops::msg::kNone) {
-    wipe(*typed);
+    devlib::wipe_secret(*typed);
     print_message(err, message);
     status = kExitUsage;
     return false;
   }
   const int certified = ops.certify_password(&record_, *typed);
-  wipe(*typed);
+  devlib::wipe_secret(*typed);
   if (certified == ops::outcome::kNoAnswer) {
     print_message(err, ops::msg::kNoAnswer);
     return false;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/core/cancel_flag.h"
 #include "ops/messages.h"
 #include "ops/password_rules.h"
@@ -13,9 +14,9 @@ namespace {
 struct Secrets {
   std::string current, fresh, again;
   ~Secrets() {
-    wipe(current);
-    wipe(fresh);
-    wipe(again);
+    devlib::wipe_secret(current);
+    devlib::wipe_secret(fresh);
+    devlib::wipe_secret(again);
   }
 };
 
@@ -48,7 +49,7 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
   auto current = source.read(session_.password_file(), "Current password: ", error);
   auto fresh = current ? source.read(new_password_file_, "New password: ", error) : std::nullopt;
   if (!current || !fresh) {
-    if (current) wipe(*current);
+    if (current) devlib::wipe_secret(*current);
     err << error << '\n';
     return kExitUsage;
   }

@@ -37,11 +37,6 @@ void strip_line_end(std::string& line) {
 
 bool stdin_is_terminal() { return ::isatty(STDIN_FILENO) == 1; }
 
-void wipe(std::string& secret) {
-  ::explicit_bzero(secret.data(), secret.size());
-  secret.clear();
-}
-
 std::optional<std::string> SecretSource::read_line(const char* prompt) {
   std::string line;
   if (terminal_) {

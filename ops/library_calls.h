@@ -15,11 +15,11 @@ namespace ops {
 
 using devlib::ResultCode;
 
-inline constexpr int kFamilyIpv4 = 2;
-inline constexpr int kFamilyIpv6 = 23;
 inline constexpr std::size_t kPasswordBufferSize = 17;
 using PasswordBuffer = std::array<char, kPasswordBufferSize>;
 
+// The family arguments are the platform family codes of the device
+// operations (devlib::kFamilyCodeIpv4, devlib::kFamilyCodeIpv6).
 struct LibraryCalls {
   std::function<ResultCode(int family, const char* address, const devlib::DeviceRecord* record, PasswordBuffer& out,
                            std::uint16_t timeout)>

@@ -34,7 +34,7 @@ LibraryCalls real_library_calls() {
   };
   c.wakeup = [](int ttl) { return devlib::kvt_lib_wakeup(ttl); };
   c.model_has_password = [](const devlib::DeviceRecord& record) {
-    return devlib::kvt_lib_model_has_password(devlib::kvt_lib_settings_path(), record) != 0;
+    return devlib::kvt_lib_model_has_password(devlib::kvt_lib_settings_path(), record) != devlib::kModelWithoutPassword;
   };
   c.retry_wait = &wait_ten_seconds;
   return c;

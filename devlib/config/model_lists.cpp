@@ -130,15 +130,16 @@ std::string kvt_lib_settings_path() {
 
 int is_supported_printer(const std::string& settings_path, const DeviceRecord& record) {
   const ModelList list = read_model_list(settings_path, "SUPPORTPRINTER");
-  if (list.count == kCountMissing) return 1;
-  if (list.count <= 0) return 0;
-  return list_names_model(list, "N", field_text(record.product_name)) ? 1 : 0;
+  if (list.count == kCountMissing) return kModelSupported;
+  if (list.count <= 0) return kModelNotSupported;
+  return list_names_model(list, "N", field_text(record.product_name)) ? kModelSupported : kModelNotSupported;
 }
 
 int kvt_lib_model_has_password(const std::string& settings_path, const DeviceRecord& record) {
   const ModelList list = read_model_list(settings_path, "NOTPASSWORD");
-  if (list.count <= 0) return 1;
-  return list_names_model(list, "PRTNAME", field_text(record.product_name)) ? 0 : 1;
+  if (list.count <= 0) return kModelHasPassword;
+  return list_names_model(list, "PRTNAME", field_text(record.product_name)) ? kModelWithoutPassword
+                                                                              : kModelHasPassword;
 }
 
 }  // namespace devlib

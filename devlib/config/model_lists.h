@@ -21,10 +21,17 @@ ResultCode kvt_lib_select_settings_file(const char* file_name);
 // The path chosen by the last selection; empty before the first.
 std::string kvt_lib_settings_path();
 
-// 1 when the SUPPORTPRINTER list lets the record's model be reported, else 0.
+inline constexpr int kModelSupported = 1;
+inline constexpr int kModelNotSupported = 0;
+inline constexpr int kModelHasPassword = 1;
+inline constexpr int kModelWithoutPassword = 0;
+
+// kModelSupported when the SUPPORTPRINTER list lets the record's model be
+// reported, else kModelNotSupported.
 int is_supported_printer(const std::string& settings_path, const DeviceRecord& record);
 
-// 0 when NOTPASSWORD lists the record's model, else 1.
+// kModelWithoutPassword when NOTPASSWORD lists the record's model, else
+// kModelHasPassword.
 int kvt_lib_model_has_password(const std::string& settings_path, const DeviceRecord& record);
 
 // The selection against a given folder ("/a/b/", trailing '/' as the program

@@ -129,7 +129,7 @@ SearchEnvironment library_search_environment() {
   env.listen_snmp = [](FoundDevice** head, std::uint16_t wait) { snmp_broadcast_listen(head, wait); };
   env.listen_slp = [](FoundDevice** head, const SlpSearchOptions* slp) { slp_search_listener(head, slp); };
   env.supported = [](const std::string& path, const DeviceRecord& record) {
-    return is_supported_printer(path, record) == 1;
+    return is_supported_printer(path, record) == kModelSupported;
   };
   env.complete_slp = [](DeviceRecord& record) { return slp_complete_over_snmp(record); };
   env.checks = library_check_transport();

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/byte_reader.h"
 #include "devlib/core/cancel_flag.h"
-#include "devlib/settings/device_password.h"
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/snmp/snmp_ber.h"
@@ -162,17 +162,19 @@ ResultCode device_readback_v4(ReadbackEntry* entry, const Ipv4Bytes* address, st
       completed != rc::kSuccess) {
     return completed;
   }
-  local.state = 2;
+  local.state = kReadbackComplete;
   *entry = local;
   return rc::kSuccess;
 }
 
-ResultCode device_reset_to_defaults(int family, const char* address, std::uint16_t timeout, std::uint16_t port) {
+ResultCode device_reset_to_defaults(int family_code, const char* address, std::uint16_t timeout,
+                                    std::uint16_t port) {
   clear_cancel();
-  if ((family != kFamilyCodeIpv4 && family != kFamilyCodeIpv6) || address == nullptr) return rc::kInvalidArgument;
+  const auto family = family_from_code(family_code);
+  if (!family || address == nullptr) return rc::kInvalidArgument;
   const SnmpVarCode codes[] = {SnmpVarCode::kFactoryReset};
-  return family == kFamilyCodeIpv4 ? snmp_set_v4(address, codes, timeout, nullptr, port)
-                                   : snmp_set_v6(address, codes, timeout, nullptr, port);
+  return *family == AddressFamily::kIpv4 ? snmp_set_v4(address, codes, timeout, nullptr, port)
+                                         : snmp_set_v6(address, codes, timeout, nullptr, port);
 }
 
 }  // namespace devlib

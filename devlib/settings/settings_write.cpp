@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "devlib/core/cancel_flag.h"
@@ -39,32 +40,32 @@ class ApplySequence {
 
   // Remembers the first refusal a printer answered with; the sequence goes on.
   void note_refusal(ResultCode code) {
-    if (refusal_ == 0) refusal_ = code;
+    if (!refusal_) refusal_ = code;
   }
-  ResultCode outcome() const { return refusal_ != 0 ? refusal_ : rc::kZero; }
+  ResultCode outcome() const { return refusal_.value_or(rc::kSettingsWritten); }
 
   // --- name and location -------------------------------------------------
 
   enum class Compare { kOnlyChanged, kAlways };
 
-  // 619 when a check found a cancel, else 0.
-  ResultCode write_name_and_location(const DeviceRecord& current, Compare compare) {
+  // false when a check found a cancel.
+  bool write_name_and_location(const DeviceRecord& current, Compare compare) {
     const bool name_changed =
         compare == Compare::kAlways || field_text(r_.machine_name) != field_text(current.machine_name);
     const bool location_changed = compare == Compare::kAlways || field_text(r_.location) != field_text(current.location);
 
     if (r_.address_status == kReachAnswers && ipv4_ != nullptr) {
       Ipv4Bytes address{};
-      if (addr_text_to_bytes(AF_INET, ipv4_, address.data()) != 0) return rc::kZero;
-      if (cancelled()) return rc::kOperationCancelled;
+      if (addr_text_to_bytes(AF_INET, ipv4_, address.data()) != rc::kAddressConverted) return true;
+      if (cancelled()) return false;
       if (name_changed) {
         text_v4(SnmpVarCode::kMachineName, address, r_.machine_name);
-        if (cancelled()) return rc::kOperationCancelled;
+        if (cancelled()) return false;
       }
       if (location_changed) {
         text_v4(SnmpVarCode::kLocation, address, r_.location);
         // The short-image path checks next after reporting its progress.
-        if (compare == Compare::kOnlyChanged && cancelled()) return rc::kOperationCancelled;
+        if (compare == Compare::kOnlyChanged && cancelled()) return false;
       }
     } else if (r_.ipv6_reach == kReachAnswers && ipv6_ != nullptr) {
       DeviceRecord texts{};
@@ -72,14 +73,14 @@ class ApplySequence {
       set_field_text(texts.location, field_text(r_.location).substr(0, kIpv6TextLimit));
       if (name_changed) {
         text_v6(SnmpVarCode::kMachineName, texts, rc::kNameNotConfirmed);
-        if (cancelled()) return rc::kOperationCancelled;
+        if (cancelled()) return false;
       }
       if (location_changed) {
         text_v6(SnmpVarCode::kLocation, texts, rc::kLocationNotConfirmed);
-        if (cancelled()) return rc::kOperationCancelled;
+        if (cancelled()) return false;
       }
     }
-    return rc::kZero;
+    return true;
   }
 
   void text_v4(SnmpVarCode which, const Ipv4Bytes& address, const std::array<char, 32>& field) {
@@ -105,9 +106,7 @@ class ApplySequence {
     if (steps_.read_settings_snmp(ipv4_, current, wake_wait_, timeout_) == rc::kNoReply) return rc::kNoReply;
     if (cancelled()) return rc::kOperationCancelled;
     report(kProgressRead);
-    if (write_name_and_location(current, Compare::kOnlyChanged) == rc::kOperationCancelled) {
-      return rc::kOperationCancelled;
-    }
+    if (!write_name_and_location(current, Compare::kOnlyChanged)) return rc::kOperationCancelled;
     if (cancelled()) return rc::kOperationCancelled;
     if (steps_.write_snmp(ipv4_, r_, current, timeout_) == rc::kSnmpErrorStatus) note_refusal(rc::kSnmpErrorStatus);
     report(kProgressSent);
@@ -117,14 +116,14 @@ class ApplySequence {
   // The settings read, and once more after a wake-up and a wait: true when
   // the image arrived; `code` says why not.
   bool read_image(P33717Version version, P33717Datagram& image, ResultCode& code) {
-    if (steps_.p33717_read(r_, timeout_, image, version) == 0) return true;
+    if (steps_.p33717_read(r_, timeout_, image, version) == rc::kP33717StatusOk) return true;
     wake(version);
     steps_.wait(wake_wait_);
     if (cancelled()) {
       code = rc::kOperationCancelled;
       return false;
     }
-    if (steps_.p33717_read(r_, timeout_, image, version) == 0) return true;
+    if (steps_.p33717_read(r_, timeout_, image, version) == rc::kP33717StatusOk) return true;
     code = rc::kDeviceSilent;
     return false;
   }
@@ -145,18 +144,20 @@ class ApplySequence {
     report(kProgressReading);
     P33717Datagram reply;
     if (cancelled()) return rc::kOperationCancelled;
-    ResultCode failed = rc::kZero;
+    ResultCode failed = rc::kDeviceSilent;
     if (!read_image(kVersion, reply, failed)) return failed;
     report(kProgressRead);
     if (cancelled()) return rc::kOperationCancelled;
     P33717Message image = p33717_build_write(kVersion, reply);
     settings_image_merge(image, r_, true);
-    if (const ResultCode written = steps_.p33717_write(r_, timeout_, image); written != 0) return written;
+    if (const ResultCode written = steps_.p33717_write(r_, timeout_, image); written != rc::kP33717StatusOk) {
+      return written;
+    }
     report(kProgressSent);
     if (cancelled()) return rc::kOperationCancelled;
     (void)steps_.p33717_close(r_, kVersion);
     report(kProgressClosed);
-    return rc::kZero;
+    return rc::kSettingsWritten;
   }
 
   ResultCode short_image_path() {
@@ -164,11 +165,9 @@ class ApplySequence {
     report(kProgressReading);
     P33717Datagram reply;
     if (cancelled()) return rc::kOperationCancelled;
-    ResultCode failed = rc::kZero;
+    ResultCode failed = rc::kDeviceSilent;
     if (!read_image(kVersion, reply, failed)) return failed;
-    if (write_name_and_location(DeviceRecord{}, Compare::kAlways) == rc::kOperationCancelled) {
-      return rc::kOperationCancelled;
-    }
+    if (!write_name_and_location(DeviceRecord{}, Compare::kAlways)) return rc::kOperationCancelled;
     report(kProgressRead);
     if (cancelled()) return rc::kOperationCancelled;
     P33717Message image = p33717_build_write(kVersion, reply);
@@ -176,7 +175,7 @@ class ApplySequence {
     // Silence after the short write is usual (the printer applies it); a
     // status the printer answered with is its refusal and ends the write.
     if (const ResultCode written = steps_.p33717_write(r_, timeout_, image);
-        written != 0 && written != rc::kExchangeFailed) {
+        written != rc::kP33717StatusOk && written != rc::kExchangeFailed) {
       return written;
     }
     report(kProgressSent);
@@ -194,7 +193,7 @@ class ApplySequence {
   std::uint16_t timeout_;
   const int& ttl_;
   ProgressCallback progress_;
-  ResultCode refusal_ = 0;
+  std::optional<ResultCode> refusal_;
 };
 
 }  // namespace

@@ -52,7 +52,9 @@ Bytes address_value(int family, std::string_view text) {
   std::uint8_t bytes[16] = {};
   const std::string zero_terminated(text);
   // A text that does not convert is sent as all-zero bytes.
-  if (addr_text_to_bytes(family, zero_terminated.c_str(), bytes) != 0) std::fill(std::begin(bytes), std::end(bytes), 0);
+  if (addr_text_to_bytes(family, zero_terminated.c_str(), bytes) != rc::kAddressConverted) {
+    std::fill(std::begin(bytes), std::end(bytes), 0);
+  }
   Bytes value{family == AF_INET ? kBerIpAddress : kBerOctetString, static_cast<std::uint8_t>(size)};
   value.insert(value.end(), bytes, bytes + size);
   return value;

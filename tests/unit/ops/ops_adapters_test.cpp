@@ -114,9 +114,9 @@ class Adapters : public ::testing::Test {
 };
 
 TEST_F(Adapters, ReachingRulePrefersIpv4ThenIpv6) {
-  EXPECT_EQ(ops::reach_device(reached_v4())->family, ops::kFamilyIpv4);
+  EXPECT_EQ(ops::reach_device(reached_v4())->family, devlib::AddressFamily::kIpv4);
   EXPECT_EQ(ops::reach_device(reached_v4())->address, "198.18.1.1");
-  EXPECT_EQ(ops::reach_device(reached_v6_only())->family, ops::kFamilyIpv6);
+  EXPECT_EQ(ops::reach_device(reached_v6_only())->family, devlib::AddressFamily::kIpv6);
   EXPECT_EQ(ops::reach_device(reached_v6_only())->address, "2001:db8::101");
   DeviceRecord none = reached_v4();
   none.address_status = 1;
@@ -378,7 +378,7 @@ TEST_F(Adapters, ResetMarksTheRecordAndMirrorsWithClearing) {
   set_field_text(r.ipv6_stateless_addresses[1], "2001:db8::1:0:0:2");
   r.ipv4_method_flags = 4;
   r.ipv6_enabled = 1;
-  EXPECT_EQ(adapters().reset_device(&doc, ops::kFamilyIpv6, r), kDone);
+  EXPECT_EQ(adapters().reset_device(&doc, devlib::kFamilyCodeIpv6, r), kDone);
   EXPECT_EQ(r.ipv6_enabled, 2);
   EXPECT_EQ(r.address_status, 3);
   EXPECT_EQ(r.ipv6_reach, 3);
@@ -392,7 +392,7 @@ TEST_F(Adapters, ResetMarksTheRecordAndMirrorsWithClearing) {
   doc.log.clear();
   fake.reset_results = {1000, 1000};
   DeviceRecord silent = reached_v4();
-  EXPECT_EQ(adapters().reset_device(&doc, ops::kFamilyIpv4, silent), kNoAnswer);
+  EXPECT_EQ(adapters().reset_device(&doc, devlib::kFamilyCodeIpv4, silent), kNoAnswer);
   EXPECT_EQ(silent, reached_v4());
   EXPECT_EQ(doc.log, (std::vector<std::string>{"idle"}));
 }

@@ -14,14 +14,14 @@ namespace {
 
 TEST(AddressText, Ipv4AndIpv6RoundTrip) {
   std::array<std::uint8_t, 16> bytes{};
-  ASSERT_EQ(addr_text_to_bytes(AF_INET, "198.18.3.4", bytes.data()), 0);
+  ASSERT_EQ(addr_text_to_bytes(AF_INET, "198.18.3.4", bytes.data()), rc::kAddressConverted);
   EXPECT_EQ((std::array<std::uint8_t, 4>{bytes[0], bytes[1], bytes[2], bytes[3]}),
             (std::array<std::uint8_t, 4>{198, 18, 3, 4}));
   Ipv4Text v4{};
   ASSERT_NE(addr_bytes_to_text(AF_INET, bytes.data(), v4.data(), v4.size()), nullptr);
   EXPECT_EQ(field_text(v4), "198.18.3.4");
 
-  ASSERT_EQ(addr_text_to_bytes(AF_INET6, "2001:db8::1:0:0:1", bytes.data()), 0);
+  ASSERT_EQ(addr_text_to_bytes(AF_INET6, "2001:db8::1:0:0:1", bytes.data()), rc::kAddressConverted);
   Ipv6Text v6{};
   ASSERT_NE(addr_bytes_to_text(AF_INET6, bytes.data(), v6.data(), v6.size()), nullptr);
   EXPECT_EQ(field_text(v6), "2001:db8::1:0:0:1");
