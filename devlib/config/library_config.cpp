@@ -45,7 +45,7 @@ LibraryConfig load_library_config(const std::string& path) {
 
 const LibraryConfig& library_config() {
   std::lock_guard lock(g_config_mutex);
-  if (!g_config) g_config = load_library_config(program_folder() + kLibraryConfigFile);
+  if (!g_config) g_config = load_library_config(program_folder() + std::string(kLibraryConfigFile));
   return *g_config;
 }
 

@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "devlib/config/library_config.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
 
 namespace devlib {
 
 inline constexpr std::string_view kProductInfoFileName = "qolmax.ini";
-inline constexpr std::string_view kDefaultSettingsFileName = "qolmal.ini";
+// Without a name the library's own file is taken.
+inline constexpr std::string_view kDefaultSettingsFileName = kLibraryConfigFile;
 
 // Resolves `file_name` (null or empty: the default file) against the program
 // folder, stores the result as kvt_lib_settings_path and checks it: 1, or 606

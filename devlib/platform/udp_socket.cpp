@@ -1,8 +1,10 @@
 #include "devlib/platform/udp_socket.h"
 
+#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -10,6 +12,15 @@
 namespace devlib {
 namespace {
 constexpr int kDiscoveryReceiveBuffer = 4 * 1024 * 1024;
+
+void store_sender_text(const sockaddr_storage& from, socklen_t from_len, Ipv6Text& sender) {
+  std::array<char, NI_MAXHOST> host{};
+  if (::getnameinfo(reinterpret_cast<const sockaddr*>(&from), from_len, host.data(), host.size(), nullptr, 0,
+                    NI_NUMERICHOST) == 0 &&
+      std::strlen(host.data()) < sender.size()) {
+    set_field_text(sender, host.data());
+  }
+}
 }  // namespace
 
 UniqueFd udp_open(int family) { return UniqueFd(::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP)); }
@@ -49,7 +60,7 @@ ResultCode udp_wait_readable(int fd, int timeout_ms) {
 }
 
 ResultCode udp_receive(int fd, std::uint16_t seconds, std::uint8_t* buffer, std::size_t size,
-                       std::uint32_t* from_ipv4, std::size_t* received) {
+                       std::uint32_t* from_ipv4, std::size_t* received, Ipv6Text* sender) {
   const ResultCode ready = udp_wait_readable(fd, seconds * 1000);
   if (ready != rc::kSuccess) return ready;
   std::memset(buffer, 0, size);
@@ -66,6 +77,7 @@ ResultCode udp_receive(int fd, std::uint16_t seconds, std::uint8_t* buffer, std:
     *from_ipv4 = from.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in*>(&from)->sin_addr.s_addr : 0;
   }
   if (received != nullptr) *received = static_cast<std::size_t>(n);
+  if (sender != nullptr) store_sender_text(from, from_len, *sender);
   return rc::kSuccess;
 }
 

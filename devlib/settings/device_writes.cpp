@@ -13,7 +13,6 @@
 #include "devlib/core/cancel_flag.h"
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/udp_socket.h"
-#include "devlib/snmp/snmp_ber.h"
 #include "devlib/snmp/snmp_transport.h"
 
 namespace devlib {
@@ -38,13 +37,6 @@ UniqueFd open_prepared(ResultCode& result) {
   return fd;
 }
 
-// A reply that cannot be read as an SNMP reply is no confirmation either.
-bool reply_accepts(std::span<const std::uint8_t> reply) {
-  ByteReader reader(reply);
-  const auto header = snmp_walk_reply_header(reader);
-  return header && !header->error_status_set;
-}
-
 ResultCode set_text_v4(SnmpVarCode which, const Ipv4Bytes* address, const char* text, std::size_t length,
                        WritePorts ports, bool* answered_no) {
   if (answered_no != nullptr) *answered_no = false;
@@ -67,7 +59,7 @@ ResultCode set_text_v4(SnmpVarCode which, const Ipv4Bytes* address, const char* 
   const ResultCode waited = udp_receive(fd.get(), kTextSetWait, reply.data(), reply.size(), nullptr, &received);
   fd.reset();
   if (waited == rc::kSuccess) {
-    if (reply_accepts(std::span<const std::uint8_t>(reply.data(), received))) return rc::kSuccess;
+    if (snmp_set_reply_accepted(std::span<const std::uint8_t>(reply.data(), received))) return rc::kSuccess;
     if (answered_no != nullptr) *answered_no = true;
     return refused;
   }

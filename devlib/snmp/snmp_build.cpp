@@ -100,7 +100,7 @@ void append_set_varbind(Bytes& out, const SnmpVarSpec& spec, const DeviceRecord*
   }
 }
 
-Bytes community_field(const std::string& community) {
+Bytes community_field(std::string_view community) {
   Bytes out{kBerOctetString, static_cast<std::uint8_t>(community.size())};
   append_text(out, community);
   return out;
@@ -119,7 +119,7 @@ constexpr Framing kGetFraming{snmp_append_length82, kGetRequestId};
 constexpr Framing kSetFraming{snmp_append_length81, kSetRequestId};
 
 // Version, community and PDU around a finished binding list.
-Bytes wrap(const Framing& framing, std::uint8_t pdu_type, const std::string& community, const Bytes& varbinds) {
+Bytes wrap(const Framing& framing, std::uint8_t pdu_type, std::string_view community, const Bytes& varbinds) {
   Bytes list{kBerSequence};
   framing.append_length(list, varbinds.size());
   append(list, varbinds);
@@ -146,6 +146,26 @@ Bytes wrap_get(std::uint8_t pdu_type, const Bytes& varbinds) {
 
 Bytes wrap_set(const Bytes& varbinds) {
   return wrap(kSetFraming, kPduSetRequest, library_config().write_community, varbinds);
+}
+
+// The variables of the identification request, in order; the wake-up asks
+// for the first four.
+constexpr std::string_view kIdentityOids[] = {
+    "1.3.6.1.2.1.2.2.1.6.1",               // ifPhysAddress.1
+    "1.3.6.1.2.1.1.2.0",                   // sysObjectID.0
+    "1.3.6.1.4.1.1602.1.1.1.1.0",          // model name
+    "1.3.6.1.4.1.1602.1.3.3.1.2.1.1.2.1",  // configured IPv4 address
+    "1.3.6.1.4.1.1602.1.1.1.2.0",          // device name
+    "1.3.6.1.2.1.1.6.0",                   // sysLocation.0
+};
+
+// A length the short form carries in one byte.
+constexpr std::size_t kMaxOneByteLength = 127;
+
+Bytes null_varbinds(std::span<const std::string_view> oids) {
+  Bytes varbinds;
+  for (std::string_view oid : oids) append_varbind(varbinds, oid, {kBerNull, 0x00}, SequenceForm::kTwoByte);
+  return varbinds;
 }
 
 std::size_t store(const Bytes& message, SnmpBuffer& out) {
@@ -189,17 +209,14 @@ std::vector<std::uint8_t> snmp_build_text_set(SnmpVarCode which, std::string_vie
 }
 
 std::vector<std::uint8_t> snmp_build_identify_request() {
-  static constexpr std::string_view kIdentityOids[] = {
-      "1.3.6.1.2.1.2.2.1.6.1",               // ifPhysAddress.1
-      "1.3.6.1.2.1.1.2.0",                   // sysObjectID.0
-      "1.3.6.1.4.1.1602.1.1.1.1.0",          // model name
-      "1.3.6.1.4.1.1602.1.3.3.1.2.1.1.2.1",  // configured IPv4 address
-      "1.3.6.1.4.1.1602.1.1.1.2.0",          // device name
-      "1.3.6.1.2.1.1.6.0",                   // sysLocation.0
-  };
-  Bytes varbinds;
-  for (std::string_view oid : kIdentityOids) append_varbind(varbinds, oid, {kBerNull, 0x00}, SequenceForm::kTwoByte);
-  return wrap_get(kPduGetRequest, varbinds);
+  return wrap_get(kPduGetRequest, null_varbinds(kIdentityOids));
+}
+
+std::vector<std::uint8_t> snmp_build_wakeup_request(std::string_view community) {
+  if (community.size() > kMaxOneByteLength) return {};
+  constexpr std::size_t kWakeupVariables = 4;
+  return wrap(kGetFraming, kPduGetRequest, community,
+              null_varbinds(std::span(kIdentityOids).first(kWakeupVariables)));
 }
 
 }  // namespace devlib

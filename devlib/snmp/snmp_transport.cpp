@@ -78,7 +78,7 @@ ResultCode exchange_v6(const char* address, std::span<const std::uint8_t> messag
   if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) return rc::kBindFailed;
   const ssize_t sent = ::sendto(fd.get(), message.data(), message.size(), 0, target->ai_addr, target->ai_addrlen);
   if (sent < 0 || static_cast<std::size_t>(sent) != message.size()) return rc::kSendFailed;
-  return snmp_wait_reply_v6(fd.get(), timeout, reply.area, &reply.length, sender);
+  return udp_receive(fd.get(), timeout, reply.area.data(), reply.area.size(), nullptr, &reply.length, sender);
 }
 
 ResultCode decode_get(std::span<const SnmpVarCode> codes, std::span<const std::uint8_t> reply, SnmpValueBlock& block) {
@@ -90,15 +90,6 @@ ResultCode decode_get(std::span<const SnmpVarCode> codes, std::span<const std::u
   return result;
 }
 
-// The error-status is found by walking the header rather than at a fixed
-// offset, so another community length cannot move it. A datagram that is
-// no readable reply is not taken as a confirmation.
-ResultCode check_set_reply(std::span<const std::uint8_t> reply) {
-  ByteReader reader(reply);
-  const auto header = snmp_walk_reply_header(reader);
-  if (!header || header->error_status_set) return rc::kSnmpErrorStatus;
-  return rc::kSuccess;
-}
 
 // The parts common to every GET, SET and identification; `family` picks the
 // exchange.
@@ -128,10 +119,18 @@ ResultCode set(Family family, const char* address, std::span<const SnmpVarCode> 
   Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
   const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
   if (r != rc::kSuccess) return r;
-  return check_set_reply(reply.bytes());
+  return snmp_set_reply_accepted(reply.bytes()) ? rc::kSuccess : rc::kSnmpErrorStatus;
 }
 
 }  // namespace
+
+bool snmp_set_reply_accepted(std::span<const std::uint8_t> reply) {
+  // The error-status is found by walking the header rather than at a fixed
+  // offset, so another community length cannot move it.
+  ByteReader reader(reply);
+  const auto header = snmp_walk_reply_header(reader);
+  return header && !header->error_status_set;
+}
 
 ResultCode snmp_send_v4(int fd, const char* address, std::span<const std::uint8_t> message, std::uint16_t port) {
   sockaddr_in to{};
@@ -141,33 +140,6 @@ ResultCode snmp_send_v4(int fd, const char* address, std::span<const std::uint8_
   const ssize_t sent =
       ::sendto(fd, message.data(), message.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
   if (sent < 0 || static_cast<std::size_t>(sent) != message.size()) return rc::kSendFailed;
-  return rc::kSuccess;
-}
-
-ResultCode snmp_wait_reply_v6(int fd, std::uint16_t timeout, std::span<std::uint8_t> area, std::size_t* received,
-                              Ipv6Text* sender) {
-  const ResultCode ready = udp_wait_readable(fd, timeout * 1000);
-  if (ready != rc::kSuccess) return ready;
-  std::fill(area.begin(), area.end(), 0);
-  sockaddr_storage from{};
-  socklen_t from_len = sizeof from;
-  // MSG_TRUNC reports the datagram's real length, so one longer than the
-  // area is refused rather than read cut off.
-  const ssize_t n =
-      ::recvfrom(fd, area.data(), area.size(), MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &from_len);
-  if (n <= 0 || static_cast<std::size_t>(n) > area.size()) {
-    std::fill(area.begin(), area.end(), 0);
-    return rc::kReceiveFailed;
-  }
-  if (received != nullptr) *received = static_cast<std::size_t>(n);
-  if (sender != nullptr) {
-    std::array<char, NI_MAXHOST> host{};
-    if (::getnameinfo(reinterpret_cast<const sockaddr*>(&from), from_len, host.data(), host.size(), nullptr, 0,
-                      NI_NUMERICHOST) == 0 &&
-        std::strlen(host.data()) < sender->size()) {
-      set_field_text(*sender, host.data());
-    }
-  }
   return rc::kSuccess;
 }
 

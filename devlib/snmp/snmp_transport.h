@@ -48,17 +48,14 @@ ResultCode snmp_identify_v4(const char* address, std::uint16_t timeout, Identity
 ResultCode snmp_identify_v6(const char* address, std::uint16_t timeout, IdentityEntry& entry,
                             std::uint16_t port = kSnmpPort);
 
+// Whether a SET's reply confirms the SET: a readable SNMP reply whose
+// error-status is 0. A datagram that is no readable reply confirms nothing.
+bool snmp_set_reply_accepted(std::span<const std::uint8_t> reply);
+
 // Sends the message to the dotted IPv4 address. 1, or 208 when the send
 // fails or the text is no dotted IPv4 address (nothing is sent then: a bad
 // text must not turn into a broadcast).
 ResultCode snmp_send_v4(int fd, const char* address, std::span<const std::uint8_t> message,
                         std::uint16_t port = kSnmpPort);
-
-// Waits up to `timeout` seconds for one datagram on an IPv6 socket and
-// receives it into the zeroed area. 1; 1000 nothing in time; 210 the wait
-// failed; 212 empty, failed or longer than the area. `received` gets the
-// datagram length; `sender` (if given) the sender's numeric address text.
-ResultCode snmp_wait_reply_v6(int fd, std::uint16_t timeout, std::span<std::uint8_t> area, std::size_t* received,
-                              Ipv6Text* sender);
 
 }  // namespace devlib
