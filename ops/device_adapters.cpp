@@ -105,7 +105,7 @@ int DeviceAdapters::change_device_password(const DeviceRecord* selected, const c
 
 int DeviceAdapters::password_needed(const DeviceRecord* device) {
   if (device == nullptr) return outcome::kCancelled;
-  if (reach_device(*device) && calls_.model_has_password(*device)) {
+  if (reach_device(*device) && calls_.model_has_password(calls_.settings_path(), *device)) {
     const int r = certify_password(device, "");
     if (r != outcome::kDone) return r == outcome::kNoAnswer ? outcome::kNoAnswer : outcome::kPasswordRequired;
   }
@@ -135,8 +135,8 @@ int DeviceAdapters::check_new_addresses(const DeviceRecord& edited, const Device
 }
 
 int DeviceAdapters::write_settings(const char* ipv4, const char* ipv6, DeviceRecord& edited) {
-  devlib::ProgressCallback progress = nullptr;
-  if (document_ != nullptr) progress = document_->progress_callback();
+  devlib::ProgressReporter progress;
+  if (document_ != nullptr) progress = [document = document_](int percent) { document->report_progress(percent); };
   const ResultCode r = calls_.apply_settings(ipv4, ipv6, edited, kWakeWait, kTimeout, settings_.hops, progress);
   switch (r) {
     case rc::kSettingsWritten: return outcome::kDone;

@@ -79,7 +79,7 @@ class DeviceAdapters {
 
   LibraryCalls calls_;
   const SearchSettings& settings_;
-  // The document whose progress callback a running write reports through.
+  // The document a running write reports its progress to.
   DocumentHooks* document_ = nullptr;
 };
 

@@ -21,7 +21,7 @@ constexpr std::size_t kIpv6TextLimit = 31;
 class ApplySequence {
  public:
   ApplySequence(const SettingsWriteSteps& steps, const char* ipv4, const char* ipv6, const DeviceRecord& edited,
-                std::uint16_t wake_wait, std::uint16_t timeout, const int& ttl, ProgressCallback progress)
+                std::uint16_t wake_wait, std::uint16_t timeout, int ttl, const ProgressReporter& progress)
       : steps_(steps), ipv4_(ipv4), ipv6_(ipv6), r_(edited), wake_wait_(wake_wait), timeout_(timeout), ttl_(ttl),
         progress_(progress) {}
 
@@ -34,7 +34,7 @@ class ApplySequence {
 
  private:
   void report(int percent) const {
-    if (progress_ != nullptr) progress_(percent);
+    if (progress_) progress_(percent);
   }
   static bool cancelled() { return cancel_requested(); }
 
@@ -191,8 +191,8 @@ class ApplySequence {
   const DeviceRecord& r_;
   std::uint16_t wake_wait_;
   std::uint16_t timeout_;
-  const int& ttl_;
-  ProgressCallback progress_;
+  int ttl_;
+  ProgressReporter progress_;
   std::optional<ResultCode> refusal_;
 };
 
@@ -200,7 +200,7 @@ class ApplySequence {
 
 ResultCode device_apply_settings(const SettingsWriteSteps& steps, const char* ipv4, const char* ipv6,
                                  const DeviceRecord* edited, std::uint16_t wake_wait, std::uint16_t timeout,
-                                 const int& wakeup_ttl, ProgressCallback progress) {
+                                 int wakeup_ttl, const ProgressReporter& progress) {
   clear_cancel();
   if (edited == nullptr) return rc::kInvalidArgument;
   return ApplySequence(steps, ipv4, ipv6, *edited, wake_wait, timeout, wakeup_ttl, progress).run();
@@ -209,8 +209,9 @@ ResultCode device_apply_settings(const SettingsWriteSteps& steps, const char* ip
 ResultCode device_apply_settings(const char* ipv4, const char* ipv6, const DeviceRecord* edited,
                                  std::uint16_t wake_wait, std::uint16_t timeout, const int& wakeup_ttl,
                                  ProgressCallback progress) {
+  const ProgressReporter reporter = progress != nullptr ? ProgressReporter(progress) : ProgressReporter();
   return device_apply_settings(library_settings_write_steps(), ipv4, ipv6, edited, wake_wait, timeout, wakeup_ttl,
-                               progress);
+                               reporter);
 }
 
 }  // namespace devlib

@@ -34,7 +34,9 @@ struct FakeLibrary {
   std::string device_password;
   bool has_password = true;
   int seen_ttl = -1;
-  devlib::ProgressCallback seen_progress = nullptr;
+  std::string seen_settings_path;
+  // Percentages the fake write reports as it goes.
+  std::vector<int> write_progress;
 
   static int next(std::deque<int>& script) {
     const int r = script.front();
@@ -60,11 +62,13 @@ struct FakeLibrary {
       return next(reset_results);
     };
     c.apply_settings = [this](const char* a4, const char* a6, DeviceRecord&, std::uint16_t w, std::uint16_t t,
-                              const int& ttl, devlib::ProgressCallback progress) {
+                              int ttl, const devlib::ProgressReporter& progress) {
       log.push_back(std::string("apply ") + (a4 ? a4 : "-") + " " + (a6 ? a6 : "-") + " " + std::to_string(w) + " " +
                     std::to_string(t));
       seen_ttl = ttl;
-      seen_progress = progress;
+      if (progress) {
+        for (const int percent : write_progress) progress(percent);
+      }
       return next(apply_results);
     };
     c.ping = [this](const char* address, std::uint16_t, std::uint16_t) {
@@ -79,7 +83,11 @@ struct FakeLibrary {
       log.push_back("wakeup " + std::to_string(ttl));
       return 1;
     };
-    c.model_has_password = [this](const DeviceRecord&) { return has_password; };
+    c.model_has_password = [this](const std::string& path, const DeviceRecord&) {
+      seen_settings_path = path;
+      return has_password;
+    };
+    c.settings_path = [] { return std::string("/opt/qolmax/qolmax.ini"); };
     c.retry_wait = [this] { log.push_back("wait"); };
     return c;
   }
@@ -218,6 +226,7 @@ TEST_F(Adapters, PasswordNeededAsksOnlyWhenTheEmptyPasswordFails) {
     fake.read_results = c.reads;
     EXPECT_EQ(adapters().password_needed(&c.record), c.outcome);
   }
+  EXPECT_EQ(fake.seen_settings_path, "/opt/qolmax/qolmax.ini") << "the model lists of the given settings file";
   EXPECT_EQ(adapters().password_needed(nullptr), kCancelled);
 }
 
@@ -305,8 +314,6 @@ TEST_F(Adapters, WriteOutcomeMapping) {
 struct FakeDocument : ops::DocumentHooks {
   std::vector<std::string> log;
   DeviceRecord last;
-  static void progress(int) {}
-  devlib::ProgressCallback progress_callback() override { return &FakeDocument::progress; }
   void report_progress(int percent) override { log.push_back("progress " + std::to_string(percent)); }
   void set_shown_family(int family) override { log.push_back("family " + std::to_string(family)); }
   void replace_record(const DeviceRecord& r) override {
@@ -327,15 +334,18 @@ TEST_F(Adapters, ApplyUpdatesTheListsOnlyAfterSuccess) {
   edited.appletalk_state = 2;
   edited.ipv6_enabled = 1;
   edited.ipv6_manual_enabled = 2;
+  fake.write_progress = {60, 90};
   EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", "2001:db8::101", 4), kDone);
-  EXPECT_EQ(doc.log, (std::vector<std::string>{"family 4", "replace", "mirror 4", "progress 50", "idle", "reselect"}));
+  // The write reports through the document while it runs.
+  EXPECT_EQ(doc.log, (std::vector<std::string>{"family 4", "progress 60", "progress 90", "replace", "mirror 4",
+                                               "progress 50", "idle", "reselect"}));
   EXPECT_EQ(doc.last.address_status, 3);
   EXPECT_EQ(doc.last.ipv6_reach, 3);
   EXPECT_EQ(edited.ipv6_auto_flag, 1);
-  EXPECT_EQ(fake.seen_progress, &FakeDocument::progress);
   EXPECT_EQ(fake.log, (std::vector<std::string>{"apply 198.18.1.1 2001:db8::101 10 3"}));
 
   doc.log.clear();
+  fake.write_progress.clear();
   fake.apply_results = {600};
   DeviceRecord again = stored;
   EXPECT_EQ(adapters().apply_device_settings(stored, again, &doc, "198.18.1.1", nullptr, 4), 10);
