@@ -70,6 +70,10 @@ bool DeviceSession::password_precheck(SecretSource& secrets, std::ostream& err, 
     case ops::outcome::kNoAnswer:
       print_message(err, ops::msg::kNoAnswer);
       return false;
+    case ops::outcome::kNotThatPrinter:
+      print_message(err, ops::msg::kNotThatPrinter);
+      status = kExitNotThatPrinter;
+      return false;
     case ops::outcome::kPasswordRequired:
       break;
     default:
@@ -90,6 +94,11 @@ bool DeviceSession::password_precheck(SecretSource& secrets, std::ostream& err, 
   }
   const int certified = ops.certify_password(&record_, *typed);
   devlib::wipe_secret(*typed);
+  if (certified == ops::outcome::kNotThatPrinter) {
+    print_message(err, ops::msg::kNotThatPrinter);
+    status = kExitNotThatPrinter;
+    return false;
+  }
   if (certified == ops::outcome::kNoAnswer) {
     print_message(err, ops::msg::kNoAnswer);
     return false;

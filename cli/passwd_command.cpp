@@ -50,11 +50,15 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
   auto fresh = current ? source.read(new_password_file_, "New password: ", error) : std::nullopt;
   if (!current || !fresh) {
     if (current) devlib::wipe_secret(*current);
+    if (fresh) devlib::wipe_secret(*fresh);
     err << error << '\n';
     return kExitUsage;
   }
-  s.current = std::move(*current);
-  s.fresh = std::move(*fresh);
+  // Copied, then wiped: a moved-from short string keeps its characters.
+  s.current = *current;
+  s.fresh = *fresh;
+  devlib::wipe_secret(*current);
+  devlib::wipe_secret(*fresh);
   if (new_password_file_ || !stdin_is_terminal()) {
     s.again = s.fresh;  // a file or a pipe gives the new password once
   } else {
@@ -63,7 +67,8 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
       err << error << '\n';
       return kExitUsage;
     }
-    s.again = std::move(*again);
+    s.again = *again;
+    devlib::wipe_secret(*again);
   }
   if (const int message = ops::check_change_password_form(s.current, s.fresh, s.again); message != ops::msg::kNone) {
     print_message(err, message);
@@ -81,6 +86,9 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
     case ops::outcome::kNoAnswer:
       print_message(err, ops::msg::kNoAnswer);
       return kExitFailure;
+    case ops::outcome::kNotThatPrinter:
+      print_message(err, ops::msg::kNotThatPrinter);
+      return kExitNotThatPrinter;
     default:
       print_message(err, ops::msg::kPasswordWrongOrChangeFailed);
       return kExitFailure;
@@ -91,6 +99,9 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
     case ops::outcome::kNoAnswer:
       print_message(err, ops::msg::kNoAnswer);
       return kExitFailure;
+    case ops::outcome::kNotThatPrinter:
+      print_message(err, ops::msg::kNotThatPrinter);
+      return kExitNotThatPrinter;
     default:
       print_message(err, ops::msg::kPasswordWrongOrChangeFailed);
       return kExitFailure;

@@ -13,9 +13,9 @@ namespace qolmax::cli {
 class SecretSource {
  public:
   // `in` is standard input; `terminal` says whether it is a terminal (the
-  // prompts and echo control are used only then).
-  SecretSource(std::istream& in, bool terminal, std::ostream& prompt_out)
-      : in_(in), terminal_(terminal), prompt_out_(prompt_out) {}
+  // prompts and echo control are used only then). A process that reads
+  // passwords leaves no core dump and cannot be traced by other users.
+  SecretSource(std::istream& in, bool terminal, std::ostream& prompt_out);
 
   // The first line of `file` when given, else the next line of standard
   // input (prompted, echo off on a terminal). nullopt when nothing can be

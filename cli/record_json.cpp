@@ -223,8 +223,23 @@ std::optional<DeviceRecord> record_from_json(const json& object) {
   return record;
 }
 
-std::string json_text(const ordered_json& value) {
-  return value.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+// Printer texts come from the network and the JSON goes to a terminal:
+// every control character is escaped. Beyond the C0 controls, which JSON
+// escapes anyway, that is DEL and the C1 controls, so non-ASCII is written
+// as \u escapes and DEL (the one ASCII control JSON leaves alone, and only
+// ever inside a string) is escaped by hand.
+std::string json_text(const nlohmann::ordered_json& value) {
+  const std::string text = value.dump(2, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\x7f') {
+      out += "\\u007f";
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace qolmax::cli

@@ -63,6 +63,9 @@ int ResetCommand::run(std::ostream& out, std::ostream& err) {
     case ops::outcome::kCancelled:
       err << "cancelled\n";
       return kExitFailure;
+    case ops::outcome::kNotThatPrinter:
+      print_message(err, ops::msg::kNotThatPrinter);
+      return kExitNotThatPrinter;
     default:
       err << "the printer did not take the reset\n";
       return kExitFailure;

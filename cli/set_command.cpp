@@ -224,6 +224,10 @@ int SetCommand::run(std::ostream& out, std::ostream& err) {
     err << "cancelled\n";
     return kExitFailure;
   }
+  if (result == ops::outcome::kNotThatPrinter) {
+    print_message(err, ops::msg::kNotThatPrinter);
+    return kExitNotThatPrinter;
+  }
   if (const int message = ops::settings_outcome_message(result); message != ops::msg::kNone) {
     print_message(err, message);
   } else {

@@ -31,6 +31,7 @@ int settings_outcome_message(int result) {
     case outcome::kWriteFailed: return msg::kWriteFailed;
     case outcome::kAddressInUse: return msg::kAddressInUse;
     case outcome::kIpv6Unreachable: return msg::kIpv6Unreachable;
+    case outcome::kNotThatPrinter: return msg::kNotThatPrinter;
     case rc::kP33717Status4097: return msg::kStatus4097;
     case rc::kP33717Status4098: return msg::kStatus4098;
     case rc::kP33717Status4100: return msg::kStatus4100;
@@ -61,18 +62,27 @@ ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, int
   if (record == nullptr || new_password == nullptr) return rc::kInvalidArgument;
   const auto reach = reach_device(*record);
   if (!reach) return rc::kNoReply;
-  return with_retry(*reach,
-                    [&] { return calls_.change_password(family_code, reach->address.c_str(), new_password, kTimeout); });
+  return with_retry(*reach, [&] {
+    const ResultCode confirmed =
+        calls_.confirm_device(devlib::family_code(reach->family), reach->address.c_str(), *record, kTimeout);
+    if (confirmed != rc::kSuccess) return confirmed;
+    return calls_.change_password(family_code, reach->address.c_str(), new_password, kTimeout);
+  });
 }
 
 int DeviceAdapters::factory_reset_retry(const DeviceRecord* record) {
   if (record == nullptr) return outcome::kResetFailed;
   const auto reach = reach_device(*record);
   if (!reach) return outcome::kResetFailed;
-  const ResultCode r =
-      with_retry(*reach, [&] { return calls_.reset_to_defaults(devlib::family_code(reach->family), reach->address.c_str(), kTimeout); });
+  const int code = devlib::family_code(reach->family);
+  const ResultCode r = with_retry(*reach, [&] {
+    const ResultCode confirmed = calls_.confirm_device(code, reach->address.c_str(), *record, kTimeout);
+    if (confirmed != rc::kSuccess) return confirmed;
+    return calls_.reset_to_defaults(code, reach->address.c_str(), kTimeout);
+  });
   switch (r) {
     case rc::kSuccess: return outcome::kDone;
+    case rc::kWrongDevice: return outcome::kNotThatPrinter;
     case rc::kOperationCancelled: return outcome::kCancelled;
     case rc::kNoReply: return outcome::kNoAnswer;
     default: return outcome::kResetFailed;
@@ -86,6 +96,7 @@ int DeviceAdapters::certify_password(const DeviceRecord* device, std::string_vie
   if (device != nullptr) {
     const ResultCode r = read_password_retry(device, stored);
     if (r == rc::kNoReply) return outcome::kNoAnswer;
+    if (r == rc::kWrongDevice) return outcome::kNotThatPrinter;
     if (r != rc::kSuccess) return outcome::kNotDone;
   }
   // Byte for byte up to the terminating zero: the typed text ends at its first NUL too.
@@ -100,6 +111,7 @@ int DeviceAdapters::change_device_password(const DeviceRecord* selected, const c
   if (devlib::cancel_requested()) return outcome::kNotDone;
   const ResultCode r = change_password_retry(selected, devlib::family_code(reach->family), new_password);
   if (r == rc::kSuccess || r == rc::kNoReply) return r;
+  if (r == rc::kWrongDevice) return outcome::kNotThatPrinter;
   return outcome::kNotDone;
 }
 
@@ -107,7 +119,8 @@ int DeviceAdapters::password_needed(const DeviceRecord* device) {
   if (device == nullptr) return outcome::kCancelled;
   if (reach_device(*device) && calls_.model_has_password(calls_.settings_path(), *device)) {
     const int r = certify_password(device, "");
-    if (r != outcome::kDone) return r == outcome::kNoAnswer ? outcome::kNoAnswer : outcome::kPasswordRequired;
+    if (r == outcome::kNoAnswer || r == outcome::kNotThatPrinter) return r;
+    if (r != outcome::kDone) return outcome::kPasswordRequired;
   }
   return outcome::kDone;
 }
@@ -143,6 +156,7 @@ int DeviceAdapters::write_settings(const char* ipv4, const char* ipv6, DeviceRec
     case rc::kOperationCancelled: return outcome::kCancelled;
     case rc::kDeviceSilent:
     case rc::kNoReply: return outcome::kWriteSilent;
+    case rc::kWrongDevice: return outcome::kNotThatPrinter;
     case rc::kP33717Status4097:
     case rc::kP33717Status4098:
     case rc::kP33717Status4100: return r;

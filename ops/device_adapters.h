@@ -23,6 +23,7 @@ inline constexpr int kCancelled = 2;  // or nothing to act on
 inline constexpr int kPasswordRequired = 5;
 inline constexpr int kWriteSilent = 10;
 inline constexpr int kWriteFailed = 11;
+inline constexpr int kNotThatPrinter = 222;  // another device answers at the printer's address; nothing written
 inline constexpr int kAddressInUse = 250;
 inline constexpr int kNoAnswer = 1000;
 inline constexpr int kIpv6Unreachable = 1231;
@@ -55,21 +56,22 @@ class DeviceAdapters {
   int factory_reset_retry(const devlib::DeviceRecord* record);
 
   // 1 certified, 0 wrong (or unreadable for another reason than silence),
-  // 1000 the printer did not answer.
+  // 1000 the printer did not answer, 222 another device answers there.
   int certify_password(const devlib::DeviceRecord* device, std::string_view typed);
-  // 1, 1000, 0.
+  // 1, 1000, 222, 0.
   int change_device_password(const devlib::DeviceRecord* selected, const char* new_password);
-  // 1 go on, 2 no device, 5 ask for the password, 1000 no answer.
+  // 1 go on, 2 no device, 5 ask for the password, 1000 no answer, 222
+  // another device answers at the printer's address.
   int password_needed(const devlib::DeviceRecord* device);
   // 1 free, 0 in use, 2 cancelled, 1231 IPv6 unreachable.
   int check_new_addresses(const devlib::DeviceRecord& edited, const devlib::DeviceRecord& stored);
-  // 1, 2, 10, 11, 4097, 4098, 4100.
+  // 1, 2, 10, 11, 222, 4097, 4098, 4100.
   int write_settings(const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited);
-  // 1, 2, 10, 11, 250, 1231, 4097, 4098, 4100, 0 (no document). `family` is
-  // the window layer's family number (4 or 6).
+  // 1, 2, 10, 11, 222, 250, 1231, 4097, 4098, 4100, 0 (no document). `family`
+  // is the window layer's family number (4 or 6).
   int apply_device_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edited, DocumentHooks* document,
                             const char* ipv4, const char* ipv6, int family);
-  // 1, 2, 1000, -1, 0 (no document). Marks `record` as reset on success.
+  // 1, 2, 1000, 222, -1, 0 (no document). Marks `record` as reset on success.
   // `family_code` as the device operations take it (2 or 23).
   int reset_device(DocumentHooks* document, int family_code, devlib::DeviceRecord& record);
 

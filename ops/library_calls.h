@@ -28,6 +28,12 @@ struct LibraryCalls {
   std::function<ResultCode(int family, const char* address, const char* new_password, std::uint16_t timeout)>
       change_password;
   std::function<ResultCode(int family, const char* address, std::uint16_t timeout)> reset_to_defaults;
+  // Whether the device answering at the address is the record's printer (1),
+  // another device (222), or why it could not be asked; asked before every
+  // write that goes to an address.
+  std::function<ResultCode(int family, const char* address, const devlib::DeviceRecord& record,
+                           std::uint16_t timeout)>
+      confirm_device;
   std::function<ResultCode(const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited, std::uint16_t wake_wait,
                            std::uint16_t timeout, int wakeup_ttl, const devlib::ProgressReporter& progress)>
       apply_settings;

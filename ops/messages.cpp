@@ -7,7 +7,7 @@
 namespace ops {
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 17> kTexts{{
+constexpr std::array<std::pair<int, const char*>, 18> kTexts{{
     {msg::kCompleted, "The operation completed successfully."},
     {msg::kConfirmReset, "Reset the network settings of this printer to the factory defaults?"},
     {msg::kStatus4098, "The printer refused the settings (status 4098)."},
@@ -24,6 +24,8 @@ constexpr std::array<std::pair<int, const char*>, 17> kTexts{{
     {msg::kPasswordWrong, "The password is wrong."},
     {msg::kIpv6Unreachable, "The IPv6 network is unreachable."},
     {msg::kSettingsUnreadable, "The printer was found, but its settings could not be read."},
+    {msg::kNotThatPrinter,
+     "This address is not that printer: another device answers there. Search again; nothing was changed."},
     {msg::kNone, ""},
 }};
 

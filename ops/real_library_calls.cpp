@@ -1,9 +1,10 @@
 #include <string>
 
+#include "devlib/config/model_lists.h"
+#include "devlib/icmp/icmp_echo.h"
+#include "devlib/settings/device_identity_check.h"
 #include "devlib/settings/device_password.h"
 #include "devlib/settings/device_writes.h"
-#include "devlib/icmp/icmp_echo.h"
-#include "devlib/config/model_lists.h"
 #include "devlib/settings/settings_write.h"
 #include "devlib/slp/slp_wakeup.h"
 #include "ops/library_calls.h"
@@ -22,6 +23,8 @@ LibraryCalls real_library_calls() {
   c.reset_to_defaults = [](int family, const char* address, std::uint16_t timeout) {
     return devlib::device_reset_to_defaults(family, address, timeout);
   };
+  c.confirm_device = [](int family, const char* address, const devlib::DeviceRecord& record,
+                        std::uint16_t timeout) { return devlib::device_confirm_mac(family, address, record, timeout); };
   c.apply_settings = [](const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited, std::uint16_t wake_wait,
                         std::uint16_t timeout, int wakeup_ttl, const devlib::ProgressReporter& progress) {
     return devlib::device_apply_settings(devlib::library_settings_write_steps(), ipv4, ipv6, &edited, wake_wait,

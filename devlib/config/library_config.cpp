@@ -1,5 +1,6 @@
 #include "devlib/config/library_config.h"
 
+#include <cstdio>
 #include <mutex>
 #include <optional>
 
@@ -45,7 +46,18 @@ LibraryConfig load_library_config(const std::string& path) {
 
 const LibraryConfig& library_config() {
   std::lock_guard lock(g_config_mutex);
-  if (!g_config) g_config = load_library_config(program_folder() + std::string(kLibraryConfigFile));
+  if (!g_config) {
+    // Only the program's own folder may supply communities and the scramble
+    // constant; without it a relative name would read whatever file the
+    // current directory holds.
+    const std::string folder = program_folder();
+    if (folder.empty()) {
+      std::fputs("devlib: the program folder is unknown; qolmal.ini is not read, the defaults apply\n", stderr);
+      g_config = LibraryConfig{};
+    } else {
+      g_config = load_library_config(folder + std::string(kLibraryConfigFile));
+    }
+  }
   return *g_config;
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <charconv>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -129,10 +130,16 @@ std::string kvt_lib_settings_path() {
 }
 
 int is_supported_printer(const std::string& settings_path, const DeviceRecord& record) {
-  const ModelList list = read_model_list(settings_path, "SUPPORTPRINTER");
-  if (list.count == kCountMissing) return kModelSupported;
-  if (list.count <= 0) return kModelNotSupported;
-  return list_names_model(list, "N", field_text(record.product_name)) ? kModelSupported : kModelNotSupported;
+  return supported_printer_check(settings_path)(record) ? kModelSupported : kModelNotSupported;
+}
+
+std::function<bool(const DeviceRecord&)> supported_printer_check(const std::string& settings_path) {
+  auto list = std::make_shared<const ModelList>(read_model_list(settings_path, "SUPPORTPRINTER"));
+  return [list](const DeviceRecord& record) {
+    if (list->count == kCountMissing) return true;
+    if (list->count <= 0) return false;
+    return list_names_model(*list, "N", field_text(record.product_name));
+  };
 }
 
 int kvt_lib_model_has_password(const std::string& settings_path, const DeviceRecord& record) {

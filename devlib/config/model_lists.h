@@ -2,6 +2,7 @@
 // The settings file that names the supported printer models and the models
 // without a device password, and the path the last search chose for it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ inline constexpr int kModelWithoutPassword = 0;
 // kModelSupported when the SUPPORTPRINTER list lets the record's model be
 // reported, else kModelNotSupported.
 int is_supported_printer(const std::string& settings_path, const DeviceRecord& record);
+
+// The same check with the list read once: for a search, which asks it for
+// every find.
+std::function<bool(const DeviceRecord&)> supported_printer_check(const std::string& settings_path);
 
 // kModelWithoutPassword when NOTPASSWORD lists the record's model, else
 // kModelHasPassword.

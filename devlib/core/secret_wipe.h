@@ -4,8 +4,10 @@
 
 #include <string.h>
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace devlib {
 
@@ -16,6 +18,9 @@ inline void wipe_secret(std::string& secret) {
   wipe_secret(secret.data(), secret.size());
   secret.clear();
 }
+
+// Overwrites a byte buffer's bytes; it keeps its size.
+inline void wipe_secret(std::vector<std::uint8_t>& bytes) { wipe_secret(bytes.data(), bytes.size()); }
 
 // Wipes a plain object (a text array, a record) when the scope ends,
 // whichever way it ends.

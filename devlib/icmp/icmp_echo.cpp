@@ -49,6 +49,15 @@ std::string ipv4_text(const sockaddr_storage& from) {
   return text;
 }
 
+// Whether an echo reply came from the IPv6 address that was pinged: anyone
+// could send one, and a forged reply would report the address as in use.
+bool from_target_v6(const sockaddr_storage& from, const Target& target) {
+  if (from.ss_family != AF_INET6 || target.addr.ss_family != AF_INET6) return false;
+  const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(&from)->sin6_addr;
+  const in6_addr& b = reinterpret_cast<const sockaddr_in6*>(&target.addr)->sin6_addr;
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 ResultCode ping4_open_error(EchoOpenError e) {
   switch (e) {
     case EchoOpenError::kUnsupported:
@@ -129,7 +138,9 @@ ResultCode kvt_lib_ping6(const char* address, std::uint16_t retry_wait_seconds, 
       case EchoWaitResult::kCancelled:
         return Echo6::kCancelled;
       case EchoWaitResult::kAnswer:
-        if (answer.match.kind == EchoKind::kReply) return Echo6::kReply;
+        if (answer.match.kind == EchoKind::kReply) {
+          return from_target_v6(answer.from, *target) ? Echo6::kReply : Echo6::kNothing;
+        }
         // A router with no route onward is the unreachable network; other
         // reports (no neighbour, hop limit) mean no device answers there.
         if (answer.match.type == kIcmp6DestUnreachable && answer.match.code == kIcmp6NoRoute) {

@@ -2,7 +2,10 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
+
 #include "devlib/core/cancel_flag.h"
+#include "devlib/core/find_collector.h"
 #include "devlib/p33717/p33717_reply.h"
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/udp_socket.h"
@@ -10,16 +13,26 @@
 namespace devlib {
 namespace {
 
-ResultCode collect_replies(int fd, P33717Version version, FoundDevice** head, std::uint16_t reply_wait) {
-  const bool whole = version == P33717Version::v11;
+// Listens until the replies are over: a reply wait of silence after the
+// last reply taken, never longer than the listener's cap. A datagram that is
+// no reply to the discover request is dropped and listening goes on.
+ResultCode collect_replies(int fd, const P33717Message& discover, FoundDevice** head, std::uint16_t reply_wait) {
+  const bool whole = discover.version == P33717Version::v11;
+  ReceiveDeadline deadline(std::chrono::seconds(reply_wait), listener_cap(reply_wait));
+  FindCollector finds(head);
   P33717Datagram reply;
   while (!cancel_requested()) {
-    const ResultCode got = p33717_receive_for(fd, reply_wait, reply, nullptr);
+    reply.clear();
+    sockaddr_storage from{};
+    const ResultCode got =
+        udp_receive_next(fd, deadline, reply.bytes.data(), reply.bytes.size(), &reply.length, &from);
     if (got == rc::kNoReply) return rc::kSuccess;  // the replies are over
-    if (got != rc::kSuccess) return got;
+    if (got == rc::kWaitFailed) return got;
+    if (got != rc::kSuccess || !p33717_reply_fits(reply.received(), discover)) continue;
+    if (cancel_requested()) break;
     DeviceRecord record{};
     p33717_read_reply(reply, record, whole);
-    found_list_append_unique(head, record);
+    if (finds.offer(record, sender_ipv4(from))) deadline.accepted();
   }
   return rc::kSearchCancelled;
 }
@@ -38,7 +51,7 @@ ResultCode p33717_listen(P33717Version version, FoundDevice** head, std::uint16_
   if (const ResultCode sent = p33717_send_to(socket.get(), discover.wire(), destination); sent != rc::kSuccess) {
     return sent;
   }
-  return collect_replies(socket.get(), version, head, reply_wait);
+  return collect_replies(socket.get(), discover, head, reply_wait);
 }
 
 ResultCode p33717_v10_listen(FoundDevice** head, std::uint16_t reply_wait) {

@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "devlib/core/byte_reader.h"
+#include "devlib/core/cancel_flag.h"
 #include "devlib/platform/udp_socket.h"
 
 namespace devlib {
@@ -38,18 +40,29 @@ ResultCode p33717_send(int fd, std::span<const std::uint8_t> message) {
   return p33717_send_to(fd, message, p33717_broadcast_destination());
 }
 
+bool p33717_reply_fits(std::span<const std::uint8_t> datagram, const P33717Message& request) {
+  return datagram.size() == request.length() && datagram[p33717_offset::kVersion] == request.bytes[p33717_offset::kVersion] &&
+         datagram[p33717_offset::kCommand] == request.bytes[p33717_offset::kCommand];
+}
+
 ResultCode p33717_receive_for(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
-                              const DeviceRecord* expected) {
+                              const DeviceRecord* expected, const P33717Message* request) {
+  const ReceiveDeadline deadline{std::chrono::seconds(wait_seconds)};
   for (;;) {
     reply.clear();
-    const ResultCode got =
-        udp_receive(fd, wait_seconds, reply.bytes.data(), reply.bytes.size(), nullptr, &reply.length);
-    if (got != rc::kSuccess) {
+    const ResultCode got = udp_receive_next(fd, deadline, reply.bytes.data(), reply.bytes.size(), &reply.length);
+    if (got == rc::kNoReply || got == rc::kWaitFailed) {
       reply.clear();
       return got;
     }
+    if (cancel_requested()) {
+      reply.clear();
+      return rc::kNoReply;
+    }
+    if (got != rc::kSuccess) continue;  // empty or oversized: no reply
+    if (request != nullptr && !p33717_reply_fits(reply.received(), *request)) continue;
     if (expected == nullptr || from_expected_printer(reply, *expected)) return rc::kSuccess;
-    // Another printer's answer: drop it and wait the full time again.
+    // Another printer's answer: dropped; the deadline stays.
   }
 }
 

@@ -25,13 +25,19 @@ inline ResultCode p33717_send(int fd, const P33717Message& message) { return p33
 // The same to an explicit destination (a unicast peer, or loopback in tests).
 ResultCode p33717_send_to(int fd, std::span<const std::uint8_t> message, const sockaddr_in& destination);
 
-// Receives one datagram of at most 1024 bytes into `reply` (zeroed first,
-// its length kept). With an expected printer, a datagram whose bytes 52..57
-// are not that printer's MAC is skipped and the full wait starts again; a
-// datagram too short to carry a MAC is never the expected printer's reply.
-// 1; 1000 nothing within the wait; 210 the wait failed; 212 the receive failed
-// or the datagram was empty or longer than 1024 bytes.
+// Whether a datagram answers the request: the request's version and command
+// and the version's message length. Anything else on port 33717 (a stray
+// byte, another version, a request from another program) is no reply.
+bool p33717_reply_fits(std::span<const std::uint8_t> datagram, const P33717Message& request);
+
+// Waits, to one deadline `wait_seconds` away, for the reply of the expected
+// printer (any printer when none is given) and receives it into `reply`
+// (zeroed first, its length kept). Skipped without lengthening the wait:
+// empty and oversized datagrams, datagrams too short to carry a MAC, other
+// printers' replies, and, when `request` is given, datagrams that do not fit
+// it. Stops early with 1000 when cancel is requested.
+// 1; 1000 nothing fitting within the wait; 210 the wait failed.
 ResultCode p33717_receive_for(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
-                              const DeviceRecord* expected);
+                              const DeviceRecord* expected, const P33717Message* request = nullptr);
 
 }  // namespace devlib

@@ -1,9 +1,11 @@
 #include "devlib/platform/udp_socket.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -12,8 +14,10 @@
 namespace devlib {
 namespace {
 constexpr int kDiscoveryReceiveBuffer = 4 * 1024 * 1024;
+}  // namespace
 
-void store_sender_text(const sockaddr_storage& from, socklen_t from_len, Ipv6Text& sender) {
+void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender) {
+  const socklen_t from_len = from.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
   std::array<char, NI_MAXHOST> host{};
   if (::getnameinfo(reinterpret_cast<const sockaddr*>(&from), from_len, host.data(), host.size(), nullptr, 0,
                     NI_NUMERICHOST) == 0 &&
@@ -21,7 +25,6 @@ void store_sender_text(const sockaddr_storage& from, socklen_t from_len, Ipv6Tex
     set_field_text(sender, host.data());
   }
 }
-}  // namespace
 
 UniqueFd udp_open(int family) { return UniqueFd(::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP)); }
 
@@ -46,6 +49,75 @@ ResultCode udp_setup_broadcast(int fd) {
   return rc::kSuccess;
 }
 
+bool is_single_host(const sockaddr* address) {
+  if (address == nullptr) return false;
+  if (address->sa_family == AF_INET) {
+    const std::uint32_t host = ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+    return (host >> 24) != 0 && host != INADDR_BROADCAST && !IN_MULTICAST(host);
+  }
+  if (address->sa_family == AF_INET6) {
+    const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    if (IN6_IS_ADDR_UNSPECIFIED(&a) || IN6_IS_ADDR_MULTICAST(&a)) return false;
+    if (IN6_IS_ADDR_V4MAPPED(&a)) {
+      sockaddr_in v4{};
+      v4.sin_family = AF_INET;
+      std::memcpy(&v4.sin_addr, &a.s6_addr[12], 4);
+      return is_single_host(reinterpret_cast<const sockaddr*>(&v4));
+    }
+    return true;
+  }
+  return false;
+}
+
+ResultCode udp_connect_unicast(int fd, const sockaddr* target, socklen_t target_size) {
+  if (!is_single_host(target)) return rc::kAddressNotUsable;
+  // No SO_BROADCAST: should a subnet's broadcast address slip through as a
+  // target, the kernel refuses to send to it.
+  sockaddr_storage any{};
+  any.ss_family = target->sa_family;
+  const socklen_t any_size = target->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&any), any_size) != 0) return rc::kBindFailed;
+  if (::connect(fd, target, target_size) != 0) return rc::kSendFailed;
+  return rc::kSuccess;
+}
+
+ReceiveDeadline::ReceiveDeadline(std::chrono::milliseconds silence, std::chrono::milliseconds cap)
+    : start_(Clock::now()), last_(start_), silence_(silence), cap_(cap) {}
+
+int ReceiveDeadline::left_ms() const {
+  const auto end = std::min(last_ + silence_, start_ + cap_);
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+std::chrono::milliseconds listener_cap(std::uint16_t reply_wait) {
+  // Well inside a search pass's 60 s, whatever reply wait was asked for.
+  constexpr int kLongestListen = 50;
+  return std::chrono::seconds(std::min(2 * static_cast<int>(reply_wait) + 10, kLongestListen));
+}
+
+ResultCode udp_receive_next(int fd, const ReceiveDeadline& deadline, std::uint8_t* buffer, std::size_t size,
+                            std::size_t* received, sockaddr_storage* from) {
+  const ResultCode ready = udp_wait_readable(fd, deadline.left_ms());
+  if (ready != rc::kSuccess) return ready;
+  std::memset(buffer, 0, size);
+  sockaddr_storage sender{};
+  socklen_t sender_len = sizeof sender;
+  const ssize_t n =
+      ::recvfrom(fd, buffer, size, MSG_TRUNC | MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&sender), &sender_len);
+  if (n <= 0 || static_cast<std::size_t>(n) > size) {
+    std::memset(buffer, 0, size);
+    return rc::kReceiveFailed;
+  }
+  if (received != nullptr) *received = static_cast<std::size_t>(n);
+  if (from != nullptr) *from = sender;
+  return rc::kSuccess;
+}
+
+std::uint32_t sender_ipv4(const sockaddr_storage& from) {
+  return from.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in*>(&from)->sin_addr.s_addr : 0;
+}
+
 ResultCode udp_wait_readable(int fd, int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -61,23 +133,12 @@ ResultCode udp_wait_readable(int fd, int timeout_ms) {
 
 ResultCode udp_receive(int fd, std::uint16_t seconds, std::uint8_t* buffer, std::size_t size,
                        std::uint32_t* from_ipv4, std::size_t* received, Ipv6Text* sender) {
-  const ResultCode ready = udp_wait_readable(fd, seconds * 1000);
-  if (ready != rc::kSuccess) return ready;
-  std::memset(buffer, 0, size);
   sockaddr_storage from{};
-  socklen_t from_len = sizeof from;
-  // MSG_TRUNC reports the real length, so a datagram longer than the buffer
-  // is refused instead of being read as a cut-off reply.
-  const ssize_t n = ::recvfrom(fd, buffer, size, MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &from_len);
-  if (n <= 0 || static_cast<std::size_t>(n) > size) {
-    std::memset(buffer, 0, size);
-    return rc::kReceiveFailed;
-  }
-  if (from_ipv4 != nullptr) {
-    *from_ipv4 = from.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in*>(&from)->sin_addr.s_addr : 0;
-  }
-  if (received != nullptr) *received = static_cast<std::size_t>(n);
-  if (sender != nullptr) store_sender_text(from, from_len, *sender);
+  const ResultCode r =
+      udp_receive_next(fd, ReceiveDeadline(std::chrono::seconds(seconds)), buffer, size, received, &from);
+  if (r != rc::kSuccess) return r;
+  if (from_ipv4 != nullptr) *from_ipv4 = sender_ipv4(from);
+  if (sender != nullptr) store_sender_text(from, *sender);
   return rc::kSuccess;
 }
 

@@ -2,7 +2,9 @@
 // UDP socket set-up and the timed receive shared by every request.
 
 #include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,6 +31,59 @@ ResultCode udp_setup_broadcast(int fd);
 ResultCode udp_receive(int fd, std::uint16_t seconds, std::uint8_t* buffer, std::size_t size,
                        std::uint32_t* from_ipv4 = nullptr, std::size_t* received = nullptr,
                        Ipv6Text* sender = nullptr);
+
+// Bound to any address of the family and a system-chosen port, without
+// broadcast permission, and connected to `target` (a sockaddr_in or
+// sockaddr_in6), so that the kernel sends only there and hands back only
+// datagrams from there. A broadcast, multicast or unspecified target is
+// refused before the socket is touched. 1; 224 the target is no single host;
+// 206 binding failed; 208 connecting failed.
+ResultCode udp_connect_unicast(int fd, const sockaddr* target, socklen_t target_size);
+
+// True for an address that names one host: not unspecified (0.0.0.0, ::),
+// not 0.x.x.x, not the limited broadcast, not multicast.
+bool is_single_host(const sockaddr* address);
+
+// One deadline for a whole receive: a fixed end, or a silence rule (the wait
+// starts again after each datagram the caller accepts) bounded by a total cap,
+// so that no stream of datagrams keeps a receive going for ever.
+class ReceiveDeadline {
+ public:
+  using Clock = std::chrono::steady_clock;
+  // Ends `silence` after the start or after the last accepted datagram, and
+  // never later than `cap` after the start.
+  ReceiveDeadline(std::chrono::milliseconds silence, std::chrono::milliseconds cap);
+  explicit ReceiveDeadline(std::chrono::milliseconds fixed) : ReceiveDeadline(fixed, fixed) {}
+  void accepted() { last_ = Clock::now(); }
+  // Milliseconds left, 0 once over.
+  int left_ms() const;
+
+ private:
+  Clock::time_point start_;
+  Clock::time_point last_;
+  std::chrono::milliseconds silence_;
+  std::chrono::milliseconds cap_;
+};
+
+// Total cap of a listener that waits `reply_wait` seconds of silence
+// (2 x reply wait + 10 s, at most 50 s): bursts of real replies are over
+// long before it, and no stream of datagrams stretches a pass to the
+// search's 60 s limit.
+std::chrono::milliseconds listener_cap(std::uint16_t reply_wait);
+
+// Waits until the deadline for the next datagram and receives it into the
+// zeroed buffer. 1; 1000 the deadline passed; 210 the wait failed; 212 this
+// datagram was empty, longer than the buffer or not received (the caller
+// drops it and may wait on). `from` (if given) gets the sender.
+ResultCode udp_receive_next(int fd, const ReceiveDeadline& deadline, std::uint8_t* buffer, std::size_t size,
+                            std::size_t* received, sockaddr_storage* from = nullptr);
+
+// The numeric text of a sender (with its zone for link-local IPv6), when it
+// fits the field; the field is left as it was otherwise.
+void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender);
+
+// The IPv4 address of a sender (network order), 0 for any other family.
+std::uint32_t sender_ipv4(const sockaddr_storage& from);
 
 // Readiness wait in milliseconds: 1 readable, 1000 time-out, 210 error.
 // Retries on EINTR with the time left.

@@ -101,7 +101,7 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
 
   const std::string settings_path = env.settings_path();
   const auto supported = [&](const DeviceRecord& record) { return env.supported(settings_path, record); };
-  if (search_merge(finds.view(), supported, env.complete_slp, result) != rc::kSuccess) {
+  if (search_merge(finds.view(), supported, env.complete_slp, result, env.checks_in_flight) != rc::kSuccess) {
     return rc::kSearchCancelled;
   }
   if (!check_addresses(env, *result, reply_wait)) return rc::kSearchCancelled;
@@ -124,8 +124,14 @@ SearchEnvironment library_search_environment() {
   env.listen_v11 = [](FoundDevice** head, std::uint16_t wait) { p33717_v11_listen(head, wait); };
   env.listen_snmp = [](FoundDevice** head, std::uint16_t wait) { snmp_broadcast_listen(head, wait); };
   env.listen_slp = [](FoundDevice** head, const SlpSearchOptions* slp) { slp_search_listener(head, slp); };
-  env.supported = [](const std::string& path, const DeviceRecord& record) {
-    return is_supported_printer(path, record) == kModelSupported;
+  // The model list is read once per search, not once per find.
+  env.supported = [loaded = std::string(), check = std::function<bool(const DeviceRecord&)>()](
+                      const std::string& path, const DeviceRecord& record) mutable {
+    if (!check || loaded != path) {
+      check = supported_printer_check(path);
+      loaded = path;
+    }
+    return check(record);
   };
   env.complete_slp = [](DeviceRecord& record) { return slp_complete_over_snmp(record); };
   env.checks = library_check_transport();

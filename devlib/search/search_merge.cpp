@@ -1,6 +1,9 @@
 #include "devlib/search/search_merge.h"
 
+#include <vector>
+
 #include "devlib/core/cancel_flag.h"
+#include "devlib/search/search_checks.h"
 
 namespace devlib {
 namespace {
@@ -12,13 +15,22 @@ const DeviceRecord* find_mac(const FoundDevice* list, const DeviceRecord& record
   return nullptr;
 }
 
+// Two senders claimed this MAC in one method's replies: the merged find shows
+// the conflict whichever method lends the data.
+void carry_conflict(const DeviceRecord& from, DeviceRecord& to) {
+  if (from.address_status == kReachDuplicate) to.address_status = kReachDuplicate;
+}
+
 void take_v11(const MethodLists& lists, const SupportedModel& supported, FoundDevice** out) {
   for (const FoundDevice* node = lists.v11; node != nullptr; node = node->next) {
     if (!supported(node->record)) continue;
     DeviceRecord record = node->record;
     record.found_by = kFoundByP33717v11;
     // The address the printer reports for itself over SNMP wins.
-    if (const DeviceRecord* snmp = find_mac(lists.snmp, record)) record.ipv4_address = snmp->ipv4_address;
+    if (const DeviceRecord* snmp = find_mac(lists.snmp, record)) {
+      record.ipv4_address = snmp->ipv4_address;
+      carry_conflict(*snmp, record);
+    }
     found_list_append_unique(out, record);
   }
 }
@@ -42,19 +54,27 @@ void take_v10(const MethodLists& lists, const SupportedModel& supported, FoundDe
     record.ipv4_rarp = v10.ipv4_rarp;
     record.ipv6_enabled = kIpv6NotPresent;
     record.found_by = kFoundByP33717v10;
+    carry_conflict(v10, record);
     found_list_append_unique(out, record);
   }
 }
 
 void take_slp(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
-              FoundDevice** out) {
+              FoundDevice** out, std::size_t max_in_flight) {
+  std::vector<DeviceRecord> records;
   for (const FoundDevice* node = lists.slp; node != nullptr; node = node->next) {
-    if (!supported(node->record) || find_mac(*out, node->record) != nullptr) continue;
-    DeviceRecord record = node->record;
-    const ResultCode r = complete(record);
-    if (r == rc::kNoReply) {
-      record.address_status = kReachSlpSilent;
-    } else if (r == rc::kSuccess) {
+    if (supported(node->record) && find_mac(*out, node->record) == nullptr) records.push_back(node->record);
+  }
+  std::vector<ResultCode> results(records.size(), rc::kSearchCancelled);
+  run_bounded(records.size(), max_in_flight, [&](std::size_t i) {
+    // Each completion is a few requests: a long list must not outlast a cancel.
+    if (!cancel_requested()) results[i] = complete(records[i]);
+  });
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    DeviceRecord& record = records[i];
+    if (results[i] == rc::kNoReply) {
+      if (record.address_status != kReachDuplicate) record.address_status = kReachSlpSilent;
+    } else if (results[i] == rc::kSuccess) {
       record.found_by = kFoundBySlp;
     } else {
       continue;
@@ -66,14 +86,14 @@ void take_slp(const MethodLists& lists, const SupportedModel& supported, const S
 }  // namespace
 
 ResultCode search_merge(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
-                        FoundDevice** out) {
+                        FoundDevice** out, std::size_t max_in_flight) {
   if (cancel_requested()) return rc::kSearchCancelled;
   take_v11(lists, supported, out);
   if (cancel_requested()) return rc::kSearchCancelled;
   take_v10(lists, supported, out);
   if (cancel_requested()) return rc::kSearchCancelled;
-  take_slp(lists, supported, complete, out);
-  return rc::kSuccess;
+  take_slp(lists, supported, complete, out, max_in_flight);
+  return cancel_requested() ? rc::kSearchCancelled : rc::kSuccess;
 }
 
 }  // namespace devlib

@@ -4,6 +4,7 @@
 // reports over SNMP), then v1.0 finds that SNMP completes, then SLP finds
 // completed over SNMP. Only supported models are taken.
 
+#include <cstddef>
 #include <functional>
 
 #include "devlib/core/found_list.h"
@@ -23,8 +24,12 @@ using SupportedModel = std::function<bool(const DeviceRecord&)>;
 using SlpCompletion = std::function<ResultCode(DeviceRecord&)>;
 
 // Appends to *out (found_list_append_unique). CancelFlag is tested before
-// each of the three steps: 612 when set (*out keeps what was merged), else 1.
+// each of the three steps and before each SLP completion: 612 when set (*out
+// keeps what was merged), else 1. The SLP completions run on at most
+// `max_in_flight` threads at once (any host can answer SLP, and each
+// completion may wait out several time-outs); their finds are appended in
+// list order all the same.
 ResultCode search_merge(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
-                        FoundDevice** out);
+                        FoundDevice** out, std::size_t max_in_flight = 1);
 
 }  // namespace devlib

@@ -26,17 +26,6 @@ std::string dotted(const Ipv4Bytes& address) {
   return text;
 }
 
-UniqueFd open_prepared(ResultCode& result) {
-  UniqueFd fd = udp_open(AF_INET);
-  if (!fd) {
-    result = rc::kSocketNotCreated;
-    return fd;
-  }
-  result = udp_setup_broadcast(fd.get());
-  if (result != rc::kSuccess) fd.reset();
-  return fd;
-}
-
 ResultCode set_text_v4(SnmpVarCode which, const Ipv4Bytes* address, const char* text, std::size_t length,
                        WritePorts ports, bool* answered_no) {
   if (answered_no != nullptr) *answered_no = false;
@@ -44,20 +33,13 @@ ResultCode set_text_v4(SnmpVarCode which, const Ipv4Bytes* address, const char* 
   if (address == nullptr || (text == nullptr && length != 0)) return rc::kInvalidArgument;
   const std::string_view wanted(text == nullptr ? "" : text, text == nullptr ? 0 : ::strnlen(text, std::min(length, kSnmpMaxTextSet)));
 
-  ResultCode result = rc::kSuccess;
-  UniqueFd fd = open_prepared(result);
-  if (!fd) return result;
-
   const std::vector<std::uint8_t> message = snmp_build_text_set(which, wanted);
+  if (message.empty()) return rc::kNameLocationNotSent;
   const std::string target = dotted(*address);
-  if (message.empty() || snmp_send_v4(fd.get(), target.c_str(), message, ports.snmp) != rc::kSuccess) {
-    return rc::kNameLocationNotSent;
-  }
-
   std::array<std::uint8_t, kReplyArea> reply{};
   std::size_t received = 0;
-  const ResultCode waited = udp_receive(fd.get(), kTextSetWait, reply.data(), reply.size(), nullptr, &received);
-  fd.reset();
+  const ResultCode waited = snmp_request_v4(target.c_str(), message, kTextSetWait, reply, received, ports.snmp);
+  if (waited == rc::kSendFailed || waited == rc::kAddressNotUsable) return rc::kNameLocationNotSent;
   if (waited == rc::kSuccess) {
     if (snmp_set_reply_accepted(std::span<const std::uint8_t>(reply.data(), received))) return rc::kSuccess;
     if (answered_no != nullptr) *answered_no = true;
@@ -120,18 +102,12 @@ ResultCode device_readback_v4(ReadbackEntry* entry, const Ipv4Bytes* address, st
   *entry = ReadbackEntry{};
   ReadbackEntry local{};
 
-  ResultCode result = rc::kSuccess;
   {
-    UniqueFd fd = open_prepared(result);
-    if (!fd) return result;
     const std::string target = dotted(*address);
-    if (const ResultCode sent = snmp_send_v4(fd.get(), target.c_str(), snmp_build_identify_request(), ports.snmp);
-        sent != rc::kSuccess) {
-      return sent;
-    }
     std::array<std::uint8_t, kReplyArea> reply{};
     std::size_t received = 0;
-    if (const ResultCode waited = udp_receive(fd.get(), timeout, reply.data(), reply.size(), nullptr, &received);
+    if (const ResultCode waited =
+            snmp_request_v4(target.c_str(), snmp_build_identify_request(), timeout, reply, received, ports.snmp);
         waited != rc::kSuccess) {
       return waited;
     }
@@ -139,15 +115,22 @@ ResultCode device_readback_v4(ReadbackEntry* entry, const Ipv4Bytes* address, st
     (void)snmp_parse_identity_readback(std::span<const std::uint8_t>(reply.data(), received), local);
   }
 
-  UniqueFd fd = open_prepared(result);
-  if (!fd) return result;
+  // The status query goes to the printer's address alone, and only its own
+  // reply of the query's version and command counts.
+  UniqueFd fd = udp_open(AF_INET);
+  if (!fd) return rc::kSocketNotCreated;
+  const sockaddr_in to = unicast(*address, ports.p33717);
+  if (const ResultCode connected = udp_connect_unicast(fd.get(), reinterpret_cast<const sockaddr*>(&to), sizeof to);
+      connected != rc::kSuccess) {
+    return connected;
+  }
   const P33717Message query = p33717_build_discover(P33717Version::v10);
-  if (const ResultCode sent = p33717_send_to(fd.get(), query.wire(), unicast(*address, ports.p33717));
-      sent != rc::kSuccess) {
+  if (const ResultCode sent = p33717_send_to(fd.get(), query.wire(), to); sent != rc::kSuccess) {
     return sent;
   }
   P33717Datagram reply;
-  if (const ResultCode waited = p33717_receive_for(fd.get(), timeout, reply, nullptr); waited != rc::kSuccess) {
+  if (const ResultCode waited = p33717_receive_for(fd.get(), timeout, reply, nullptr, &query);
+      waited != rc::kSuccess) {
     return waited;
   }
   if (const ResultCode completed = readback_complete_from_p33717(reply.received(), local);

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/cancel_flag.h"
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/address_text.h"
+#include "devlib/settings/device_password.h"
 #include "devlib/settings/settings_write_image.h"
 
 namespace devlib {
@@ -48,39 +50,57 @@ class ApplySequence {
 
   enum class Compare { kOnlyChanged, kAlways };
 
-  // false when a check found a cancel.
-  bool write_name_and_location(const DeviceRecord& current, Compare compare) {
+  // The printer at the address must be the record's printer before a SET
+  // goes there; asked once per family. 1, 222 another device, or why it
+  // could not be asked.
+  ResultCode confirm(AddressFamily family, const char* address) {
+    std::optional<ResultCode>& known = family == AddressFamily::kIpv4 ? confirmed_v4_ : confirmed_v6_;
+    if (!known) known = steps_.confirm_mac(family_code(family), address, r_, timeout_);
+    return *known;
+  }
+
+  // What ends the write before its settings go out: 619 when a check found
+  // a cancel, 222 when the address belongs to another device; nothing when
+  // the write goes on. Texts go only to a confirmed printer.
+  std::optional<ResultCode> write_name_and_location(const DeviceRecord& current, Compare compare) {
     const bool name_changed =
         compare == Compare::kAlways || field_text(r_.machine_name) != field_text(current.machine_name);
     const bool location_changed = compare == Compare::kAlways || field_text(r_.location) != field_text(current.location);
+    if (!name_changed && !location_changed) return std::nullopt;
 
     if (r_.address_status == kReachAnswers && ipv4_ != nullptr) {
       Ipv4Bytes address{};
-      if (addr_text_to_bytes(AF_INET, ipv4_, address.data()) != rc::kAddressConverted) return true;
-      if (cancelled()) return false;
+      if (addr_text_to_bytes(AF_INET, ipv4_, address.data()) != rc::kAddressConverted) return std::nullopt;
+      if (cancelled()) return rc::kOperationCancelled;
+      if (const ResultCode c = confirm(AddressFamily::kIpv4, ipv4_); c != rc::kSuccess) {
+        return c == rc::kWrongDevice ? std::optional(c) : std::nullopt;
+      }
       if (name_changed) {
         text_v4(SnmpVarCode::kMachineName, address, r_.machine_name);
-        if (cancelled()) return false;
+        if (cancelled()) return rc::kOperationCancelled;
       }
       if (location_changed) {
         text_v4(SnmpVarCode::kLocation, address, r_.location);
         // The short-image path checks next after reporting its progress.
-        if (compare == Compare::kOnlyChanged && cancelled()) return false;
+        if (compare == Compare::kOnlyChanged && cancelled()) return rc::kOperationCancelled;
       }
     } else if (r_.ipv6_reach == kReachAnswers && ipv6_ != nullptr) {
+      if (const ResultCode c = confirm(AddressFamily::kIpv6, ipv6_); c != rc::kSuccess) {
+        return c == rc::kWrongDevice ? std::optional(c) : std::nullopt;
+      }
       DeviceRecord texts{};
       set_field_text(texts.machine_name, field_text(r_.machine_name).substr(0, kIpv6TextLimit));
       set_field_text(texts.location, field_text(r_.location).substr(0, kIpv6TextLimit));
       if (name_changed) {
         text_v6(SnmpVarCode::kMachineName, texts, rc::kNameNotConfirmed);
-        if (cancelled()) return false;
+        if (cancelled()) return rc::kOperationCancelled;
       }
       if (location_changed) {
         text_v6(SnmpVarCode::kLocation, texts, rc::kLocationNotConfirmed);
-        if (cancelled()) return false;
+        if (cancelled()) return rc::kOperationCancelled;
       }
     }
-    return true;
+    return std::nullopt;
   }
 
   void text_v4(SnmpVarCode which, const Ipv4Bytes& address, const std::array<char, 32>& field) {
@@ -105,8 +125,9 @@ class ApplySequence {
     report(kProgressReading);
     if (steps_.read_settings_snmp(ipv4_, current, wake_wait_, timeout_) == rc::kNoReply) return rc::kNoReply;
     if (cancelled()) return rc::kOperationCancelled;
+    if (const ResultCode c = confirm(AddressFamily::kIpv4, ipv4_); c != rc::kSuccess) return c;
     report(kProgressRead);
-    if (!write_name_and_location(current, Compare::kOnlyChanged)) return rc::kOperationCancelled;
+    if (const auto stop = write_name_and_location(current, Compare::kOnlyChanged)) return *stop;
     if (cancelled()) return rc::kOperationCancelled;
     if (steps_.write_snmp(ipv4_, r_, current, timeout_) == rc::kSnmpErrorStatus) note_refusal(rc::kSnmpErrorStatus);
     report(kProgressSent);
@@ -167,7 +188,7 @@ class ApplySequence {
     if (cancelled()) return rc::kOperationCancelled;
     ResultCode failed = rc::kDeviceSilent;
     if (!read_image(kVersion, reply, failed)) return failed;
-    if (!write_name_and_location(DeviceRecord{}, Compare::kAlways)) return rc::kOperationCancelled;
+    if (const auto stop = write_name_and_location(DeviceRecord{}, Compare::kAlways)) return *stop;
     report(kProgressRead);
     if (cancelled()) return rc::kOperationCancelled;
     P33717Message image = p33717_build_write(kVersion, reply);
@@ -194,6 +215,9 @@ class ApplySequence {
   int ttl_;
   ProgressReporter progress_;
   std::optional<ResultCode> refusal_;
+  // The answers of the identity check, once asked.
+  std::optional<ResultCode> confirmed_v4_;
+  std::optional<ResultCode> confirmed_v6_;
 };
 
 }  // namespace

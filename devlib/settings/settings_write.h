@@ -28,6 +28,10 @@ inline constexpr int kProgressClosed = 95;
 struct SettingsWriteSteps {
   std::function<ResultCode(const char* ipv4, DeviceRecord& out, std::uint16_t wake_wait, std::uint16_t timeout)>
       read_settings_snmp;
+  // Whether the printer at the address (family 2 or 23) is the record's
+  // printer, as device_confirm_mac: asked once per family before any SET.
+  std::function<ResultCode(int family, const char* address, const DeviceRecord& record, std::uint16_t timeout)>
+      confirm_mac;
   // Name or location over IPv4; `answered_no` as for device_set_name_v4.
   std::function<ResultCode(SnmpVarCode which, const Ipv4Bytes& address, const char* text, std::size_t length,
                            bool* answered_no)>
@@ -59,8 +63,9 @@ SettingsWriteSteps library_settings_write_steps();
 // answer the settings read, even after the wake-up; a printer's status for a
 // write it refused (4097, 4098, 4100, ...) or -1 when a version 1.1 write got
 // no answer; 758 a settings SET answered with an error-status; 616 or 618
-// the name or location SET answered with an error-status. `wakeup_ttl` is
-// the TTL of an SLP wake-up, should one be sent.
+// the name or location SET answered with an error-status; 222 the device
+// answering at the address is not the record's printer (nothing was set).
+// `wakeup_ttl` is the TTL of an SLP wake-up, should one be sent.
 ResultCode device_apply_settings(const SettingsWriteSteps& steps, const char* ipv4, const char* ipv6,
                                  const DeviceRecord* edited, std::uint16_t wake_wait, std::uint16_t timeout,
                                  int wakeup_ttl, const ProgressReporter& progress);

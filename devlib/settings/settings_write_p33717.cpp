@@ -20,7 +20,7 @@ ResultCode exchange(const DeviceRecord& record, std::uint16_t timeout, const P33
   UniqueFd fd = open_broadcast_socket();
   if (!fd) return rc::kExchangeFailed;
   if (p33717_send_to(fd.get(), request.wire(), destination) != rc::kSuccess) return rc::kExchangeFailed;
-  if (p33717_receive_for(fd.get(), timeout, reply, &record) != rc::kSuccess) return rc::kExchangeFailed;
+  if (p33717_receive_for(fd.get(), timeout, reply, &record, &request) != rc::kSuccess) return rc::kExchangeFailed;
   return p33717_status(reply);
 }
 

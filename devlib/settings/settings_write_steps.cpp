@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devlib/core/library.h"
+#include "devlib/settings/device_identity_check.h"
 #include "devlib/settings/settings_read.h"
 #include "devlib/settings/settings_write.h"
 #include "devlib/settings/settings_write_p33717.h"
@@ -17,6 +18,9 @@ SettingsWriteSteps library_settings_write_steps() {
   SettingsWriteSteps steps;
   steps.read_settings_snmp = [](const char* ipv4, DeviceRecord& out, std::uint16_t wake_wait, std::uint16_t timeout) {
     return device_read_settings_snmp(ipv4, &out, wake_wait, timeout);
+  };
+  steps.confirm_mac = [](int family, const char* address, const DeviceRecord& record, std::uint16_t timeout) {
+    return device_confirm_mac(family, address, record, timeout);
   };
   steps.set_text_v4 = [](SnmpVarCode which, const Ipv4Bytes& address, const char* text, std::size_t length,
                          bool* answered_no) {

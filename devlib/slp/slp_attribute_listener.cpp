@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "devlib/core/cancel_flag.h"
+#include "devlib/core/find_collector.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/slp/slp_attribute_reply.h"
 #include "devlib/slp/slp_messages.h"
@@ -30,17 +31,23 @@ ResultCode slp_attribute_listen_to(const sockaddr_in& to, FoundDevice** head, st
   if (const ResultCode opened = slp_open_socket(ttl, fd); opened != rc::kSuccess) return opened;
   if (const ResultCode sent = slp_send(fd.get(), slp_attribute_request(), to); sent != rc::kSuccess) return sent;
 
-  std::array<std::uint8_t, kSlpReplyBufferSize> buffer{};
+  // Room for one byte more than a reply may hold, so that a longer datagram
+  // is seen whole and dropped rather than ending the listener.
+  std::array<std::uint8_t, kSlpReplyBufferSize + 1> buffer{};
+  ReceiveDeadline deadline(std::chrono::seconds(reply_wait), listener_cap(reply_wait));
+  FindCollector finds(head);
   ResultCode result = rc::kSuccess;
   do {
-    std::uint32_t from = 0;
+    sockaddr_storage from{};
     std::size_t received = 0;
-    result = udp_receive(fd.get(), reply_wait, buffer.data(), buffer.size(), &from, &received);
-    if (result != rc::kSuccess || cancel_requested()) break;
+    result = udp_receive_next(fd.get(), deadline, buffer.data(), buffer.size(), &received, &from);
+    if (result == rc::kNoReply || result == rc::kWaitFailed || cancel_requested()) break;
+    if (result != rc::kSuccess || received > kSlpReplyBufferSize) continue;
     DeviceRecord record;
     // A reply without the printers' attributes is dropped; listening goes on.
-    if (slp_read_attribute_reply(std::span(buffer.data(), received), from, record) == rc::kSuccess) {
-      found_list_append_unique(head, record);
+    if (slp_read_attribute_reply(std::span(buffer.data(), received), sender_ipv4(from), record) == rc::kSuccess &&
+        finds.offer(record, sender_ipv4(from))) {
+      deadline.accepted();
     }
   } while (!cancel_requested());
   return result;

@@ -1,5 +1,6 @@
 #include "devlib/snmp/snmp_ber.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace devlib {
@@ -68,20 +69,36 @@ std::optional<SnmpReplyHeader> snmp_walk_reply_header(ByteReader& reader) {
   if (!snmp_skip_tag_and_length(reader)) return std::nullopt;  // message
   if (!snmp_skip_short_tlv(reader)) return std::nullopt;       // version
   if (!snmp_skip_short_tlv(reader)) return std::nullopt;       // community
-  if (!snmp_skip_tag_and_length(reader)) return std::nullopt;  // PDU
-  if (!snmp_skip_short_tlv(reader)) return std::nullopt;       // request-id
+  SnmpReplyHeader header;
+  const auto pdu_tag = reader.peek_u8();
+  if (!pdu_tag || !snmp_skip_tag_and_length(reader)) return std::nullopt;  // PDU
+  header.pdu_tag = *pdu_tag;
 
   std::uint8_t tag = 0;
   std::uint8_t length = 0;
+  if (!reader.fetch_u8(tag) || !reader.fetch_u8(length)) return std::nullopt;  // request-id
+  const auto id = reader.fetch_view(length);
+  if (!id) return std::nullopt;
+  header.request_id = *id;
+
   if (!reader.fetch_u8(tag) || !reader.fetch_u8(length) || length == 0) return std::nullopt;
   const auto value = reader.fetch_view(length);
   if (!value) return std::nullopt;
-  SnmpReplyHeader header;
   for (std::uint8_t b : *value) header.error_status_set = header.error_status_set || b != 0;
 
   if (!snmp_skip_short_tlv(reader)) return std::nullopt;       // error-index
   if (!snmp_skip_tag_and_length(reader)) return std::nullopt;  // binding list
   return header;
+}
+
+bool snmp_reply_answers(std::span<const std::uint8_t> request, std::span<const std::uint8_t> reply) {
+  ByteReader request_reader(request);
+  ByteReader reply_reader(reply);
+  const auto asked = snmp_walk_reply_header(request_reader);
+  const auto answer = snmp_walk_reply_header(reply_reader);
+  return asked && answer && answer->pdu_tag == kPduGetResponse &&
+         std::equal(asked->request_id.begin(), asked->request_id.end(), answer->request_id.begin(),
+                    answer->request_id.end());
 }
 
 }  // namespace devlib

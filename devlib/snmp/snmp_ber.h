@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,8 @@ bool snmp_skip_short_tlv(ByteReader& reader);
 
 struct SnmpReplyHeader {
   bool error_status_set = false;  // any non-zero byte in the error-status value
+  std::uint8_t pdu_tag = 0;
+  std::span<const std::uint8_t> request_id;  // the value bytes, inside the walked datagram
 };
 
 // Walks a reply from its first byte over the message header, version,
@@ -50,5 +53,10 @@ struct SnmpReplyHeader {
 // header of the binding list; leaves the reader at the first binding.
 // nullopt when the datagram ends first or the error-status has no value.
 std::optional<SnmpReplyHeader> snmp_walk_reply_header(ByteReader& reader);
+
+// Whether `reply` is a GetResponse to `request`: readable up to its
+// bindings and carrying the request's own request-id. Anything else on a
+// request's socket is not its answer.
+bool snmp_reply_answers(std::span<const std::uint8_t> request, std::span<const std::uint8_t> reply);
 
 }  // namespace devlib

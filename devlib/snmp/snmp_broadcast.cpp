@@ -2,10 +2,13 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "devlib/core/cancel_flag.h"
+#include "devlib/core/find_collector.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/snmp/snmp_build.h"
 #include "devlib/snmp/snmp_identity.h"
@@ -32,15 +35,21 @@ ResultCode snmp_broadcast_listen_to(FoundDevice** head, std::uint16_t reply_wait
     return rc::kSendFailed;
   }
 
+  // A reply wait of silence after the last reply taken ends the listener,
+  // and so does its cap; datagrams that are no reply are dropped.
+  ReceiveDeadline deadline(std::chrono::seconds(reply_wait), listener_cap(reply_wait));
+  FindCollector finds(head);
   std::vector<std::uint8_t> buffer(kBroadcastReceiveSize);
   for (;;) {
     std::size_t received = 0;
-    const ResultCode r = udp_receive(fd.get(), reply_wait, buffer.data(), buffer.size(), nullptr, &received);
-    if (r != rc::kSuccess) return r;
+    sockaddr_storage from{};
+    const ResultCode r = udp_receive_next(fd.get(), deadline, buffer.data(), buffer.size(), &received, &from);
+    if (r == rc::kNoReply || r == rc::kWaitFailed) return r;
     if (cancel_requested()) return rc::kSuccess;
     DeviceRecord record{};
-    if (snmp_parse_broadcast_reply(std::span(buffer).first(received), record)) {
-      found_list_append_unique(head, record);
+    if (r == rc::kSuccess && snmp_parse_broadcast_reply(std::span(buffer).first(received), record) &&
+        finds.offer(record, sender_ipv4(from))) {
+      deadline.accepted();
     }
     std::fill(buffer.begin(), buffer.end(), 0);
     if (cancel_requested()) return rc::kSuccess;

@@ -1,5 +1,6 @@
 #include "devlib/snmp/snmp_build.h"
 
+#include <string.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "devlib/config/library_config.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/platform/address_text.h"
 #include "devlib/snmp/snmp_ber.h"
 #include "devlib/snmp/snmp_catalogue.h"
@@ -15,9 +17,12 @@
 namespace devlib {
 namespace {
 
+// Requests carry a community and may carry a scrambled password: the
+// scratch buffers they pass through are wiped before they are released.
 using Bytes = std::vector<std::uint8_t>;
 
 void append(Bytes& out, const Bytes& bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+
 void append_text(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
 enum class SequenceForm { kTwoByte, kOneByte };
@@ -35,6 +40,7 @@ void append_varbind(Bytes& out, std::string_view oid, const Bytes& value, Sequen
     snmp_append_length82(out, inner.size());
   }
   append(out, inner);
+  wipe_secret(inner);
 }
 
 Bytes get_value_bytes(SnmpGetValue value) {
@@ -95,15 +101,10 @@ void append_set_varbind(Bytes& out, const SnmpVarSpec& spec, const DeviceRecord*
       Bytes value{kBerOctetString, static_cast<std::uint8_t>(text.size())};
       append_text(value, text);
       append_varbind(out, spec.set_oid, value, form);
+      wipe_secret(value);
       return;
     }
   }
-}
-
-Bytes community_field(std::string_view community) {
-  Bytes out{kBerOctetString, static_cast<std::uint8_t>(community.size())};
-  append_text(out, community);
-  return out;
 }
 
 // How one request family frames its message: the GET family uses two-byte
@@ -120,23 +121,36 @@ constexpr Framing kSetFraming{snmp_append_length81, kSetRequestId};
 
 // Version, community and PDU around a finished binding list.
 Bytes wrap(const Framing& framing, std::uint8_t pdu_type, std::string_view community, const Bytes& varbinds) {
-  Bytes list{kBerSequence};
+  // Room for the whole message up front: no reallocation leaves a copy behind.
+  constexpr std::size_t kHeaderRoom = 32;
+  Bytes list;
+  list.reserve(varbinds.size() + kHeaderRoom);
+  list.push_back(kBerSequence);
   framing.append_length(list, varbinds.size());
   append(list, varbinds);
 
-  Bytes pdu_content(framing.request_id.begin(), framing.request_id.end());
+  Bytes pdu_content;
+  pdu_content.reserve(list.size() + kHeaderRoom);
+  pdu_content.assign(framing.request_id.begin(), framing.request_id.end());
   append(pdu_content, Bytes{kBerInteger, 0x01, 0x00, kBerInteger, 0x01, 0x00});  // error-status, error-index
   append(pdu_content, list);
 
-  Bytes message_content{kBerInteger, 0x01, 0x00};
-  append(message_content, community_field(community));
+  Bytes message_content;
+  message_content.reserve(pdu_content.size() + community.size() + kHeaderRoom);
+  message_content.assign({kBerInteger, 0x01, 0x00, kBerOctetString, static_cast<std::uint8_t>(community.size())});
+  append_text(message_content, community);
   message_content.push_back(pdu_type);
   framing.append_length(message_content, pdu_content.size());
   append(message_content, pdu_content);
 
-  Bytes message{kBerSequence};
+  Bytes message;
+  message.reserve(message_content.size() + kHeaderRoom);
+  message.push_back(kBerSequence);
   framing.append_length(message, message_content.size());
   append(message, message_content);
+  wipe_secret(list);
+  wipe_secret(pdu_content);
+  wipe_secret(message_content);
   return message;
 }
 
@@ -168,11 +182,12 @@ Bytes null_varbinds(std::span<const std::string_view> oids) {
   return varbinds;
 }
 
-std::size_t store(const Bytes& message, SnmpBuffer& out) {
+std::size_t store(Bytes message, SnmpBuffer& out) {
   out.fill(0);
-  if (message.size() > out.size()) return 0;
-  std::copy(message.begin(), message.end(), out.begin());
-  return message.size();
+  const std::size_t length = message.size() > out.size() ? 0 : message.size();
+  std::copy_n(message.begin(), length, out.begin());
+  wipe_secret(message);
+  return length;
 }
 
 }  // namespace
@@ -187,7 +202,9 @@ std::size_t snmp_build_get(std::span<const SnmpVarCode> codes, SnmpBuffer& out) 
                    spec->get_short_sequence ? SequenceForm::kOneByte : SequenceForm::kTwoByte);
     exact_instance = exact_instance || spec->forces_get_request;
   }
-  return store(wrap_get(exact_instance ? kPduGetRequest : kPduGetNextRequest, varbinds), out);
+  const std::size_t length = store(wrap_get(exact_instance ? kPduGetRequest : kPduGetNextRequest, varbinds), out);
+  wipe_secret(varbinds);
+  return length;
 }
 
 std::size_t snmp_build_set(std::span<const SnmpVarCode> codes, const DeviceRecord* record, SnmpBuffer& out) {
@@ -195,7 +212,9 @@ std::size_t snmp_build_set(std::span<const SnmpVarCode> codes, const DeviceRecor
   for (SnmpVarCode code : codes) {
     if (const SnmpVarSpec* spec = snmp_var_spec(code)) append_set_varbind(varbinds, *spec, record);
   }
-  return store(wrap_set(varbinds), out);
+  const std::size_t length = store(wrap_set(varbinds), out);
+  wipe_secret(varbinds);
+  return length;
 }
 
 std::vector<std::uint8_t> snmp_build_text_set(SnmpVarCode which, std::string_view text) {
@@ -205,7 +224,9 @@ std::vector<std::uint8_t> snmp_build_text_set(SnmpVarCode which, std::string_vie
   append_text(value, text);
   Bytes varbind;
   append_varbind(varbind, snmp_var_spec(which)->set_oid, value, SequenceForm::kOneByte);
-  return wrap_set(varbind);
+  Bytes message = wrap_set(varbind);
+  wipe_secret(varbind);
+  return message;
 }
 
 std::vector<std::uint8_t> snmp_build_identify_request() {

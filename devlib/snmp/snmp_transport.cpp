@@ -3,16 +3,19 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <string.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "devlib/core/byte_reader.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/platform/network_checks.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/snmp/snmp_ber.h"
@@ -29,19 +32,61 @@ struct AddrInfoDeleter {
 };
 using AddrInfoPtr = std::unique_ptr<addrinfo, AddrInfoDeleter>;
 
+// A reply may carry the scrambled password; its area is wiped when released.
 struct Reply {
   std::vector<std::uint8_t> area;
   std::size_t length = 0;
   std::span<const std::uint8_t> bytes() const { return std::span(area).first(length); }
+  ~Reply() { wipe_secret(area); }
 };
+
+
+// Waits once, to one deadline, for the request's own reply on a connected
+// socket: datagrams that are no GetResponse with the request's id (stray,
+// late or forged ones) are dropped without lengthening the wait.
+ResultCode receive_reply(int fd, std::span<const std::uint8_t> request, std::uint16_t timeout, Reply& reply,
+                         sockaddr_storage* sender) {
+  const ReceiveDeadline deadline{std::chrono::seconds(timeout)};
+  for (;;) {
+    const ResultCode got = udp_receive_next(fd, deadline, reply.area.data(), reply.area.size(), &reply.length, sender);
+    if (got == rc::kSuccess && snmp_reply_answers(request, reply.bytes())) return rc::kSuccess;
+    if (got == rc::kNoReply || got == rc::kWaitFailed) {
+      reply.length = 0;
+      return got;
+    }
+  }
+}
+
+// A socket that talks to the target alone: no broadcast permission, bound
+// to any local address, connected to the target.
+ResultCode open_unicast(const sockaddr* target, socklen_t size, UniqueFd& fd) {
+  fd = udp_open(target->sa_family);
+  if (!fd) return target->sa_family == AF_INET ? rc::kSocketNotCreated : rc::kSocketNotCreated6;
+  if (target->sa_family == AF_INET6) {
+    const int on = 1;
+    if (::setsockopt(fd.get(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on) != 0) return rc::kSocketOptionRefused;
+  }
+  return udp_connect_unicast(fd.get(), target, size);
+}
+
+ResultCode send_all(int fd, std::span<const std::uint8_t> message) {
+  const ssize_t sent = ::send(fd, message.data(), message.size(), 0);
+  return sent >= 0 && static_cast<std::size_t>(sent) == message.size() ? rc::kSuccess : rc::kSendFailed;
+}
 
 ResultCode exchange_v4(const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
                        std::uint16_t port, Reply& reply) {
-  UniqueFd fd = udp_open(AF_INET);
-  if (!fd) return rc::kSocketNotCreated;
-  if (const ResultCode r = udp_setup_broadcast(fd.get()); r != rc::kSuccess) return r;
-  if (const ResultCode r = snmp_send_v4(fd.get(), address, message, port); r != rc::kSuccess) return r;
-  return udp_receive(fd.get(), timeout, reply.area.data(), reply.area.size(), nullptr, &reply.length);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  // A text that is no dotted IPv4 address is never sent to.
+  if (::inet_pton(AF_INET, address, &to.sin_addr) != 1) return rc::kSendFailed;
+  UniqueFd fd;
+  if (const ResultCode r = open_unicast(reinterpret_cast<const sockaddr*>(&to), sizeof to, fd); r != rc::kSuccess) {
+    return r;
+  }
+  if (const ResultCode r = send_all(fd.get(), message); r != rc::kSuccess) return r;
+  return receive_reply(fd.get(), message, timeout, reply, nullptr);
 }
 
 ResultCode resolve_v6(const char* address, std::uint16_t port, AddrInfoPtr& out) {
@@ -68,17 +113,13 @@ ResultCode exchange_v6(const char* address, std::span<const std::uint8_t> messag
                        std::uint16_t port, Reply& reply, Ipv6Text* sender) {
   AddrInfoPtr target;
   if (const ResultCode r = resolve_v6(address, port, target); r != rc::kSuccess) return r;
-  UniqueFd fd = udp_open(AF_INET6);
-  if (!fd) return rc::kSocketNotCreated6;
-  const int on = 1;
-  if (::setsockopt(fd.get(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on) != 0) return rc::kSocketOptionRefused;
-  sockaddr_in6 any{};
-  any.sin6_family = AF_INET6;
-  any.sin6_addr = in6addr_any;
-  if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) return rc::kBindFailed;
-  const ssize_t sent = ::sendto(fd.get(), message.data(), message.size(), 0, target->ai_addr, target->ai_addrlen);
-  if (sent < 0 || static_cast<std::size_t>(sent) != message.size()) return rc::kSendFailed;
-  return udp_receive(fd.get(), timeout, reply.area.data(), reply.area.size(), nullptr, &reply.length, sender);
+  UniqueFd fd;
+  if (const ResultCode r = open_unicast(target->ai_addr, target->ai_addrlen, fd); r != rc::kSuccess) return r;
+  if (const ResultCode r = send_all(fd.get(), message); r != rc::kSuccess) return r;
+  sockaddr_storage from{};
+  if (const ResultCode r = receive_reply(fd.get(), message, timeout, reply, &from); r != rc::kSuccess) return r;
+  if (sender != nullptr) store_sender_text(from, *sender);
+  return rc::kSuccess;
 }
 
 ResultCode decode_get(std::span<const SnmpVarCode> codes, std::span<const std::uint8_t> reply, SnmpValueBlock& block) {
@@ -105,6 +146,8 @@ ResultCode exchange(Family family, const char* address, std::span<const std::uin
 ResultCode get(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
                SnmpValueBlock& block, std::uint16_t port) {
   SnmpBuffer message{};
+  // A request carries the community and may carry the scrambled password.
+  const WipeOnExit wipe_message(message);
   const std::size_t length = snmp_build_get(codes, message);
   Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
   const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
@@ -115,6 +158,8 @@ ResultCode get(Family family, const char* address, std::span<const SnmpVarCode> 
 ResultCode set(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
                const DeviceRecord* record, std::uint16_t port) {
   SnmpBuffer message{};
+  // A request carries the community and may carry the scrambled password.
+  const WipeOnExit wipe_message(message);
   const std::size_t length = snmp_build_set(codes, record, message);
   Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
   const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
@@ -140,6 +185,17 @@ ResultCode snmp_send_v4(int fd, const char* address, std::span<const std::uint8_
   const ssize_t sent =
       ::sendto(fd, message.data(), message.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
   if (sent < 0 || static_cast<std::size_t>(sent) != message.size()) return rc::kSendFailed;
+  return rc::kSuccess;
+}
+
+ResultCode snmp_request_v4(const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
+                           std::span<std::uint8_t> area, std::size_t& received, std::uint16_t port) {
+  received = 0;
+  Reply reply{std::vector<std::uint8_t>(area.size()), 0};
+  const ResultCode r = exchange(Family::kV4, address, message, timeout, port, reply);
+  if (r != rc::kSuccess) return r;
+  std::copy(reply.area.begin(), reply.area.end(), area.begin());
+  received = reply.length;
   return rc::kSuccess;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // One SNMP request to one printer: a fresh UDP socket, one datagram to port
-// 161, one wait for one datagram, socket closed. No retransmission, no
-// request-id matching, no sender check: the first datagram on the fresh
-// socket is the reply. Retrying after 1000 is the caller's decision.
+// 161, one wait for the reply, socket closed. No retransmission. Anyone on
+// the LAN can see the request and answer it, so the socket never broadcasts
+// (broadcast, multicast and unspecified targets are refused with 224 before
+// anything is sent), is connected to the target so that only the target's
+// datagrams arrive, and takes only a GetResponse carrying the request's own
+// request-id; anything else is dropped without lengthening the wait.
+// Retrying after 1000 is the caller's decision.
 //
 // The trailing `port` exists for tests that run a fake agent on loopback;
 // every caller in the product uses the default.
@@ -51,6 +55,12 @@ ResultCode snmp_identify_v6(const char* address, std::uint16_t timeout, Identity
 // Whether a SET's reply confirms the SET: a readable SNMP reply whose
 // error-status is 0. A datagram that is no readable reply confirms nothing.
 bool snmp_set_reply_accepted(std::span<const std::uint8_t> reply);
+// The exchange under every IPv4 request, for callers that read the reply
+// themselves: the reply's bytes into `area`, their number into `received`.
+// 1; 208 no dotted IPv4 text or send failed; 224 no single host; 201, 206,
+// 210, 1000.
+ResultCode snmp_request_v4(const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
+                           std::span<std::uint8_t> area, std::size_t& received, std::uint16_t port = kSnmpPort);
 
 // Sends the message to the dotted IPv4 address. 1, or 208 when the send
 // fails or the text is no dotted IPv4 address (nothing is sent then: a bad

@@ -66,7 +66,9 @@ note "reset over IPv6 of a sleeping printer: wake-up and the one retry"
 m=$(mark)
 f7=$(record 00:80:92:10:00:07 1 0 198.18.2.7 2 2001:db8::207)
 expect_ok "reset v6" "$CLI" reset 00:80:92:10:00:07 --from "$f7" --yes
-expect_eq "two SETs to the IPv6 address" "2" "$(sets_since "$m" 2001:db8::207 | wc -l)"
+# The identity check before the reset meets the sleeping printer and gets
+# the retry; the reset itself goes once, to the confirmed printer.
+expect_eq "one SET to the IPv6 address" "1" "$(sets_since "$m" 2001:db8::207 | wc -l)"
 expect_eq "reset counted" "1" "$(state 00:80:92:10:00:07 .counters.factory_resets)"
 
 note "SNMP path, only AppleTalk: one SET of the AppleTalk switch, then the restart"

@@ -12,6 +12,7 @@
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
 #include "ops/device_adapters.h"
+#include "ops/messages.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ struct FakeLibrary {
   std::deque<int> read_results{1};
   std::deque<int> change_results{1};
   std::deque<int> reset_results{1};
+  std::deque<int> confirm_results{1};
+  std::vector<std::string> confirms;
   std::deque<int> apply_results{0};
   std::deque<int> ping_results{1};
   std::deque<int> ping6_results{1};
@@ -60,6 +63,10 @@ struct FakeLibrary {
     c.reset_to_defaults = [this](int family, const char* address, std::uint16_t) {
       log.push_back("reset " + std::to_string(family) + " " + address);
       return next(reset_results);
+    };
+    c.confirm_device = [this](int family, const char* address, const DeviceRecord&, std::uint16_t) {
+      confirms.push_back(std::to_string(family) + " " + address);
+      return next(confirm_results);
     };
     c.apply_settings = [this](const char* a4, const char* a6, DeviceRecord&, std::uint16_t w, std::uint16_t t,
                               int ttl, const devlib::ProgressReporter& progress) {
@@ -190,7 +197,7 @@ TEST_F(Adapters, CertifyComparesExactlyAndMapsFailures) {
     int outcome;
   } cases[] = {
       {"1234", {1}, "1234", kDone},      {"1234", {1}, "12345", 0}, {"abc", {1}, "ABC", 0},
-      {"", {1}, "", kDone},              {"", {1}, "1", 0},        {"1234", {222}, "1234", 0},
+      {"", {1}, "", kDone},              {"", {1}, "1", 0},        {"1234", {222}, "1234", 222},
       {"1234", {1000, 1000}, "1234", kNoAnswer}, {"1234", {1000, 1}, "1234", kDone},
   };
   for (const auto& c : cases) {
@@ -215,7 +222,7 @@ TEST_F(Adapters, PasswordNeededAsksOnlyWhenTheEmptyPasswordFails) {
   } cases[] = {
       {true, "", {1}, reached_v4(), kDone},
       {true, "1234", {1}, reached_v4(), 5},
-      {true, "1234", {222}, reached_v4(), 5},
+      {true, "1234", {222}, reached_v4(), 222},  // another device answers there
       {true, "1234", {1000, 1000}, reached_v6_only(), kNoAnswer},
       {false, "1234", {1}, reached_v4(), kDone},
       {true, "1234", {1}, DeviceRecord{}, kDone},
@@ -299,7 +306,7 @@ TEST_F(Adapters, WriteOutcomeMapping) {
     int library;
     int outcome;
   } cases[] = {{0, 1}, {619, 2}, {600, 10}, {1000, 10}, {4097, 4097}, {4098, 4098}, {4100, 4100},
-               {4099, 11}, {-1, 11}, {200, 11}, {1, 11}};
+               {4099, 11}, {-1, 11}, {200, 11}, {1, 11}, {222, 222}};
   for (const auto& c : cases) {
     fake.apply_results = {c.library};
     DeviceRecord edited = reached_v4();
@@ -309,6 +316,43 @@ TEST_F(Adapters, WriteOutcomeMapping) {
   EXPECT_EQ(ops::settings_outcome_message(10), 42);
   EXPECT_EQ(ops::settings_outcome_message(4098), 17);
   EXPECT_EQ(ops::settings_outcome_message(1), 0);
+  EXPECT_EQ(ops::settings_outcome_message(222), ops::msg::kNotThatPrinter);
+  EXPECT_STRNE(ops::message_text(ops::msg::kNotThatPrinter), "");
+}
+
+// A reset or a password change goes to the address only once the device
+// answering there has shown the record's MAC; silence gets the usual retry.
+TEST_F(Adapters, WritesWaitForTheAddressToBeConfirmed) {
+  const struct {
+    const char* what;
+    std::deque<int> confirms;
+    int reset_outcome;
+    std::size_t resets_sent;
+  } cases[] = {
+      {"same printer", {1}, kDone, 1},
+      {"another device answers", {222}, 222, 0},
+      {"silent, then confirmed", {1000, 1}, kDone, 1},
+      {"silent twice", {1000, 1000}, kNoAnswer, 0},
+      {"identity unreadable", {722}, -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake.log.clear();
+    fake.confirms.clear();
+    fake.confirm_results = c.confirms;
+    const DeviceRecord r = reached_v4();
+    EXPECT_EQ(adapters().factory_reset_retry(&r), c.reset_outcome);
+    std::size_t resets = 0;
+    for (const auto& line : fake.log) resets += line.rfind("reset ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(resets, c.resets_sent);
+    EXPECT_EQ(fake.confirms.front(), "2 198.18.1.1");
+  }
+  fake.log.clear();
+  fake.confirm_results = {222};
+  const DeviceRecord r = reached_v6_only();
+  EXPECT_EQ(adapters().change_device_password(&r, "1234"), 222);
+  EXPECT_EQ(fake.log, (std::vector<std::string>{}));
+  EXPECT_EQ(fake.confirms.back(), "23 2001:db8::101");
 }
 
 struct FakeDocument : ops::DocumentHooks {

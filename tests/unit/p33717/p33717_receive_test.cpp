@@ -30,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr MacAddress kMacA{0x00, 0x80, 0x92, 0x00, 0x00, 0x0A};
 constexpr MacAddress kMacB{0x00, 0x80, 0x92, 0x00, 0x00, 0x0B};
+constexpr MacAddress kMacC{0x00, 0x80, 0x92, 0x00, 0x00, 0x0C};
 constexpr MacAddress kMacZero{};
 
 UniqueFd loopback_socket() {
@@ -92,8 +93,11 @@ TEST_F(P33717ReceiveFor, PicksTheExpectedPrinter) {
       // The zeros behind a short datagram are not the peer's bytes.
       {"short datagram is not an all-zero MAC", {Bytes(20, 0)}, kMacZero, rc::kNoReply, kMacZero, 0},
       {"only other printers answer", {reply_from(kMacB)}, kMacA, rc::kNoReply, kMacZero, 0},
-      {"empty datagram", {Bytes{}}, kMacA, rc::kReceiveFailed, kMacZero, 0},
-      {"longer than the receive area", {Bytes(1025, 0)}, std::nullopt, rc::kReceiveFailed, kMacZero, 0},
+      // Neither is any printer's reply: dropped, and the wait goes on.
+      {"empty datagram", {Bytes{}}, kMacA, rc::kNoReply, kMacZero, 0},
+      {"longer than the receive area", {Bytes(1025, 0)}, std::nullopt, rc::kNoReply, kMacZero, 0},
+      {"empty and oversized datagrams before the reply", {Bytes{}, Bytes(1025, 0), reply_from(kMacA)}, kMacA, 1,
+       kMacA, 456},
   };
   for (const TargetCase& c : cases) {
     for (const Bytes& d : c.datagrams) printer_sends(d);
@@ -114,9 +118,9 @@ TEST_F(P33717ReceiveFor, PicksTheExpectedPrinter) {
   }
 }
 
-TEST_F(P33717ReceiveFor, EachSkippedReplyRestartsTheFullWait) {
-  // Others' replies keep arriving at 0.6 s intervals; the asked printer's
-  // answer comes at 1.2 s, after the 1 s wait would have run out once.
+// Anyone can send to the port: others' replies are dropped without
+// lengthening the wait, which has one deadline.
+TEST_F(P33717ReceiveFor, SkippedRepliesDoNotLengthenTheWait) {
   std::thread peers([this] {
     printer_sends(reply_from(kMacB));
     std::this_thread::sleep_for(600ms);
@@ -131,11 +135,54 @@ TEST_F(P33717ReceiveFor, EachSkippedReplyRestartsTheFullWait) {
   const ResultCode got = p33717_receive_for(client_.get(), 1, reply, &target);
   const auto elapsed = Clock::now() - start;
   peers.join();
-  EXPECT_EQ(got, rc::kSuccess);
-  EXPECT_GE(elapsed, 1100ms);
-  DeviceRecord seen{};
-  p33717_read_reply(reply, seen, false);
-  EXPECT_EQ(seen.mac_address, kMacA);
+  EXPECT_EQ(got, rc::kNoReply);
+  EXPECT_LT(elapsed, 1150ms);
+  EXPECT_GE(elapsed, 950ms);
+}
+
+TEST_F(P33717ReceiveFor, CancelEndsTheWaitAtTheNextDatagram) {
+  request_cancel();
+  printer_sends(reply_from(kMacB));
+  DeviceRecord target{};
+  target.mac_address = kMacA;
+  P33717Datagram reply;
+  const auto start = Clock::now();
+  EXPECT_EQ(p33717_receive_for(client_.get(), 3, reply, &target), rc::kNoReply);
+  EXPECT_LT(Clock::now() - start, 1s);
+  clear_cancel();
+}
+
+// With the request given, only a datagram of its version, its command and
+// the version's length is its reply.
+TEST_F(P33717ReceiveFor, OnlyRepliesThatFitTheRequestCount) {
+  const P33717Message request = p33717_build_request(P33717Version::v11, P33717Command::read, kMacA);
+  const auto shaped = [](std::uint8_t version, std::uint8_t command, std::size_t length) {
+    Bytes b = reply_from(kMacA, length);
+    b[0] = version;
+    b[3] = command;
+    return b;
+  };
+  const struct {
+    const char* what;
+    Bytes datagram;
+    bool taken;
+  } cases[] = {
+      {"the read's reply", shaped(0x11, 1, 456), true},
+      {"a discover reply", shaped(0x11, 4, 456), false},
+      {"another version", shaped(0x10, 1, 456), false},
+      {"version 1.0 length", shaped(0x11, 1, 58), false},
+      {"one byte more", shaped(0x11, 1, 457), false},
+      {"one byte", Bytes{0x11}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(p33717_reply_fits(c.datagram, request), c.taken);
+    printer_sends(c.datagram);
+    DeviceRecord target{};
+    target.mac_address = kMacA;
+    P33717Datagram reply;
+    EXPECT_EQ(p33717_receive_for(client_.get(), 0, reply, &target, &request), c.taken ? 1 : rc::kNoReply);
+  }
 }
 
 TEST(P33717Send, OnlyTheTwoMessageLengthsAreSent) {
@@ -215,11 +262,24 @@ class P33717Listen : public ::testing::TestWithParam<ListenCase> {
   void TearDown() override { clear_cancel(); }
 };
 
+// A reply to the listener's discover request: its version, command 4, its length.
+Bytes discover_reply(const MacAddress& mac, const ListenCase& c) {
+  Bytes b = reply_from(mac, c.request_length);
+  b[0] = c.request_version;
+  return b;
+}
+
 TEST_P(P33717Listen, CollectsOneRecordPerPrinterAndSendsTheDiscoverRequest) {
   const ListenCase c = GetParam();
   FoundList found;
-  // Printer A answers twice, B (a version 1.0 printer) once with a short reply.
-  FakeFleet fleet({reply_from(kMacA), reply_from(kMacB, 58), reply_from(kMacA)}, 2000ms);
+  const std::uint8_t other_version = c.request_version == 0x10 ? 0x11 : 0x10;
+  Bytes other = discover_reply(kMacC, c);
+  other[0] = other_version;
+  // Printer A answers twice and B once; in between, datagrams that are no
+  // reply to the request are dropped and listening goes on.
+  FakeFleet fleet({Bytes{}, discover_reply(kMacA, c), Bytes{c.request_version}, Bytes(1025, 0),
+                   discover_reply(kMacB, c), other, discover_reply(kMacA, c)},
+                  2000ms);
   const ResultCode result = p33717_listen(c.version, found.head_address(), 1, fleet.address());
   fleet.join();
 
@@ -233,11 +293,10 @@ TEST_P(P33717Listen, CollectsOneRecordPerPrinterAndSendsTheDiscoverRequest) {
   ASSERT_EQ(found.count(), 2);
   const DeviceRecord& a = found.head()->record;
   const DeviceRecord& b = found.head()->next->record;
-  const DeviceRecord full_a = test::full_v11_record(kMacA);
+  DeviceRecord full_a = test::full_v11_record(kMacA);
   EXPECT_EQ(a, c.whole ? full_a : test::common_part_of(full_a));
   EXPECT_EQ(b.mac_address, kMacB);
   EXPECT_EQ(field_text(b.ipv4_address), "198.18.1.1");
-  EXPECT_EQ(b.ipv6_enabled, 0);  // a short reply carries no version 1.1 part
   EXPECT_EQ(a.found_by, 0u);
 }
 

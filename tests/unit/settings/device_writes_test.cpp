@@ -316,8 +316,8 @@ TEST_F(DeviceWrites, ReadBackOutcomes) {
        rc::kSuccess, kOtherMac, {198, 18, 2, 9}},
       {"SNMP silent", true, 0, "198.18.2.1", mine, rc::kNoReply, {}, {}},
       {"port 33717 silent", false, 0, "198.18.2.1", std::nullopt, rc::kNoReply, {}, {}},
-      {"port-33717 reply too short for a MAC", false, 0, "198.18.2.1", Bytes(mine.begin(), mine.begin() + 57),
-       rc::kReceiveFailed, {}, {}},
+      {"port-33717 datagram too short to be the reply", false, 0, "198.18.2.1", Bytes(mine.begin(), mine.begin() + 57),
+       rc::kNoReply, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -31,6 +31,8 @@ struct FakeSteps {
   bool text_answered_no = false;
   int set_v6_result = 1;
   int write_snmp_result = 1;
+  int confirm_result = 1;
+  std::vector<std::string> confirms;  // "family address" of every identity check
   // Runs at the given log line count, e.g. to request a cancel mid-way.
   std::function<void(const std::string&)> on_step;
 
@@ -51,6 +53,10 @@ struct FakeSteps {
       set_field_text(out.machine_name, "Printer-01");
       set_field_text(out.location, "Lab 1");
       return next(snmp_read);
+    };
+    s.confirm_mac = [this](int family, const char* address, const DeviceRecord&, std::uint16_t) {
+      confirms.push_back(std::to_string(family) + " " + address);
+      return confirm_result;
     };
     s.set_text_v4 = [this](devlib::SnmpVarCode which, const devlib::Ipv4Bytes& a, const char* text, std::size_t len,
                            bool* answered_no) {
@@ -229,6 +235,46 @@ TEST_F(SettingsWriteSequence, ShortImageAlwaysWritesNameAndLocation) {
     fake.p33717_write_result = c.write_result;
     EXPECT_EQ(run(p33717_record(false)), c.result);
     EXPECT_EQ(fake.log, c.log);
+  }
+}
+
+// Any host can answer a discovery in a printer's name: before a SET goes to
+// an address, the device there must be the record's printer.
+TEST_F(SettingsWriteSequence, SetsGoOnlyToAConfirmedPrinter) {
+  DeviceRecord renamed = slp_record();
+  set_field_text(renamed.machine_name, "Renamed");
+  DeviceRecord renamed_v6 = renamed;
+  renamed_v6.address_status = 0;
+  renamed_v6.ipv6_reach = 2;
+  const struct {
+    const char* what;
+    DeviceRecord record;
+    int confirm;
+    int result;
+    std::vector<std::string> log;
+    std::vector<std::string> confirms;
+  } cases[] = {
+      {"SNMP path, same printer", renamed, 1, 0,
+       {"snmp-read 198.18.1.1 10 3", "name4 198.1 Renamed", "snmp-write 198.18.1.1 current=Printer-01"},
+       {"2 198.18.1.1"}},
+      {"SNMP path, another device", renamed, 222, 222, {"snmp-read 198.18.1.1 10 3"}, {"2 198.18.1.1"}},
+      {"SNMP path, identity not readable", renamed, 1000, 1000, {"snmp-read 198.18.1.1 10 3"}, {"2 198.18.1.1"}},
+      {"SNMP path over IPv6 texts", renamed_v6, 1, 0,
+       {"snmp-read 198.18.1.1 10 3", "name6 2001:db8::101 Renamed", "snmp-write 198.18.1.1 current=Printer-01"},
+       {"2 198.18.1.1", "23 2001:db8::101"}},
+      {"short image, another device: nothing sent", p33717_record(false), 222, 222, {"read10"}, {"2 198.18.1.1"}},
+      {"short image, identity not readable: texts left out", p33717_record(false), 1000, 0,
+       {"read10", "write10", "close10"}, {"2 198.18.1.1"}},
+      {"long image: no SET, no check", p33717_record(true), 222, 0, {"read11", "write11", "close11"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake.log.clear();
+    fake.confirms.clear();
+    fake.confirm_result = c.confirm;
+    EXPECT_EQ(run(c.record), c.result);
+    EXPECT_EQ(fake.log, c.log);
+    EXPECT_EQ(fake.confirms, c.confirms);
   }
 }
 

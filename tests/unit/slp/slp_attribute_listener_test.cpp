@@ -129,22 +129,24 @@ TEST_F(SlpLoopbackPeer, UnusableRepliesAreDroppedAndListeningGoesOn) {
 
 // A reply that fills the buffer exactly is read; one byte more is a receive
 // failure that ends the listener, keeping what was heard before it.
-TEST_F(SlpLoopbackPeer, ReplyOfBufferSizeIsReadLongerOneEndsListening) {
+// A datagram longer than a reply may be is dropped; it does not end the
+// listener, which goes on to the replies behind it.
+TEST_F(SlpLoopbackPeer, ReplyOfBufferSizeIsReadLongerOneIsDropped) {
   const std::string list = printer_list("M1", "n", "R", "00A0B1C2D3E4");
   std::vector<std::uint8_t> exact = attr_reply(list + std::string(kSlpReplyBufferSize - 21 - list.size(), ' '));
   ASSERT_EQ(exact.size(), kSlpReplyBufferSize);
   std::vector<std::uint8_t> longer = attr_reply(printer_list("M2", "n", "R", "0080920000FF") + std::string(600, ' '));
   ASSERT_GT(longer.size(), kSlpReplyBufferSize);
-  const auto start = std::chrono::steady_clock::now();
-  Outcome out = listen(5, [&] {
+  Outcome out = listen(1, [&] {
     answer(exact);
     answer(longer);
+    answer({});
     answer(attr_reply(printer_list("M3", "n", "R", "00A0B1C2D3E5")));
   });
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);  // did not wait the reply time out
-  EXPECT_EQ(out.result, rc::kReceiveFailed);
-  ASSERT_EQ(out.found.count(), 1);
+  EXPECT_EQ(out.result, rc::kNoReply);
+  ASSERT_EQ(out.found.count(), 2);
   EXPECT_EQ(field_text(out.found.head()->record.product_name), "M1");
+  EXPECT_EQ(field_text(out.found.head()->next->record.product_name), "M3");
 }
 
 TEST_F(SlpLoopbackPeer, CancelEndsListeningAtTheNextDatagram) {

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -63,6 +69,11 @@ TEST_F(SnmpBroadcastListen, RepliesBecomeOneRecordPerMacLastWins) {
       {"error-status 2 adds nothing", {identity_reply(kMacA, "x", 2), identity_reply(kMacB, "b")}, {"b"}},
       {"a cut reply adds nothing", {cut(identity_reply(kMacA, "x"), 3)}, {}},
       {"name of 40 characters keeps 31", {identity_reply(kMacA, std::string(40, 'n'))}, {std::string(31, 'n')}},
+      // Anyone can answer a broadcast: what is no reply is dropped and
+      // listening goes on.
+      {"empty, oversized and cut datagrams before a reply",
+       {Bytes{}, Bytes(1025, 0x30), cut(identity_reply(kMacA, "x"), 40), identity_reply(kMacB, "b")},
+       {"b"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,6 +82,37 @@ TEST_F(SnmpBroadcastListen, RepliesBecomeOneRecordPerMacLastWins) {
     EXPECT_EQ(listen(list), 1000);  // ends one reply wait after the last datagram
     EXPECT_EQ(names(list), c.expected);
   }
+}
+
+// A host that repeats the same reply (or anything else) every 0.4 s keeps
+// no listener open: only news restarts the reply wait of 1 s.
+TEST_F(SnmpBroadcastListen, ADripDoesNotKeepTheListenerOpen) {
+  agent.configure([](snmp_test::FakeAgent& a) { a.raw_sequence = {identity_reply(kMacA, "same")}; });
+  std::atomic<bool> stop{false};
+  std::thread drip([&] {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const Bytes repeat = identity_reply(kMacA, "same");
+    for (int i = 0; i < 100 && agent.sender_ports().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto ports = agent.sender_ports();
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = ports.empty() ? 0 : htons(ports.front());
+    for (int i = 0; i < 10 && !stop; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      ::sendto(fd, repeat.data(), repeat.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+      ::sendto(fd, "x", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    ::close(fd);
+  });
+  FoundList list;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(listen(list), 1000);
+  const auto took = std::chrono::steady_clock::now() - start;
+  stop = true;
+  drip.join();
+  EXPECT_LT(took, std::chrono::milliseconds(1800));
+  EXPECT_EQ(names(list), std::vector<std::string>{"same"});
 }
 
 TEST_F(SnmpBroadcastListen, RecordHoldsTheReportedIdentity) {

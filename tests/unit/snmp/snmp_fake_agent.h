@@ -263,6 +263,11 @@ class FakeAgent {
     std::lock_guard lock(mutex_);
     return received_;
   }
+  // The source ports of the IPv4 requests received.
+  std::vector<std::uint16_t> sender_ports() {
+    std::lock_guard lock(mutex_);
+    return sender_ports_;
+  }
   // Configuration changes while the agent runs go through here.
   template <typename F>
   void configure(F&& f) {
@@ -326,6 +331,7 @@ class FakeAgent {
     in.resize(static_cast<std::size_t>(n));
     std::lock_guard lock(mutex_);
     received_.push_back(in);
+    if (from.ss_family == AF_INET) sender_ports_.push_back(ntohs(reinterpret_cast<sockaddr_in*>(&from)->sin_port));
     if (silent) return;
     if (!raw_sequence.empty()) {
       for (const Bytes& b : raw_sequence) ::sendto(fd, b.data(), b.size(), 0, reinterpret_cast<sockaddr*>(&from), from_len);
@@ -390,6 +396,7 @@ class FakeAgent {
   std::uint16_t port_ = 0;
   std::mutex mutex_;
   std::vector<Bytes> received_;
+  std::vector<std::uint16_t> sender_ports_;
   std::thread thread_;
 };
 

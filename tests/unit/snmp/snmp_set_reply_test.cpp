@@ -194,7 +194,7 @@ struct Target {
 constexpr Target kTargets[] = {{"v4", "127.0.0.1", false}, {"v6", "::1", true}};
 
 ResultCode set_on(const Target& t, std::span<const V> codes, const DeviceRecord* record, std::uint16_t port) {
-  return t.v6 ? snmp_set_v6(t.address, codes, 3, record, port) : snmp_set_v4(t.address, codes, 3, record, port);
+  return t.v6 ? snmp_set_v6(t.address, codes, 1, record, port) : snmp_set_v4(t.address, codes, 1, record, port);
 }
 
 class SnmpSetReplyExchange : public SnmpSetReply {
@@ -236,8 +236,9 @@ TEST_F(SnmpSetReplyExchange, RawRepliesOfEveryShapeAndCut) {
       {"printer echo, status 5", printer_echo(5), rc::kSnmpErrorStatus},
       {"long echo, status 0", long_ok, rc::kSuccess},
       {"long echo, status 5", ber_echo(built_set(large_set_codes(), &record), 5), rc::kSnmpErrorStatus},
-      {"long echo cut inside the request-id", first(long_ok, 25), rc::kSnmpErrorStatus},
-      {"printer echo cut after the status tag", first(printer_echo(0), 25), rc::kSnmpErrorStatus},
+      // A cut datagram is no reply: it is dropped and the SET sees silence.
+      {"long echo cut inside the request-id", first(long_ok, 25), rc::kNoReply},
+      {"printer echo cut after the status tag", first(printer_echo(0), 25), rc::kNoReply},
   };
   const V reset[] = {V::kFactoryReset};
   for (const Target& t : kTargets) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <thread>
 
@@ -121,7 +124,6 @@ TEST_F(SnmpTransport, SetReportsTheErrorStatus) {
       {0, std::nullopt, 1},
       {2, std::nullopt, 758},  // noSuchName
       {5, std::nullopt, 758},
-      {0, Bytes{0x30, 0x03, 0x02, 0x01}, 758},  // no readable reply is no confirmation
   };
   for (const Target& t : kTargets) {
     for (const Case& c : cases) {
@@ -170,13 +172,84 @@ TEST_F(SnmpTransport, IdentifyErrorStatusGives310AndLeavesTheEntry) {
   }
 }
 
-TEST_F(SnmpTransport, ADatagramLongerThanTheAreaIsAFailedReceive) {
-  agent.raw_reply = Bytes(600, 0x30);
+// Whatever else arrives on a request's socket - too long, empty, unreadable,
+// another request's id, no GetResponse - is dropped, and the wait for the
+// reply goes on to its one deadline.
+TEST_F(SnmpTransport, OnlyTheRequestsOwnReplyCounts) {
+  const Bytes answer = snmp_test::response("opnrdz", {0x01}, 0,
+                                           {{oid("1.3.6.1.4.1.1602.1.1.1.1.0"), snmp_test::octets("Varda LP-3200")}});
+  Bytes wrong_id = answer;
+  Bytes not_a_response = answer;
+  for (std::size_t i = 0; i + 2 < answer.size(); ++i) {
+    if (answer[i] == 0xA2) {
+      not_a_response[i] = 0xA0;
+      wrong_id[i + 4] = 0x02;  // the request-id's one value byte
+      break;
+    }
+  }
+  ASSERT_NE(wrong_id, answer);
+  const std::vector<Bytes> junk{Bytes(600, 0x30), Bytes{}, Bytes{0x30, 0x03, 0x02, 0x01}, wrong_id, not_a_response};
   for (const Target& t : kTargets) {
     SCOPED_TRACE(t.name);
+    agent.configure([&](snmp_test::FakeAgent& a) {
+      a.raw_sequence = junk;
+      a.raw_sequence.push_back(answer);
+    });
     SnmpValueBlock block{};
-    EXPECT_EQ(get(t, {V::kProductName}, 3, block, agent.port()), 212);
+    EXPECT_EQ(get(t, {V::kProductName}, 2, block, agent.port()), 1);
+    EXPECT_EQ(field_text(block.product_name), "Varda LP-3200");
+
+    agent.configure([&](snmp_test::FakeAgent& a) { a.raw_sequence = junk; });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(get(t, {V::kProductName}, 1, block, agent.port()), 1000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900));
   }
+}
+
+// A unicast request never broadcasts: targets that are no single host are
+// refused before anything is sent.
+TEST_F(SnmpTransport, BroadcastMulticastAndUnspecifiedTargetsAreRefused) {
+  SnmpValueBlock block{};
+  IdentityEntry entry{};
+  const V codes[] = {V::kKindCheck};
+  for (const char* v4 : {"255.255.255.255", "0.0.0.0", "0.1.2.3", "224.0.0.1", "239.255.255.253"}) {
+    SCOPED_TRACE(v4);
+    EXPECT_EQ(snmp_get_v4(v4, codes, 0, block, agent.port()), 224);
+    EXPECT_EQ(snmp_set_v4(v4, codes, 0, nullptr, agent.port()), 224);
+    EXPECT_EQ(snmp_identify_v4(v4, 0, entry, agent.port()), 224);
+  }
+  for (const char* v6 : {"::", "ff02::1", "ff05::1:3", "::ffff:255.255.255.255"}) {
+    SCOPED_TRACE(v6);
+    EXPECT_EQ(snmp_get_v6(v6, codes, 0, block, agent.port()), 224);
+    EXPECT_EQ(snmp_set_v6(v6, codes, 0, nullptr, agent.port()), 224);
+  }
+}
+
+// Replies from anyone but the target (here: another socket on the same
+// host) never reach the request.
+TEST_F(SnmpTransport, RepliesFromOtherSendersAreNotSeen) {
+  agent.silent = true;
+  UniqueFd other = udp_open(AF_INET);
+  ASSERT_TRUE(other);
+  const Bytes forged = snmp_test::response("opnrdz", {0x01}, 0,
+                                           {{oid("1.3.6.1.4.1.1602.1.1.1.1.0"), snmp_test::octets("Forged")}});
+  SnmpValueBlock block{};
+  const V codes[] = {V::kProductName};
+  std::thread request([&] { EXPECT_EQ(snmp_get_v4("127.0.0.1", codes, 1, block, agent.port()), 1000); });
+  // The forger learns the request's port from what the agent saw and
+  // answers from its own socket.
+  for (int i = 0; i < 50 && agent.received().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto ports = agent.sender_ports();
+  for (std::uint16_t port : ports) {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(port);
+    ::sendto(other.get(), forged.data(), forged.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  }
+  request.join();
+  EXPECT_FALSE(ports.empty());
+  EXPECT_EQ(field_text(block.product_name), "");
 }
 
 TEST_F(SnmpTransport, BadTargetsSendNothing) {

@@ -1,0 +1,116 @@
+#include "app/message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <deque>
+
+#include "app/resource_module.h"
+#include "resources/string_numbers.h"
+
+namespace qolmax {
+namespace {
+
+// The hook's state lives on the window thread, like the boxes themselves.
+std::deque<MessageBox::Answer> g_next_answers;
+std::optional<MessageBox::Answer> g_default_answer;
+std::vector<MessageBox::Shown> g_shown;
+
+QMessageBox::Icon platform_icon(MessageBox::Icon icon) {
+  switch (icon) {
+    case MessageBox::Information:
+      return QMessageBox::Information;
+    case MessageBox::Question:
+      return QMessageBox::Question;
+    case MessageBox::Warning:
+      break;
+  }
+  return QMessageBox::Warning;
+}
+
+// A standard button with the module's text for it, where the module has one.
+QPushButton* add_button(QMessageBox& box, QMessageBox::StandardButton which, const char* text_name) {
+  QPushButton* button = box.addButton(which);
+  const ResourceModule* module = current_module();
+  const QString text = module != nullptr ? module->platform_string(text_name) : QString();
+  if (!text.isEmpty()) button->setText(text);
+  return button;
+}
+
+MessageBox::Answer show_box(const MessageBox::Shown& shown, bool yes_no) {
+  QMessageBox box(platform_icon(shown.icon), shown.caption, shown.text, QMessageBox::NoButton, shown.owner);
+  if (!yes_no) {
+    add_button(box, QMessageBox::Ok, "platform.ok");
+    box.exec();
+    return MessageBox::Ok;
+  }
+  add_button(box, QMessageBox::Yes, "platform.yes");
+  QPushButton* no = add_button(box, QMessageBox::No, "platform.no");
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  return box.exec() == QMessageBox::Yes ? MessageBox::Yes : MessageBox::No;
+}
+
+// A box whose text and caption came from the module; nothing when one is missing.
+MessageBox::Answer module_box(QWidget* owner, int text_number, int caption_number, MessageBox::Icon icon,
+                              bool yes_no) {
+  MessageBox::Shown box;
+  box.text_number = text_number;
+  box.caption_number = caption_number;
+  box.text = load_string(text_number);
+  box.caption = load_string(caption_number);
+  box.icon = icon;
+  box.owner = owner;
+  if (box.text.isEmpty() || box.caption.isEmpty()) return MessageBox::No;
+  return MessageBox::ask(box, yes_no);
+}
+
+}  // namespace
+
+void MessageBox::setNextAnswer(Answer answer) { g_next_answers.push_back(answer); }
+
+void MessageBox::setDefaultAnswer(std::optional<Answer> answer) { g_default_answer = answer; }
+
+const std::vector<MessageBox::Shown>& MessageBox::shown() { return g_shown; }
+
+void MessageBox::clearShown() { g_shown.clear(); }
+
+MessageBox::Answer MessageBox::ask(Shown box, bool yes_no) {
+  std::optional<Answer> answer;
+  if (!g_next_answers.empty()) {
+    answer = g_next_answers.front();
+    g_next_answers.pop_front();
+  } else {
+    answer = g_default_answer;
+  }
+  if (!answer) return show_box(box, yes_no);
+  box.answer = *answer;
+  g_shown.push_back(box);
+  return *answer;
+}
+
+void warning_box(QWidget* owner, int text_number) {
+  module_box(owner, text_number, res::str::kWarningCaption, MessageBox::Warning, false);
+}
+
+void info_box(QWidget* owner) {
+  module_box(owner, res::str::kInfoCompleted, res::str::kInformationCaption, MessageBox::Information, false);
+}
+
+bool confirm_box(QWidget* owner) {
+  return module_box(owner, res::str::kConfirmFactoryReset, res::str::kInformationCaption, MessageBox::Question,
+                    true) == MessageBox::Yes;
+}
+
+void network_error_box(QWidget* owner) {
+  MessageBox::Shown box;
+  box.text_number = res::str::kNoUsableNetwork;
+  box.text = load_string(res::str::kNoUsableNetwork);
+  box.caption = QString::fromLatin1(kNetworkErrorCaption);
+  box.icon = MessageBox::Warning;
+  box.owner = owner;
+  if (box.text.isEmpty()) return;
+  MessageBox::ask(box, false);
+}
+
+}  // namespace qolmax
+

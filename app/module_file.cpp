@@ -1,0 +1,115 @@
+#include "app/module_file.h"
+
+#include <QFile>
+#include <cstdint>
+#include <vector>
+
+namespace qolmax {
+namespace {
+
+// Layout of a binary resource file (rcc --binary), all numbers big-endian:
+// header "qres", version, tree offset, data offset, name offset [, flags];
+// tree nodes of 14 bytes (22 from version 2 on, with a modification time);
+// names: 16-bit length in UTF-16 units, 32-bit hash, the characters;
+// data: 32-bit length, the bytes.
+constexpr std::uint16_t kNodeDirectory = 0x02;
+constexpr std::size_t kHeaderSize = 20;
+
+class Reader {
+ public:
+  explicit Reader(const QByteArray& data) : data_(data) {}
+
+  bool has(std::uint64_t offset, std::uint64_t length) const {
+    return offset <= static_cast<std::uint64_t>(data_.size()) &&
+           length <= static_cast<std::uint64_t>(data_.size()) - offset;
+  }
+  std::uint32_t u32(std::uint64_t offset) const {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = (value << 8) | byte(offset + i);
+    return value;
+  }
+  std::uint16_t u16(std::uint64_t offset) const {
+    return static_cast<std::uint16_t>((byte(offset) << 8) | byte(offset + 1));
+  }
+
+ private:
+  std::uint32_t byte(std::uint64_t offset) const {
+    return static_cast<std::uint8_t>(data_[static_cast<qsizetype>(offset)]);
+  }
+  const QByteArray& data_;
+};
+
+struct Layout {
+  std::uint64_t tree = 0;
+  std::uint64_t data = 0;
+  std::uint64_t names = 0;
+  std::uint64_t node_size = 0;
+};
+
+bool name_is_sound(const Reader& in, const Layout& layout, std::uint32_t name_offset) {
+  const std::uint64_t at = layout.names + name_offset;
+  if (!in.has(at, 6)) return false;
+  return in.has(at + 6, std::uint64_t{in.u16(at)} * 2);
+}
+
+bool data_is_sound(const Reader& in, const Layout& layout, std::uint32_t data_offset) {
+  const std::uint64_t at = layout.data + data_offset;
+  if (!in.has(at, 4)) return false;
+  return in.has(at + 4, in.u32(at));
+}
+
+// Walks the tree from the root; every node is visited at most once, so a
+// file whose children point back up cannot loop.
+bool tree_is_sound(const Reader& in, const Layout& layout) {
+  std::vector<std::uint32_t> pending{0};
+  std::vector<bool> seen;
+  while (!pending.empty()) {
+    const std::uint32_t index = pending.back();
+    pending.pop_back();
+    const std::uint64_t at = layout.tree + std::uint64_t{index} * layout.node_size;
+    if (!in.has(at, layout.node_size)) return false;
+    if (index >= seen.size()) seen.resize(index + 1, false);
+    if (seen[index]) return false;
+    seen[index] = true;
+    if (index != 0 && !name_is_sound(in, layout, in.u32(at))) return false;
+    if ((in.u16(at + 4) & kNodeDirectory) == 0) {
+      if (!data_is_sound(in, layout, in.u32(at + 10))) return false;
+      continue;
+    }
+    const std::uint32_t count = in.u32(at + 6);
+    const std::uint32_t first = in.u32(at + 10);
+    // Children come after their parent in the tree and must fit in it.
+    if (first <= index && count != 0) return false;
+    if (!in.has(layout.tree + std::uint64_t{first} * layout.node_size, std::uint64_t{count} * layout.node_size)) {
+      return false;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) pending.push_back(first + i);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool resource_data_is_sound(const QByteArray& data) {
+  const Reader in(data);
+  if (!in.has(0, kHeaderSize) || !data.startsWith("qres")) return false;
+  const std::uint32_t version = in.u32(4);
+  if (version < 1 || version > 3) return false;
+  if (version >= 3 && !in.has(0, kHeaderSize + 4)) return false;
+  Layout layout;
+  layout.tree = in.u32(8);
+  layout.data = in.u32(12);
+  layout.names = in.u32(16);
+  layout.node_size = version >= 2 ? 22 : 14;
+  const auto size = static_cast<std::uint64_t>(data.size());
+  if (layout.tree >= size || layout.data >= size || layout.names >= size) return false;
+  return tree_is_sound(in, layout);
+}
+
+QByteArray read_module_file(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+}  // namespace qolmax

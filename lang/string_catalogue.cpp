@@ -1,0 +1,204 @@
+// The English source text of every text the program names by number or
+// by a platform name, in the form lupdate reads: lupdate takes these and
+// the dialog templates into every lang/ts/qolmar_XX.ts (cmake --build build
+// --target qolmax_lupdate). Never compiled. The numbers are those of
+// resources/string_numbers.h; "//:" lines are notes for translators.
+
+//: Status column: the printer answered at its address
+//% "Ready"
+QT_TRID_NOOP("string.1");
+//: Address method column: an automatic method (BOOTP, RARP or DHCP) is on
+//% "Automatic"
+QT_TRID_NOOP("string.2");
+//: Status column: the printer did not answer
+//% "No answer"
+QT_TRID_NOOP("string.3");
+//: Status column: another device uses the same address
+//% "Address in use"
+QT_TRID_NOOP("string.4");
+//: Status column: settings were written or reset from this program since the last search
+//% "Changed"
+QT_TRID_NOOP("string.5");
+//: List column header
+//% "MAC Address"
+QT_TRID_NOOP("string.6");
+//: List column header
+//% "Product Name"
+QT_TRID_NOOP("string.7");
+//: List column header
+//% "Status"
+QT_TRID_NOOP("string.8");
+//: List column header
+//% "IP Address"
+QT_TRID_NOOP("string.9");
+//: Address method column: fixed address
+//% "Fixed"
+QT_TRID_NOOP("string.11");
+//: List column header
+//% "Method"
+QT_TRID_NOOP("string.12");
+//: Status bar text while a search runs
+//% "Searching for printers..."
+QT_TRID_NOOP("string.13");
+//: Status bar text after a search; %n is the number of printers shown
+//% "%n printer(s) found"
+QT_TRID_N_NOOP("string.14");
+//: Information message
+//% "The operation has completed."
+QT_TRID_NOOP("string.15");
+//: Question before a factory reset (Yes/No)
+//% "Reset the network settings of the selected printer to the factory defaults?"
+QT_TRID_NOOP("string.16");
+//: Warning: the printer reported status 4098 for a settings write
+//% "The printer refused the settings (status 4098)."
+QT_TRID_NOOP("string.17");
+//: Warning: the printer reported status 4097 for a settings write
+//% "The printer refused the settings (status 4097)."
+QT_TRID_NOOP("string.18");
+//: Warning: the printer reported status 4100 for a settings write
+//% "The printer refused the settings (status 4100)."
+QT_TRID_NOOP("string.19");
+//: Start-up error
+//% "No usable network connection was found. Connect this computer to the network and start the program again."
+QT_TRID_NOOP("string.23");
+//: Caption of every warning
+//% "Warning"
+QT_TRID_NOOP("string.24");
+//: Caption of information and confirmation boxes
+//% "Information"
+QT_TRID_NOOP("string.25");
+//: Warning
+//% "The settings could not be written to the printer."
+QT_TRID_NOOP("string.26");
+//: AppleTalk page list entry
+//% "Off"
+QT_TRID_NOOP("string.27");
+//: AppleTalk page list entry
+//% "On"
+QT_TRID_NOOP("string.28");
+//: Warning
+//% "An address is not valid."
+QT_TRID_NOOP("string.30");
+//: Warning
+//% "A password may hold only the digits 0 to 9."
+QT_TRID_NOOP("string.38");
+//: Warning
+//% "The new address is already used by another device."
+QT_TRID_NOOP("string.40");
+//: Warning
+//% "Nothing was changed."
+QT_TRID_NOOP("string.41");
+//: Warning
+//% "The printer does not answer."
+QT_TRID_NOOP("string.42");
+//: List column header
+//% "Device Name"
+QT_TRID_NOOP("string.44");
+//: List column header
+//% "Location"
+QT_TRID_NOOP("string.45");
+//: Tree item and filter text
+//% "IPv4"
+QT_TRID_NOOP("string.46");
+//: Tree item and filter text
+//% "IPv6"
+QT_TRID_NOOP("string.47");
+//: Tree root item
+//% "Network"
+QT_TRID_NOOP("string.48");
+//: List column header, IPv6 list only
+//% "IPv6 Enabled"
+QT_TRID_NOOP("string.49");
+//: IPv6 enabled column
+//% "Yes"
+QT_TRID_NOOP("string.50");
+//: IPv6 enabled column
+//% "No"
+QT_TRID_NOOP("string.51");
+//: Warning
+//% "Automatic addressing is selected, but no method is ticked."
+QT_TRID_NOOP("string.52");
+//: Caption of the search progress dialog
+//% "Searching"
+QT_TRID_NOOP("string.53");
+//: Caption of the settings progress dialog
+//% "Writing Settings"
+QT_TRID_NOOP("string.54");
+//: Tab label of the search settings dialog
+//% "Multicast"
+QT_TRID_NOOP("string.56");
+//: Warning
+//% "The password is wrong, or the password could not be changed."
+QT_TRID_NOOP("string.67");
+//: Warning
+//% "The password is wrong."
+QT_TRID_NOOP("string.71");
+//: Context menu item
+//% "Protocol Settings..."
+QT_TRID_NOOP("string.72");
+//: Context menu item
+//% "Change Password..."
+QT_TRID_NOOP("string.73");
+//: Context menu item
+//% "Open Web Page"
+QT_TRID_NOOP("string.74");
+//: Warning (code 1231)
+//% "The IPv6 network cannot be reached."
+QT_TRID_NOOP("string.75");
+//: Warning before protocol settings of a printer whose settings could not be read
+//% "The settings of this printer could not be read. The dialog shows default values."
+QT_TRID_NOOP("string.76");
+//: Start-up error
+//% "The program could not start its component layer."
+QT_TRID_NOOP("string.100");
+//: Tab label
+//% "IPv4"
+QT_TRID_NOOP("string.120");
+//: IPv4 page: the only protocol entry
+//% "TCP/IP"
+QT_TRID_NOOP("string.126");
+//: IPv4 page: addressing
+//% "Fixed address"
+QT_TRID_NOOP("string.127");
+//: IPv4 page: addressing
+//% "Automatic"
+QT_TRID_NOOP("string.128");
+//: Tab label
+//% "IPv6"
+QT_TRID_NOOP("string.130");
+//: Tab label
+//% "NetWare"
+QT_TRID_NOOP("string.150");
+//: NetWare frame type list
+//% "Off"
+QT_TRID_NOOP("string.152");
+//: NetWare frame type list (record bit 16)
+//% "Automatic"
+QT_TRID_NOOP("string.153");
+//: NetWare frame type list (record bit 4)
+//% "Ethernet II"
+QT_TRID_NOOP("string.154");
+//: NetWare frame type list (record bit 2)
+//% "Ethernet 802.3"
+QT_TRID_NOOP("string.155");
+//: NetWare frame type list (record bit 1)
+//% "Ethernet 802.2"
+QT_TRID_NOOP("string.156");
+//: NetWare frame type list (record bit 8)
+//% "Ethernet SNAP"
+QT_TRID_NOOP("string.157");
+//: Tab label
+//% "AppleTalk"
+QT_TRID_NOOP("string.160");
+//: Main window title
+//% "Zelvantic Network Setup"
+QT_TRID_NOOP("string.57344");
+//: Standard button of message boxes
+//% "OK"
+QT_TRID_NOOP("platform.ok");
+//: Standard button of message boxes
+//% "&Yes"
+QT_TRID_NOOP("platform.yes");
+//: Standard button of message boxes
+//% "&No"
+QT_TRID_NOOP("platform.no");

@@ -1,0 +1,76 @@
+#pragma once
+// Identifiers of the controls inside the dialog templates. A template names
+// a control by giving its widget the object name "id_<number>" (see
+// control_object_name); the code finds it by the number alone.
+
+#include <string>
+
+namespace res::ctl {
+
+inline constexpr int kOk = 1;  // OK of the password and search settings dialogs
+
+// Version dialog (128)
+inline constexpr int kVersionText = 1010;
+inline constexpr int kCopyYearText = 1011;
+
+// Password dialogs (141, 142)
+inline constexpr int kCurrentPassword = 1071;
+inline constexpr int kNewPassword = 1072;
+inline constexpr int kNewPasswordAgain = 1073;
+inline constexpr int kCertifyPassword = 1077;
+inline constexpr int kCancel = 1104;  // also in 147 and 148
+
+// Protocol settings dialog (147)
+inline constexpr int kProtocolOk = 1020;
+inline constexpr int kHelp = 1105;
+inline constexpr int kMachineName = 1114;
+inline constexpr int kLocation = 1115;
+inline constexpr int kProtocolTabs = 1116;
+
+// IPv4 page (143)
+inline constexpr int kIpv4Protocol = 1111;
+inline constexpr int kIpv4Addressing = 1112;
+inline constexpr int kRarp = 1028;
+inline constexpr int kBootp = 1029;
+inline constexpr int kDhcp = 1030;
+inline constexpr int kIpv4Address = 1162;
+inline constexpr int kIpv4AddressLabel = 1110;
+inline constexpr int kSubnetMask = 1164;
+inline constexpr int kSubnetMaskLabel = 1109;
+inline constexpr int kDefaultGateway = 1186;
+inline constexpr int kDefaultGatewayLabel = 1108;
+
+// IPv6 page (144)
+inline constexpr int kIpv6On = 1079;
+inline constexpr int kIpv6Off = 1080;
+inline constexpr int kStatelessOn = 1081;
+inline constexpr int kStatelessOff = 1082;
+inline constexpr int kStatelessAddresses = 1019;
+inline constexpr int kManualOn = 1083;
+inline constexpr int kManualOff = 1084;
+inline constexpr int kManualAddress = 1089;
+inline constexpr int kManualPrefixLength = 1091;
+inline constexpr int kIpv6Gateway = 1090;
+inline constexpr int kIpv6GatewayPrefixLength = 1092;
+inline constexpr int kDhcpv6On = 1085;
+inline constexpr int kDhcpv6Off = 1086;
+inline constexpr int kDhcpv6Address = 1087;
+inline constexpr int kLinkLocalAddress = 1088;
+
+// NetWare (145) and AppleTalk (146) pages
+inline constexpr int kNetWareFrameType = 1113;
+inline constexpr int kAppleTalkState = 1105;
+
+// Search settings dialog (148) and its multicast page (138)
+inline constexpr int kSearchTabs = 1117;
+inline constexpr int kHops = 1066;
+inline constexpr int kWaitSeconds = 1061;
+
+// Progress dialogs (149, 150, 151)
+inline constexpr int kAnimation = 1118;
+inline constexpr int kProgressBar = 1174;
+
+// The object name a template gives the control with this identifier.
+inline std::string control_object_name(int id) { return "id_" + std::to_string(id); }
+
+}  // namespace res::ctl

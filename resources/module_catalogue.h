@@ -1,0 +1,121 @@
+#pragma once
+// What every language module must hold: each string number with the count
+// placeholders its text carries, each template with the controls the code
+// looks up in it, each icon and the animation. The module build's
+// completeness check walks these tables, so a number the code starts to use
+// goes here in the same change.
+
+#include <array>
+#include <span>
+
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "resources/icon_numbers.h"
+#include "resources/string_numbers.h"
+#include "resources/template_numbers.h"
+
+namespace res {
+
+struct StringEntry {
+  int number;
+  // How many "%n" count placeholders the text carries; texts without any
+  // must carry no placeholder at all.
+  int count_placeholders = 0;
+  // The text may read the same in every language (protocol names), so a
+  // translation equal to the English text is not a forgotten one.
+  bool same_in_every_language = false;
+};
+
+inline constexpr std::array kModuleStrings = {
+    StringEntry{str::kStatusAnswers},
+    StringEntry{str::kMethodAutomatic},
+    StringEntry{str::kStatusNoAnswer},
+    StringEntry{str::kStatusAddressShared},
+    StringEntry{str::kStatusWritten},
+    StringEntry{str::kColumnMacAddress},
+    StringEntry{str::kColumnProductName},
+    StringEntry{str::kColumnStatus},
+    StringEntry{str::kColumnIpAddress},
+    StringEntry{str::kMethodFixed},
+    StringEntry{str::kColumnAddressMethod},
+    StringEntry{str::kStatusBarSearching},
+    StringEntry{str::kStatusBarPrintersShown, 1},
+    StringEntry{str::kInfoCompleted},
+    StringEntry{str::kConfirmFactoryReset},
+    StringEntry{str::kWarnDeviceStatus4098},
+    StringEntry{str::kWarnDeviceStatus4097},
+    StringEntry{str::kWarnDeviceStatus4100},
+    StringEntry{str::kNoUsableNetwork},
+    StringEntry{str::kWarningCaption},
+    StringEntry{str::kInformationCaption},
+    StringEntry{str::kWarnWriteFailed},
+    StringEntry{str::kAppleTalkOff},
+    StringEntry{str::kAppleTalkOn},
+    StringEntry{str::kWarnAddressInvalid},
+    StringEntry{str::kWarnPasswordDigitsOnly},
+    StringEntry{str::kWarnAddressInUse},
+    StringEntry{str::kWarnNothingChanged},
+    StringEntry{str::kWarnNoAnswer},
+    StringEntry{str::kColumnDeviceName},
+    StringEntry{str::kColumnLocation},
+    StringEntry{str::kFamilyIpv4, 0, true},
+    StringEntry{str::kFamilyIpv6, 0, true},
+    StringEntry{str::kTreeRoot},
+    StringEntry{str::kColumnIpv6Enabled},
+    StringEntry{str::kIpv6EnabledYes},
+    StringEntry{str::kIpv6EnabledNo},
+    StringEntry{str::kWarnNoAutomaticMethod},
+    StringEntry{str::kSearchProgressCaption},
+    StringEntry{str::kSettingProgressCaption},
+    StringEntry{str::kMulticastTab},
+    StringEntry{str::kWarnPasswordChangeFailed},
+    StringEntry{str::kWarnPasswordWrong},
+    StringEntry{str::kContextProtocolSettings},
+    StringEntry{str::kContextChangePassword},
+    StringEntry{str::kContextOpenWebPage},
+    StringEntry{str::kWarnIpv6Unreachable},
+    StringEntry{str::kWarnSettingsNotRead},
+    StringEntry{str::kComponentLayerFailed},
+    StringEntry{str::kTabIpv4, 0, true},
+    StringEntry{str::kIpv4ProtocolEntry, 0, true},
+    StringEntry{str::kAddressingFixed},
+    StringEntry{str::kAddressingAutomatic},
+    StringEntry{str::kTabIpv6, 0, true},
+    StringEntry{str::kTabNetWare, 0, true},
+    StringEntry{str::kNetWareOff},
+    StringEntry{str::kNetWareFrameBit16},
+    StringEntry{str::kNetWareFrameBit4, 0, true},
+    StringEntry{str::kNetWareFrameBit2, 0, true},
+    StringEntry{str::kNetWareFrameBit1, 0, true},
+    StringEntry{str::kNetWareFrameBit8, 0, true},
+    StringEntry{str::kTabAppleTalk, 0, true},
+    StringEntry{str::kAppTitle},
+};
+
+// Texts the platform itself would supply (standard buttons of message
+// boxes), kept in the modules under names instead of numbers.
+inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.yes", "platform.no"};
+
+inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYearText};
+
+struct TemplateEntry {
+  int number;
+  std::span<const int> controls;
+};
+
+inline constexpr std::array kModuleTemplates = {
+    TemplateEntry{tpl::kVersion, kVersionControls},
+};
+
+inline constexpr std::array kMainMenuCommands = {
+    cmd::kSearchAgain,  cmd::kSearchSettings, cmd::kProtocolSettings, cmd::kFactoryReset, cmd::kChangePassword,
+    cmd::kOpenWebPage, cmd::kOpenHelp,       cmd::kAbout,            cmd::kExit,
+};
+
+inline constexpr std::array kModuleIcons = {
+    icon::kMainWindow, icon::kTreeFamily, icon::kListImage0, icon::kListImage1, icon::kListImage2, icon::kListImage3,
+};
+
+inline constexpr std::array kModuleAnimations = {anim::kSearching};
+
+}  // namespace res

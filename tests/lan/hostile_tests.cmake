@@ -1,0 +1,10 @@
+# A hostile host beside a good fleet: every class of bad datagram the peer
+# knows, one at a time and all at once, against the search, show, a settings
+# write and a reset. The sanitizer pass of scripts/test runs it too (label
+# "hostile").
+add_lan_test(NAME hostile_lan
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/hostile_fleet.json
+             THIRD_HOST
+             TIMEOUT 300
+             LABELS hostile
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/hostile_lan.sh)

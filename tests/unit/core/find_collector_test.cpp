@@ -1,0 +1,114 @@
+// What a discovery listener keeps of what it hears when any host of the LAN
+// may answer: one find per MAC, caps per list and per sender, and a MAC
+// claimed by two senders kept from the one that owns its reported address,
+// with the conflict shown.
+
+#include <arpa/inet.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "devlib/core/find_collector.h"
+
+namespace devlib {
+namespace {
+
+std::uint32_t ip(const char* text) {
+  in_addr a{};
+  inet_pton(AF_INET, text, &a);
+  return a.s_addr;
+}
+
+DeviceRecord find(std::uint8_t last, const char* ipv4, const char* name = "n") {
+  DeviceRecord r{};
+  r.mac_address = {0x00, 0x80, 0x92, 0x00, 0x00, last};
+  set_field_text(r.ipv4_address, ipv4);
+  set_field_text(r.machine_name, name);
+  return r;
+}
+
+TEST(FindCollector, SameSenderAgainReplacesKeepingOrder) {
+  FoundList list;
+  FindCollector finds(list.head_address());
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "first"), ip("198.18.1.1")));
+  EXPECT_TRUE(finds.offer(find(2, "198.18.1.2"), ip("198.18.1.2")));
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "second"), ip("198.18.1.1")));
+  // A repeat changes nothing and does not count as news.
+  EXPECT_FALSE(finds.offer(find(1, "198.18.1.1", "second"), ip("198.18.1.1")));
+  ASSERT_EQ(list.count(), 2);
+  EXPECT_EQ(field_text(list.head()->record.machine_name), "second");
+  EXPECT_EQ(list.head()->record.address_status, 0);
+  EXPECT_EQ(list.head()->next->prev, list.head());
+}
+
+TEST(FindCollector, TwoSendersForOneMac) {
+  const struct {
+    const char* what;
+    const char* first_address;   // reported by the first claim, sent from first_sender
+    const char* first_sender;
+    const char* second_address;  // reported by the second claim
+    const char* second_sender;
+    const char* kept;            // the address the find keeps
+  } cases[] = {
+      {"printer first, impostor with its own address", "198.18.1.1", "198.18.1.1", "198.18.0.3", "198.18.0.3",
+       "198.18.1.1"},
+      {"impostor with the broadcast address after the printer", "198.18.1.1", "198.18.1.1", "255.255.255.255",
+       "198.18.0.3", "198.18.1.1"},
+      {"impostor first claiming the printer's address, then the printer", "198.18.1.1", "198.18.0.3", "198.18.1.1",
+       "198.18.1.1", "198.18.1.1"},
+      {"impostor with a multicast address first, then the printer", "239.255.255.253", "198.18.0.3", "198.18.1.1",
+       "198.18.1.1", "198.18.1.1"},
+      {"neither owns its address: the first stays", "198.18.9.9", "198.18.1.1", "198.18.8.8", "198.18.0.3",
+       "198.18.9.9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FoundList list;
+    FindCollector finds(list.head_address());
+    finds.offer(find(1, c.first_address), ip(c.first_sender));
+    finds.offer(find(1, c.second_address), ip(c.second_sender));
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(field_text(list.head()->record.ipv4_address), c.kept);
+    EXPECT_EQ(list.head()->record.address_status, kReachDuplicate);
+    // The printer answering again keeps the conflict visible.
+    finds.offer(find(1, c.kept), ip(c.kept));
+    EXPECT_EQ(list.head()->record.address_status, kReachDuplicate);
+  }
+}
+
+TEST(FindCollector, AnEarlierPassCountsAsSentFromItsReportedAddress) {
+  FoundList list;
+  FindCollector(list.head_address()).offer(find(1, "198.18.1.1", "pass 1"), ip("198.18.1.1"));
+  FindCollector second(list.head_address());
+  EXPECT_TRUE(second.offer(find(1, "198.18.1.1", "pass 2"), ip("198.18.1.1")));
+  EXPECT_FALSE(second.offer(find(1, "198.18.0.3", "impostor"), ip("198.18.0.3")));
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(field_text(list.head()->record.machine_name), "pass 2");
+  EXPECT_EQ(list.head()->record.address_status, kReachDuplicate);
+}
+
+TEST(FindCollector, CapsPerSenderAndPerList) {
+  FoundList list;
+  FindCollector finds(list.head_address());
+  for (std::size_t i = 0; i < kMaxFindsPerSender + 5; ++i) {
+    EXPECT_EQ(finds.offer(find(static_cast<std::uint8_t>(i), "198.18.0.3"), ip("198.18.0.3")), i < kMaxFindsPerSender);
+  }
+  EXPECT_EQ(static_cast<std::size_t>(list.count()), kMaxFindsPerSender);
+
+  FoundList big;
+  FindCollector many(big.head_address());
+  std::size_t taken = 0;
+  for (std::uint32_t i = 0; i < kMaxFindsPerList + 10; ++i) {
+    DeviceRecord r{};
+    r.mac_address = {0x00, 0x80, 0x92, static_cast<std::uint8_t>(i >> 16), static_cast<std::uint8_t>(i >> 8),
+                     static_cast<std::uint8_t>(i)};
+    taken += many.offer(r, htonl(0xC6120000u + i)) ? 1 : 0;
+  }
+  EXPECT_EQ(taken, kMaxFindsPerList);
+  EXPECT_EQ(static_cast<std::size_t>(big.count()), kMaxFindsPerList);
+}
+
+}  // namespace
+}  // namespace devlib
