@@ -86,8 +86,7 @@ ReceiveDeadline::ReceiveDeadline(std::chrono::milliseconds silence, std::chrono:
 
 int ReceiveDeadline::left_ms() const {
   const auto end = std::min(last_ + silence_, start_ + cap_);
-  // Rounded up: a wait rounded down would end before the deadline and cut
-  // the reply wait short by up to a millisecond.
+  // Rounded up: a wait never ends before its deadline.
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
 }
@@ -125,7 +124,6 @@ ResultCode udp_wait_readable(int fd, int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
     pollfd p{fd, POLLIN, 0};
-    // Rounded up, so that the wait never ends before the deadline.
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     const int n = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
     if (n > 0) return (p.revents & POLLNVAL) != 0 ? rc::kWaitFailed : rc::kSuccess;
