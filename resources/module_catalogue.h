@@ -100,6 +100,10 @@ inline constexpr std::array kModuleStrings = {
 inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.yes", "platform.no", "platform.cancel"};
 
 inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYearText};
+inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kOk, ctl::kCancel};
+inline constexpr std::array kMulticastPageControls = {ctl::kHops, ctl::kWaitSeconds};
+inline constexpr std::array kAnimationControls = {ctl::kAnimation};
+inline constexpr std::array kSettingProgressControls = {ctl::kProgressBar};
 inline constexpr std::array kChangePasswordControls = {ctl::kCurrentPassword, ctl::kNewPassword, ctl::kNewPasswordAgain,
                                                        ctl::kOk, ctl::kCancel};
 inline constexpr std::array kCertifyPasswordControls = {ctl::kCertifyPassword, ctl::kOk, ctl::kPlatformCancel};
@@ -118,10 +122,6 @@ inline constexpr std::array kNetWarePageControls = {ctl::kNetWareFrameType};
 inline constexpr std::array kAppleTalkPageControls = {ctl::kAppleTalkState};
 inline constexpr std::array kProtocolSettingsControls = {ctl::kMachineName, ctl::kLocation, ctl::kProtocolTabs,
                                                          ctl::kProtocolOk,  ctl::kCancel,   ctl::kHelp};
-inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kOk, ctl::kCancel};
-inline constexpr std::array kMulticastPageControls = {ctl::kHops, ctl::kWaitSeconds};
-inline constexpr std::array kAnimationControls = {ctl::kAnimation};
-inline constexpr std::array kSettingProgressControls = {ctl::kProgressBar};
 
 struct TemplateEntry {
   int number;
@@ -130,6 +130,11 @@ struct TemplateEntry {
 
 inline constexpr std::array kModuleTemplates = {
     TemplateEntry{tpl::kVersion, kVersionControls},
+    TemplateEntry{tpl::kSearchSettings, kSearchSettingsControls},
+    TemplateEntry{tpl::kMulticastPage, kMulticastPageControls},
+    TemplateEntry{tpl::kDiscoverProgress, kAnimationControls},
+    TemplateEntry{tpl::kSettingProgress, kSettingProgressControls},
+    TemplateEntry{tpl::kWaitingProgress, kAnimationControls},
     TemplateEntry{tpl::kChangePassword, kChangePasswordControls},
     TemplateEntry{tpl::kCertifyPassword, kCertifyPasswordControls},
     TemplateEntry{tpl::kIpv4Page, kIpv4PageControls},
@@ -137,11 +142,6 @@ inline constexpr std::array kModuleTemplates = {
     TemplateEntry{tpl::kNetWarePage, kNetWarePageControls},
     TemplateEntry{tpl::kAppleTalkPage, kAppleTalkPageControls},
     TemplateEntry{tpl::kProtocolSettings, kProtocolSettingsControls},
-    TemplateEntry{tpl::kSearchSettings, kSearchSettingsControls},
-    TemplateEntry{tpl::kMulticastPage, kMulticastPageControls},
-    TemplateEntry{tpl::kDiscoverProgress, kAnimationControls},
-    TemplateEntry{tpl::kSettingProgress, kSettingProgressControls},
-    TemplateEntry{tpl::kWaitingProgress, kAnimationControls},
 };
 
 inline constexpr std::array kMainMenuCommands = {

@@ -7,15 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/main_frame.h"
+#include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "devlib/core/cancel_flag.h"
-
-namespace qolmax {
-// Stands in for the list view, which the document finds by its class name.
-class CPrinterListView : public QWidget {
-  Q_OBJECT
-};
-}  // namespace qolmax
 
 using namespace qolmax;
 using devlib::DeviceRecord;
@@ -221,11 +216,11 @@ class DocumentTest : public QObject {
 
   void list_view_is_found_by_class() {
     CQolmaxDoc doc;
+    CMainFrame frame(doc);  // never created: no search starts
     QWidget tree;
-    auto list = std::make_unique<CPrinterListView>();
     doc.add_view(&tree);
     QVERIFY(doc.list_view() == nullptr);
-    doc.add_view(list.get());
+    auto list = std::make_unique<CPrinterListView>(doc, frame);  // adds itself to the document
     QCOMPARE(doc.list_view(), list.get());
     list.reset();  // a destroyed view is no longer found
     QVERIFY(doc.list_view() == nullptr);

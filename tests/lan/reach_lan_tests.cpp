@@ -37,6 +37,7 @@
 #include "devlib/core/result_code.h"
 #include "devlib/slp/slp_messages.h"
 #include "devlib/slp/slp_search_options.h"
+#include "devlib/snmp/snmp_build.h"
 #include "devlib/wakeup/wakeup_timer.h"
 
 extern char** environ;
@@ -180,7 +181,12 @@ TEST_P(PingLan, CancelDuringTheRetryWaitGives619) {
     SCOPED_TRACE(v6 ? "IPv6" : "IPv4");
     g_pump_calls = 0;
     const auto start = Clock::now();
-    const ResultCode r = v6 ? kvt_lib_ping6("2001:db8::99:97", 10, 1) : kvt_lib_ping("198.18.99.97", 10, 1);
+    // Each mode asks its own silent address: the neighbour resolution the
+    // other mode left failing would otherwise answer with an unreachable
+    // report inside the reply wait.
+    const bool raw = GetParam() == EchoMode::kRawSocket;
+    const ResultCode r = v6 ? kvt_lib_ping6(raw ? "2001:db8::99:96" : "2001:db8::99:97", 10, 1)
+                            : kvt_lib_ping(raw ? "198.18.99.96" : "198.18.99.97", 10, 1);
     EXPECT_EQ(r, rc::kOperationCancelled);
     EXPECT_GT(g_pump_calls.load(), 0) << "cancelled inside the retry wait";
     EXPECT_LT(seconds_since(start), 5.0) << "the 10 s retry wait was cut short";
@@ -288,7 +294,7 @@ class SimLog {
 
 // The simulator writes communities into its log as asterisks of the same length.
 std::string snmp_wakeup_hex() {
-  return hex_of(build_wakeup_request(std::string(library_config().read_community.size(), '*')));
+  return hex_of(snmp_build_wakeup_request(std::string(library_config().read_community.size(), '*')));
 }
 std::string slp_wakeup_hex() { return hex_of(slp_wakeup_request()); }
 
