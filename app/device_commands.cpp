@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/message_box.h"
 #include "app/qolmax_doc.h"
+#include "devlib/core/address_family.h"
 #include "dialogs/dlg_certify_password.h"
 #include "dialogs/dlg_change_password.h"
 #include "dialogs/dlg_protocol_setting.h"
@@ -154,7 +155,7 @@ void CMainFrame::reset_selected_device(const devlib::DeviceRecord& device) {
   devlib::DeviceRecord record = device;
   FrameDocumentHooks hooks(*this, document_);
   show_setting_progress();
-  const int r = adapters().reset_device(&hooks, shown_family_ == 4 ? ops::kFamilyIpv4 : ops::kFamilyIpv6, record);
+  const int r = adapters().reset_device(&hooks, shown_family_ == 4 ? devlib::kFamilyCodeIpv4 : devlib::kFamilyCodeIpv6, record);
   close_setting_progress();
   if (r == out::kDone) {
     info_box(this);

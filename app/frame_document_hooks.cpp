@@ -6,11 +6,6 @@
 
 namespace qolmax {
 
-devlib::ProgressCallback FrameDocumentHooks::progress_callback() {
-  document_.set_progress_callback(&CMainFrame::progress_callback);
-  return document_.progress_callback();
-}
-
 void FrameDocumentHooks::report_progress(int percent) { frame_.report_progress(percent); }
 
 void FrameDocumentHooks::set_shown_family(int family) { document_.set_shown_family(family); }

@@ -20,9 +20,7 @@ class FrameDocumentHooks : public ops::DocumentHooks {
  public:
   FrameDocumentHooks(CMainFrame& frame, CQolmaxDoc& document) : frame_(frame), document_(document) {}
 
-  // The frame's progress callback, which moves the settings progress bar;
-  // the document keeps it as the callback of the running write.
-  devlib::ProgressCallback progress_callback() override;
+  // Moves the settings progress dialog's bar.
   void report_progress(int percent) override;
   void set_shown_family(int family) override;
   void replace_record(const devlib::DeviceRecord& record) override;

@@ -68,10 +68,10 @@ struct FakePrinter {
     };
     c.confirm_device = [this](int, const char*, const devlib::DeviceRecord&, std::uint16_t) { return confirm_result; };
     c.apply_settings = [this](const char*, const char*, devlib::DeviceRecord& edited, std::uint16_t, std::uint16_t,
-                              const int&, devlib::ProgressCallback progress) {
+                              int, const devlib::ProgressReporter& progress) {
       ++writes;
       written = edited;
-      if (progress != nullptr) progress(70);
+      if (progress) progress(70);
       if (during_write) during_write();
       return apply_result;
     };
@@ -81,7 +81,8 @@ struct FakePrinter {
     };
     c.ping6 = c.ping;
     c.wakeup = [](int) { return 1; };
-    c.model_has_password = [this](const devlib::DeviceRecord&) { return has_password; };
+    c.model_has_password = [this](const std::string&, const devlib::DeviceRecord&) { return has_password; };
+    c.settings_path = [] { return std::string("qolmax.ini"); };
     c.retry_wait = [] {};
     return c;
   }

@@ -137,11 +137,18 @@ struct LanWindow {
   }
 };
 
-const QString kSnmpPath = QStringLiteral("00:80:92:10:00:01");
-const QString kSleepy = QStringLiteral("00:80:92:10:00:02");
-const QString kRefuses = QStringLiteral("00:80:92:10:00:03");
-const QString kGuarded = QStringLiteral("00:80:92:10:00:05");
-const QString kReset = QStringLiteral("00:80:92:10:00:06");
+// The fleet's printers by the names they are found with; their MACs are
+// read off the list after the first search.
+QString kSnmpPath, kSleepy, kRefuses, kGuarded, kReset;
+
+devlib::MacAddress mac_bytes(const QString& text) {
+  devlib::MacAddress mac{};
+  const QStringList parts = text.split(QLatin1Char(':'));
+  for (int i = 0; i < parts.size() && i < 6; ++i) {
+    mac[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(parts[i].toUInt(nullptr, 16));
+  }
+  return mac;
+}
 
 }  // namespace
 
@@ -160,6 +167,16 @@ class DeviceCommandsLanTest : public QObject {
     QVERIFY(w_->module != nullptr);
     QVERIFY(QTest::qWaitFor([&] { return !w_->frame->search_worker_running() && w_->list().row_count() > 0; },
                             kSearchTimeoutMs));
+    const std::pair<QString*, const char*> named[] = {{&kSnmpPath, "Snmp-Path"}, {&kSleepy, "Sleepy-v11"},
+                                                      {&kRefuses, "Refuses"},     {&kGuarded, "Guarded"},
+                                                      {&kReset, "Reset-v4"}};
+    CPrinterListView& list = w_->list();
+    for (const auto& [mac, name] : named) {
+      for (int row = 0; row < list.row_count(); ++row) {
+        if (list.cell(row, 0) == QLatin1String(name)) *mac = list.cell(row, list.columnCount() - 1);
+      }
+      QVERIFY2(!mac->isEmpty(), name);
+    }
   }
   void cleanupTestCase() {
     w_.reset();
@@ -295,7 +312,7 @@ class DeviceCommandsLanTest : public QObject {
     QCOMPARE(sim_printer(kReset).value(QStringLiteral("counters")).toObject().value(QStringLiteral("factory_resets")).toInt(),
              1);
     devlib::DeviceRecord key{};
-    key.mac_address = {0x00, 0x80, 0x92, 0x10, 0x00, 0x06};
+    key.mac_address = mac_bytes(kReset);
     for (int family : {4, 6}) {
       const devlib::DeviceRecord* r = w_->document.find_record(family, key);
       QVERIFY(r != nullptr);
