@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "app/module_file.h"
+#include "app/template_loader.h"
 
 namespace qolmax {
 namespace {
@@ -90,7 +91,7 @@ std::unique_ptr<QWidget> ResourceModule::build_template(int number, QWidget* par
   if (source.isEmpty()) return nullptr;
   QBuffer buffer(&source);
   buffer.open(QIODevice::ReadOnly);
-  QUiLoader loader;
+  TemplateLoader loader;
   return std::unique_ptr<QWidget>(loader.load(&buffer, parent));
 }
 

@@ -202,3 +202,6 @@ QT_TRID_NOOP("platform.yes");
 //: Standard button of message boxes
 //% "&No"
 QT_TRID_NOOP("platform.no");
+//: Standard cancel button of dialogs
+//% "Cancel"
+QT_TRID_NOOP("platform.cancel");

@@ -8,6 +8,7 @@
 namespace res::ctl {
 
 inline constexpr int kOk = 1;  // OK of the password and search settings dialogs
+inline constexpr int kPlatformCancel = 2;  // the platform's cancel command (certify dialog)
 
 // Version dialog (128)
 inline constexpr int kVersionText = 1010;

@@ -94,9 +94,27 @@ inline constexpr std::array kModuleStrings = {
 
 // Texts the platform itself would supply (standard buttons of message
 // boxes), kept in the modules under names instead of numbers.
-inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.yes", "platform.no"};
+inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.yes", "platform.no", "platform.cancel"};
 
 inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYearText};
+inline constexpr std::array kChangePasswordControls = {ctl::kCurrentPassword, ctl::kNewPassword, ctl::kNewPasswordAgain,
+                                                       ctl::kOk, ctl::kCancel};
+inline constexpr std::array kCertifyPasswordControls = {ctl::kCertifyPassword, ctl::kOk, ctl::kPlatformCancel};
+inline constexpr std::array kIpv4PageControls = {
+    ctl::kIpv4Protocol,    ctl::kIpv4Addressing, ctl::kRarp,       ctl::kBootp,          ctl::kDhcp,
+    ctl::kIpv4Address,     ctl::kIpv4AddressLabel, ctl::kSubnetMask, ctl::kSubnetMaskLabel, ctl::kDefaultGateway,
+    ctl::kDefaultGatewayLabel,
+};
+inline constexpr std::array kIpv6PageControls = {
+    ctl::kIpv6On,     ctl::kIpv6Off,      ctl::kStatelessOn,         ctl::kStatelessOff,
+    ctl::kStatelessAddresses, ctl::kManualOn, ctl::kManualOff,   ctl::kManualAddress,
+    ctl::kManualPrefixLength, ctl::kIpv6Gateway, ctl::kIpv6GatewayPrefixLength, ctl::kDhcpv6On,
+    ctl::kDhcpv6Off,  ctl::kDhcpv6Address, ctl::kLinkLocalAddress,
+};
+inline constexpr std::array kNetWarePageControls = {ctl::kNetWareFrameType};
+inline constexpr std::array kAppleTalkPageControls = {ctl::kAppleTalkState};
+inline constexpr std::array kProtocolSettingsControls = {ctl::kMachineName, ctl::kLocation, ctl::kProtocolTabs,
+                                                         ctl::kProtocolOk,  ctl::kCancel,   ctl::kHelp};
 
 struct TemplateEntry {
   int number;
@@ -105,6 +123,13 @@ struct TemplateEntry {
 
 inline constexpr std::array kModuleTemplates = {
     TemplateEntry{tpl::kVersion, kVersionControls},
+    TemplateEntry{tpl::kChangePassword, kChangePasswordControls},
+    TemplateEntry{tpl::kCertifyPassword, kCertifyPasswordControls},
+    TemplateEntry{tpl::kIpv4Page, kIpv4PageControls},
+    TemplateEntry{tpl::kIpv6Page, kIpv6PageControls},
+    TemplateEntry{tpl::kNetWarePage, kNetWarePageControls},
+    TemplateEntry{tpl::kAppleTalkPage, kAppleTalkPageControls},
+    TemplateEntry{tpl::kProtocolSettings, kProtocolSettingsControls},
 };
 
 inline constexpr std::array kMainMenuCommands = {

@@ -1,0 +1,136 @@
+#include "dialogs/dlg_protocol_setting.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/dialog_template.h"
+#include "app/message_box.h"
+#include "app/resource_module.h"
+#include "devlib/platform/network_checks.h"
+#include "dialogs/page_protocol_appletalk.h"
+#include "dialogs/page_protocol_ipv4.h"
+#include "dialogs/page_protocol_ipv6.h"
+#include "dialogs/page_protocol_netware.h"
+#include "dialogs/record_text.h"
+#include "ops/messages.h"
+#include "resources/control_ids.h"
+#include "resources/string_numbers.h"
+#include "resources/template_numbers.h"
+
+namespace qolmax {
+
+CDlgProtocolSetting::CDlgProtocolSetting(devlib::DeviceRecord& record, int current_tab, bool host_has_ipv6,
+                                         QWidget* parent)
+    : QDialog(parent), record_(record), current_tab_(current_tab) {
+  built_ = build(host_has_ipv6);
+}
+
+CDlgProtocolSetting::~CDlgProtocolSetting() = default;
+
+bool CDlgProtocolSetting::local_host_has_ipv6() {
+  return devlib::kvt_lib_check_network(devlib::kCheckIpv6Usable) == devlib::rc::kSuccess;
+}
+
+bool CDlgProtocolSetting::build(bool host_has_ipv6) {
+  auto form = DialogTemplate::load(res::tpl::kProtocolSettings, *this);
+  if (!form) return false;
+  // Every control of the dialog itself is looked up before the pages exist:
+  // the AppleTalk page's list carries the help button's identifier.
+  name_ = form->control<QLineEdit>(res::ctl::kMachineName);
+  location_ = form->control<QLineEdit>(res::ctl::kLocation);
+  tabs_ = form->control<QTabWidget>(res::ctl::kProtocolTabs);
+  ok_ = form->control<QPushButton>(res::ctl::kProtocolOk);
+  auto* cancel = form->control<QPushButton>(res::ctl::kCancel);
+  auto* help = form->control<QPushButton>(res::ctl::kHelp);
+  if (!form->complete()) return false;
+  name_->setMaxLength(static_cast<int>(ops::kDeviceTextLimit));
+  location_->setMaxLength(static_cast<int>(ops::kDeviceTextLimit));
+
+  // The pages become the tabs' pages in tab order; each fills itself now.
+  const bool ipv6_tab = ops::protocol_form_fill(record_, host_has_ipv6).ipv6.has_value();
+  ipv4_page_ = new CPageProtocolIPv4(record_, *ok_);
+  tabs_->addTab(ipv4_page_, load_string(res::str::kTabIpv4));
+  if (ipv6_tab) {
+    ipv6_page_ = new CPageProtocolIPv6(record_);
+    tabs_->addTab(ipv6_page_, load_string(res::str::kTabIpv6));
+  }
+  netware_page_ = new CPageProtocolNetWare(record_);
+  tabs_->addTab(netware_page_, load_string(res::str::kTabNetWare));
+  appletalk_page_ = new CPageProtocolAppleTalk(record_);
+  tabs_->addTab(appletalk_page_, load_string(res::str::kTabAppleTalk));
+  const bool pages_built = ipv4_page_->built() && (ipv6_page_ == nullptr || ipv6_page_->built()) &&
+                           netware_page_->built() && appletalk_page_->built();
+  if (!pages_built) return false;
+  if (current_tab_ < 0 || current_tab_ >= tabs_->count()) current_tab_ = 0;
+  tabs_->setCurrentIndex(current_tab_);
+
+  fill_device_texts();
+  connect(tabs_, &QTabWidget::currentChanged, this, &CDlgProtocolSetting::tab_changed);
+  connect(ok_, &QPushButton::clicked, this, &CDlgProtocolSetting::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help, &QPushButton::clicked, this, &CDlgProtocolSetting::help_requested);
+  return true;
+}
+
+void CDlgProtocolSetting::fill_device_texts() {
+  name_shown_ = record_text(record_.machine_name);
+  location_shown_ = record_text(record_.location);
+  name_->setText(name_shown_);
+  location_->setText(location_shown_);
+  const bool answered =
+      record_.address_status == devlib::kReachAnswers || record_.ipv6_reach == devlib::kReachAnswers;
+  name_->setEnabled(answered);
+  location_->setEnabled(answered);
+}
+
+int CDlgProtocolSetting::exec() {
+  if (!built_) return QDialog::Rejected;
+  return QDialog::exec();
+}
+
+void CDlgProtocolSetting::tab_changed(int index) {
+  if (guarding_) return;
+  if (index != 0 && !ok_->isEnabled()) {
+    const int warning = !ipv4_page_->method_test()       ? ops::msg::kNoMethodTicked
+                        : !ipv4_page_->addresses_valid() ? ops::msg::kAddressInvalid
+                                                         : ops::msg::kNone;
+    if (warning != ops::msg::kNone) warning_box(this, warning);
+    guarding_ = true;
+    tabs_->setCurrentIndex(0);
+    guarding_ = false;
+    return;
+  }
+  current_tab_ = index;
+}
+
+std::string CDlgProtocolSetting::device_text(const QLineEdit& edit, const QString& shown,
+                                             const std::array<char, 32>& field) const {
+  // Untouched, the field keeps its own bytes, even those shown replaced.
+  if (edit.text() == shown) return std::string(devlib::field_text(field));
+  return typed_bytes(edit.text(), ops::kDeviceTextLimit);
+}
+
+ops::ProtocolForm CDlgProtocolSetting::form() const {
+  ops::ProtocolForm form;
+  form.ipv4 = ipv4_page_->state();
+  if (ipv6_page_ != nullptr) form.ipv6 = ipv6_page_->state();
+  form.netware_index = netware_page_->selected_index();
+  form.appletalk_index = appletalk_page_->selected_index();
+  form.machine_name = device_text(*name_, name_shown_, record_.machine_name);
+  form.location = device_text(*location_, location_shown_, record_.location);
+  return form;
+}
+
+void CDlgProtocolSetting::accept() {
+  // Enter reaches here through the default button only while it is enabled.
+  if (!built_ || !ok_->isEnabled()) return;
+  const int warning = ops::protocol_form_apply(form(), record_);
+  if (warning != ops::msg::kNone) {
+    warning_box(this, warning);
+    return;
+  }
+  QDialog::accept();
+}
+
+}  // namespace qolmax

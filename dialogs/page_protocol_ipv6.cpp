@@ -1,0 +1,86 @@
+#include "dialogs/page_protocol_ipv6.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "app/dialog_template.h"
+#include "dialogs/record_text.h"
+#include "resources/control_ids.h"
+#include "resources/template_numbers.h"
+
+namespace qolmax {
+namespace {
+
+constexpr int kAddressTextLimit = 64;
+
+void select_pair(QRadioButton* on, QRadioButton* off, bool is_on) {
+  on->setChecked(is_on);
+  off->setChecked(!is_on);
+}
+
+}  // namespace
+
+CPageProtocolIPv6::CPageProtocolIPv6(const devlib::DeviceRecord& record, QWidget* parent) : QWidget(parent), record_(record) {
+  built_ = build();
+  if (built_) fill();
+}
+
+bool CPageProtocolIPv6::build() {
+  auto form = DialogTemplate::load(res::tpl::kIpv6Page, *this);
+  if (!form) return false;
+  ipv6_on_ = form->control<QRadioButton>(res::ctl::kIpv6On);
+  ipv6_off_ = form->control<QRadioButton>(res::ctl::kIpv6Off);
+  stateless_on_ = form->control<QRadioButton>(res::ctl::kStatelessOn);
+  stateless_off_ = form->control<QRadioButton>(res::ctl::kStatelessOff);
+  manual_on_ = form->control<QRadioButton>(res::ctl::kManualOn);
+  manual_off_ = form->control<QRadioButton>(res::ctl::kManualOff);
+  dhcpv6_on_ = form->control<QRadioButton>(res::ctl::kDhcpv6On);
+  dhcpv6_off_ = form->control<QRadioButton>(res::ctl::kDhcpv6Off);
+  stateless_ = form->control<QListWidget>(res::ctl::kStatelessAddresses);
+  manual_address_ = form->control<QLineEdit>(res::ctl::kManualAddress);
+  manual_prefix_ = form->control<QLineEdit>(res::ctl::kManualPrefixLength);
+  gateway_ = form->control<QLineEdit>(res::ctl::kIpv6Gateway);
+  gateway_prefix_ = form->control<QLineEdit>(res::ctl::kIpv6GatewayPrefixLength);
+  dhcpv6_address_ = form->control<QLineEdit>(res::ctl::kDhcpv6Address);
+  link_local_ = form->control<QLineEdit>(res::ctl::kLinkLocalAddress);
+  if (!form->complete()) return false;
+  manual_address_->setMaxLength(kAddressTextLimit);
+  gateway_->setMaxLength(kAddressTextLimit);
+  return true;
+}
+
+void CPageProtocolIPv6::fill() {
+  const ops::Ipv6PageState page = ops::ipv6_page_fill(record_);
+  select_pair(ipv6_on_, ipv6_off_, page.enabled);
+  select_pair(stateless_on_, stateless_off_, page.stateless);
+  // Only for display: the slots themselves are never written back from here.
+  for (const devlib::Ipv6Text& slot : record_.ipv6_stateless_addresses) {
+    if (!devlib::field_text(slot).empty()) stateless_->addItem(record_text(slot));
+  }
+  select_pair(manual_on_, manual_off_, page.manual);
+  manual_address_->setText(record_text(record_.ipv6_manual_address));
+  manual_prefix_->setText(QString::fromStdString(page.manual_prefix));
+  gateway_->setText(record_text(record_.ipv6_gateway));
+  gateway_prefix_->setText(QString::fromStdString(page.gateway_prefix));
+  select_pair(dhcpv6_on_, dhcpv6_off_, page.dhcpv6);
+  dhcpv6_address_->setText(record_text(record_.dhcpv6_address));
+  link_local_->setText(record_text(record_.ipv6_link_local_address));
+  dhcpv6_address_->setEnabled(false);
+  link_local_->setEnabled(false);
+}
+
+ops::Ipv6PageState CPageProtocolIPv6::state() const {
+  ops::Ipv6PageState page;
+  page.enabled = ipv6_on_->isChecked();
+  page.stateless = stateless_on_->isChecked();
+  page.manual = manual_on_->isChecked();
+  page.dhcpv6 = dhcpv6_on_->isChecked();
+  page.manual_address = manual_address_->text().left(kAddressTextLimit).toStdString();
+  page.manual_prefix = manual_prefix_->text().toStdString();
+  page.gateway = gateway_->text().left(kAddressTextLimit).toStdString();
+  page.gateway_prefix = gateway_prefix_->text().toStdString();
+  return page;
+}
+
+}  // namespace qolmax

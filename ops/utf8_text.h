@@ -1,0 +1,13 @@
+#pragma once
+// Typed texts are UTF-8; the printers' fields have a fixed width in bytes.
+
+#include <cstddef>
+#include <string_view>
+
+namespace ops {
+
+// The longest start of `text` of at most `max_bytes` bytes that does not end
+// in the middle of a character.
+std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes);
+
+}  // namespace ops
