@@ -74,7 +74,8 @@ ReceiveDeadline::ReceiveDeadline(std::chrono::milliseconds silence, std::chrono:
 
 int ReceiveDeadline::left_ms() const {
   const auto end = std::min(last_ + silence_, start_ + cap_);
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+  // Rounded up: a wait never ends before its deadline.
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
@@ -111,7 +112,7 @@ ResultCode udp_wait_readable(int fd, int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
     pollfd p{fd, POLLIN, 0};
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     const int n = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
     if (n > 0) return (p.revents & POLLNVAL) != 0 ? rc::kWaitFailed : rc::kSuccess;
     if (n == 0) return rc::kNoReply;

@@ -27,7 +27,7 @@ GOOD='["00:80:92:30:00:01","00:80:92:30:00:02","00:80:92:30:00:03","00:80:92:30:
 RSS_FACTOR=4
 
 if (($#)); then classes=("$@"); else
-  classes=(truncated overlong oversized wrongid flood drip impostor texts walk slpmany all)
+  classes=(truncated overlong oversized wrongid flood drip impostor impostor-first texts walk slpmany all)
 fi
 
 peer_pid=""
@@ -90,7 +90,14 @@ for class in "${classes[@]}"; do
   ((took_ms <= limit)) || fail "$class: the search took ${took_ms} ms, more than ${limit} ms"
   ((rss_kb <= base_rss * RSS_FACTOR)) || fail "$class: ${rss_kb} KiB used, more than ${RSS_FACTOR}x ${base_rss} KiB"
   _checks=$((_checks + 2))
-  if [[ $class == impostor || $class == all ]]; then
+  if [[ $class == impostor-first ]]; then
+    # Racing the printer, either claim may come first; whichever is kept,
+    # the conflict shows (the writes come at the end).
+    expect_eq "$class: conflict shown" 1 \
+      "$(jq -r --arg m "$TARGET" '.devices[] | select(.mac_address==$m) | .address_status' "$WORK/$class.json")"
+    same_devices "$class: other printers as without the peer" \
+      "$(good_devices "$WORK/base.json" | grep -v "$TARGET")" "$(good_devices "$WORK/$class.json" | grep -v "$TARGET")"
+  elif [[ $class == impostor || $class == all ]]; then
     # The claimed printer keeps its own address and shows the conflict;
     # the others are untouched.
     expect_eq "$class: claimed printer keeps its address" 198.18.30.1 \
@@ -125,6 +132,15 @@ note "set of the claimed printer: exit $? ($(tr '\n' ' ' < "$WORK/err"))"
 note "reset of the claimed printer: exit $? ($(tr '\n' ' ' < "$WORK/err"))"
 peer_stop
 expect_eq "no SNMP write reached the peer" 0 "$(writes_at_peer)"
+
+note "a write and a reset of the claimed printer while the peer races it"
+peer_start impostor-first
+"$CLI" set "$TARGET" "${SHORT[@]}" --name Raced > "$WORK/out" 2> "$WORK/err"
+note "set of the raced printer: exit $? ($(tr '\n' ' ' < "$WORK/err"))"
+"$CLI" reset "$TARGET" "${SHORT[@]}" --yes > "$WORK/out" 2> "$WORK/err"
+note "reset of the raced printer: exit $? ($(tr '\n' ' ' < "$WORK/err"))"
+peer_stop
+expect_eq "racing: no SNMP write reached the peer" 0 "$(writes_at_peer)"
 expect_eq "the write reached the printer" 1 \
   "$(jq -r 'select(.proto=="snmp" and .dst=="198.18.30.2" and .decoded.community=="write") | .dst' "$QOLMAX_SIM_LOG" | grep -c . | sed 's/^[1-9][0-9]*$/1/')"
 

@@ -180,7 +180,12 @@ TEST_P(PingLan, CancelDuringTheRetryWaitGives619) {
     SCOPED_TRACE(v6 ? "IPv6" : "IPv4");
     g_pump_calls = 0;
     const auto start = Clock::now();
-    const ResultCode r = v6 ? kvt_lib_ping6("2001:db8::99:97", 10, 1) : kvt_lib_ping("198.18.99.97", 10, 1);
+    // Each mode asks its own silent address: the neighbour resolution the
+    // other mode left failing would otherwise answer with an unreachable
+    // report inside the reply wait.
+    const bool raw = GetParam() == EchoMode::kRawSocket;
+    const ResultCode r = v6 ? kvt_lib_ping6(raw ? "2001:db8::99:96" : "2001:db8::99:97", 10, 1)
+                            : kvt_lib_ping(raw ? "198.18.99.96" : "198.18.99.97", 10, 1);
     EXPECT_EQ(r, rc::kOperationCancelled);
     EXPECT_GT(g_pump_calls.load(), 0) << "cancelled inside the retry wait";
     EXPECT_LT(seconds_since(start), 5.0) << "the 10 s retry wait was cut short";

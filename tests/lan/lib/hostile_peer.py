@@ -15,7 +15,8 @@ LIST is a comma-separated selection of:
   drip       one unrelated datagram every half reply wait, for as long as
              the requester listens
   impostor   the printer of --mac claimed from this host, with this host's
-             address, a broadcast and a multicast address
+             address, a broadcast and a multicast address, after the printer
+  impostor-first  the same claims sent at once, racing the printer
   texts      names with control characters, invalid UTF-8, no terminator
   walk       GETNEXT answered with an ever longer walk
   slpmany    hundreds of SLP finds with distinct MACs
@@ -43,7 +44,7 @@ P33717_PORT = 33717
 SLP_PORT = 427
 SLP_GROUP = "239.255.255.253"
 ALL_CLASSES = ["truncated", "overlong", "oversized", "wrongid", "flood", "drip",
-               "impostor", "texts", "walk", "slpmany"]
+               "impostor", "impostor-first", "texts", "walk", "slpmany"]
 
 # --- BER -------------------------------------------------------------------
 
@@ -209,6 +210,8 @@ class Peer:
                 s.setsockopt(socket.IPPROTO_IP, socket.IP_ADD_MEMBERSHIP, mreq)
             self.socks[port] = s
         self.walk_step = 0
+        # "all" claims after the printer; racing it is a class of its own.
+        self.claim_delay = 0.0 if self.classes & {"impostor", "impostor-first"} == {"impostor-first"} else 0.3
 
     def note(self, port, src, kind):
         if self.log:
@@ -282,12 +285,12 @@ class Peer:
         if "texts" in c:
             self.send(SNMP_PORT, src, identity_reply(rid, bytes.fromhex("0080920000fe"), self.own,
                                                      name=b"Bad\x1b[2J\x07\x7f\x9b", location=b"\xff\xfe\xc3"))
-        if "impostor" in c:
-            # After the real printer: its MAC with other addresses.
+        if "impostor" in c or "impostor-first" in c:
+            # The real printer's MAC with other addresses.
             def claim():
                 for addr in (self.own, "255.255.255.255", "239.255.255.253", "0.0.0.0"):
                     self.send(SNMP_PORT, src, identity_reply(rid, self.mac, addr))
-            self.later(0.3, claim)
+            self.later(self.claim_delay, claim)
 
     def on_p33717(self, data, src):
         if len(data) < 4:
@@ -308,11 +311,11 @@ class Peer:
         if "texts" in c:
             self.send(P33717_PORT, src, p33717_image(version, command, bytes.fromhex("0080920000fb"), self.own,
                                                      name=b"\x1b]0;x\x07" + b"\xff" * 26))
-        if "impostor" in c:
+        if "impostor" in c or "impostor-first" in c:
             def claim():
                 for addr in (self.own, "255.255.255.255", "239.255.255.253"):
                     self.send(P33717_PORT, src, p33717_image(version, command, self.mac, addr))
-            self.later(0.3, claim)
+            self.later(self.claim_delay, claim)
 
     def on_slp(self, data, src):
         self.note(SLP_PORT, src, "slp")
@@ -334,9 +337,9 @@ class Peer:
             for i in range(600):
                 mac = bytes([0x00, 0x80, 0x92, 0x40 + (i >> 8), i & 0xFF, 0x77])
                 self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(mac, name=b"Many%d" % i)))
-        if "impostor" in c:
+        if "impostor" in c or "impostor-first" in c:
             # SLP takes the sender's address: the claim comes from this host.
-            self.later(0.3, lambda: self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac))))
+            self.later(self.claim_delay, lambda: self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac))))
 
     def run(self):
         handlers = {SNMP_PORT: self.on_snmp, P33717_PORT: self.on_p33717, SLP_PORT: self.on_slp}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devlib/core/cancel_flag.h"
@@ -215,6 +218,72 @@ TEST_F(SearchMerge, CancelBeforeMergeGivesNothing) {
   FoundList out;
   EXPECT_EQ(merge(lists, out), rc::kSearchCancelled);
   EXPECT_EQ(out.head(), nullptr);
+}
+
+}  // namespace
+}  // namespace devlib
+
+namespace devlib {
+namespace {
+
+// Two hosts claimed one MAC in a method's replies: whichever method lends
+// the data, the merged find shows the conflict (address_status 1), also
+// when its SLP completion stays silent.
+TEST_F(SearchMerge, AClaimedMacStaysMarkedThroughTheMerge) {
+  Lists lists;
+  DeviceRecord snmp_a = rec(1, kGood, "198.18.1.1");
+  snmp_a.address_status = kReachDuplicate;
+  add(lists.v11, rec(1, kGood, "198.18.9.9"));
+  add(lists.snmp, snmp_a);
+  DeviceRecord v10_b = rec(2, kGood, "198.18.1.2");
+  v10_b.address_status = kReachDuplicate;
+  add(lists.v10, v10_b);
+  add(lists.snmp, rec(2, kGood, "198.18.1.2"));
+  DeviceRecord slp_c = rec(3, kGood, "198.18.1.3");
+  slp_c.address_status = kReachDuplicate;
+  add(lists.slp, slp_c);
+  completion[3] = rc::kNoReply;
+  FoundList out;
+  ASSERT_EQ(merge(lists, out), rc::kSuccess);
+  const auto merged = records(out.head());
+  ASSERT_EQ(merged.size(), 3u);
+  for (const DeviceRecord& r : merged) EXPECT_EQ(r.address_status, kReachDuplicate) << int{r.mac_address[5]};
+  EXPECT_EQ(field_text(merged[0].ipv4_address), "198.18.1.1");
+}
+
+// SLP completions run side by side but the finds keep the SLP list's order;
+// a cancel stops the completions not yet begun.
+TEST_F(SearchMerge, SlpCompletionsRunBoundedInOrderAndStopOnCancel) {
+  Lists lists;
+  for (std::uint8_t mac = 1; mac <= 12; ++mac) add(lists.slp, rec(mac, kGood, "198.18.1.1"));
+  const SupportedModel supported = [](const DeviceRecord&) { return true; };
+  std::atomic<int> running{0};
+  std::atomic<int> most{0};
+  const SlpCompletion slow = [&](DeviceRecord&) {
+    const int now = ++running;
+    for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    --running;
+    return rc::kSuccess;
+  };
+  FoundList out;
+  ASSERT_EQ(search_merge(lists.view(), supported, slow, out.head_address(), 4), rc::kSuccess);
+  const auto merged = records(out.head());
+  ASSERT_EQ(merged.size(), 12u);
+  for (std::size_t i = 0; i < merged.size(); ++i) EXPECT_EQ(merged[i].mac_address[5], i + 1);
+  EXPECT_GT(most.load(), 1);
+  EXPECT_LE(most.load(), 4);
+
+  std::atomic<int> calls{0};
+  const SlpCompletion cancelling = [&](DeviceRecord&) {
+    if (++calls == 2) request_cancel();
+    return rc::kSuccess;
+  };
+  FoundList cancelled;
+  EXPECT_EQ(search_merge(lists.view(), supported, cancelling, cancelled.head_address(), 1), rc::kSearchCancelled);
+  EXPECT_EQ(calls.load(), 2);
+  clear_cancel();
 }
 
 }  // namespace
