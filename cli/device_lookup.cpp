@@ -15,81 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-template <std::size_t N>
-void take_text(const json& j, const char* key, std::array<char, N>& field) {
-  if (const auto it = j.find(key); it != j.end() && it->is_string()) devlib::set_field_text(field, it->get<std::string>());
-}
-
-template <std::size_t N>
-void take_padded(const json& j, const char* key, std::array<char, N>& field) {
-  if (const auto it = j.find(key); it != j.end() && it->is_string()) devlib::set_padded_text(field, it->get<std::string>());
-}
-
-template <typename T>
-void take_number(const json& j, const char* key, T& field) {
-  if (const auto it = j.find(key); it != j.end() && it->is_number_integer()) field = static_cast<T>(it->get<long long>());
-}
-
-template <std::size_t N>
-void take_hex(const json& j, const char* key, std::array<std::uint8_t, N>& field) {
-  const auto it = j.find(key);
-  if (it == j.end() || !it->is_string()) return;
-  const std::string text = it->get<std::string>();
-  for (std::size_t i = 0; i < N && 2 * i + 1 < text.size(); ++i) {
-    field[i] = static_cast<std::uint8_t>(std::stoul(text.substr(2 * i, 2), nullptr, 16));
-  }
-}
-
-std::optional<devlib::DeviceRecord> record_from_json(const json& j) {
-  devlib::DeviceRecord r;
-  const auto mac = parse_mac(j.value("mac_address", std::string()));
-  if (!mac) return std::nullopt;
-  r.mac_address = *mac;
-  take_text(j, "product_name", r.product_name);
-  take_number(j, "machine_name_charset", r.machine_name_charset);
-  take_padded(j, "machine_name", r.machine_name);
-  take_number(j, "location_charset", r.location_charset);
-  take_padded(j, "location", r.location);
-  take_number(j, "appletalk_state", r.appletalk_state);
-  take_number(j, "netware_frame_type", r.netware_frame_type);
-  take_number(j, "aux_word", r.aux_word);
-  take_number(j, "ext_value", r.ext_value);
-  try {
-    take_hex(j, "interface_info", r.interface_info);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  take_number(j, "found_by", r.found_by);
-  take_number(j, "address_status", r.address_status);
-  take_number(j, "ipv4_method_flags", r.ipv4_method_flags);
-  take_number(j, "aux_byte", r.aux_byte);
-  take_text(j, "ipv4_address", r.ipv4_address);
-  take_text(j, "default_gateway", r.default_gateway);
-  take_text(j, "subnet_mask", r.subnet_mask);
-  take_number(j, "ipv4_bootp", r.ipv4_bootp);
-  take_number(j, "ipv4_rarp", r.ipv4_rarp);
-  take_number(j, "ipv4_dhcp", r.ipv4_dhcp);
-  take_number(j, "ipv6_enabled", r.ipv6_enabled);
-  take_number(j, "ipv6_reach", r.ipv6_reach);
-  take_number(j, "ipv6_auto_flag", r.ipv6_auto_flag);
-  take_number(j, "ipv6_manual_enabled", r.ipv6_manual_enabled);
-  take_text(j, "ipv6_manual_address", r.ipv6_manual_address);
-  take_number(j, "ipv6_manual_prefix_length", r.ipv6_manual_prefix_length);
-  take_number(j, "dhcpv6_enabled", r.dhcpv6_enabled);
-  take_text(j, "dhcpv6_address", r.dhcpv6_address);
-  take_number(j, "ipv6_stateless_enabled", r.ipv6_stateless_enabled);
-  if (const auto it = j.find("ipv6_stateless_addresses"); it != j.end() && it->is_array()) {
-    for (std::size_t i = 0; i < devlib::kStatelessAddressCount && i < it->size(); ++i) {
-      if ((*it)[i].is_string()) devlib::set_field_text(r.ipv6_stateless_addresses[i], (*it)[i].get<std::string>());
-    }
-  }
-  take_text(j, "ipv6_link_local_address", r.ipv6_link_local_address);
-  take_text(j, "ipv6_gateway", r.ipv6_gateway);
-  take_number(j, "ipv6_gateway_prefix_length", r.ipv6_gateway_prefix_length);
-  take_text(j, "ipv6_access_address", r.ipv6_access_address);
-  return r;
-}
-
 void collect(const json& j, std::vector<devlib::DeviceRecord>& out) {
   if (j.is_object() && j.contains("mac_address")) {
     if (auto r = record_from_json(j)) out.push_back(*r);
@@ -113,32 +38,6 @@ std::optional<unsigned long> number_option(const ParsedOptions& options, const c
 }
 
 }  // namespace
-
-std::optional<devlib::MacAddress> parse_mac(std::string_view text) {
-  devlib::MacAddress mac{};
-  if (text.size() != 17) return std::nullopt;
-  for (std::size_t i = 0; i < 6; ++i) {
-    const std::size_t at = i * 3;
-    if (i > 0 && text[at - 1] != ':' && text[at - 1] != '-') return std::nullopt;
-    unsigned value = 0;
-    for (std::size_t k = 0; k < 2; ++k) {
-      const char c = text[at + k];
-      unsigned digit = 0;
-      if (c >= '0' && c <= '9') {
-        digit = static_cast<unsigned>(c - '0');
-      } else if (c >= 'a' && c <= 'f') {
-        digit = static_cast<unsigned>(c - 'a' + 10);
-      } else if (c >= 'A' && c <= 'F') {
-        digit = static_cast<unsigned>(c - 'A' + 10);
-      } else {
-        return std::nullopt;
-      }
-      value = value * 16 + digit;
-    }
-    mac[i] = static_cast<std::uint8_t>(value);
-  }
-  return mac;
-}
 
 std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, std::string& error) {
   std::vector<devlib::DeviceRecord> records;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cli/option_parser.h"
+#include "cli/record_json.h"
+#include "devlib/config/model_lists.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
 
@@ -18,7 +20,7 @@ namespace qolmax::cli {
 
 struct LookupSettings {
   std::optional<std::string> from_file;
-  std::string settings_file = "qolmax.ini";
+  std::string settings_file{devlib::kProductInfoFileName};
   int passes = 2;
   std::uint16_t wake_wait = 10;
   std::uint16_t reply_wait = 3;
@@ -38,9 +40,6 @@ bool configure_search_options(const ParsedOptions& options, LookupSettings& sett
 // The search options plus --from.
 std::vector<OptionSpec> lookup_option_specs();
 bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, std::string& error);
-
-// "00:80:92:00:00:01" or with '-' separators, either case.
-std::optional<devlib::MacAddress> parse_mac(std::string_view text);
 
 // Every record in a JSON document: each object carrying "mac_address", at
 // any depth (a list of records, or lists under named keys).

@@ -3,21 +3,13 @@
 #include <ostream>
 
 #include "cli/exit_status.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/config/model_lists.h"
+#include "devlib/platform/program_folder.h"
 #include "ops/messages.h"
 #include "ops/password_rules.h"
 
 namespace qolmax::cli {
-namespace {
-
-// The progress callback is a plain function; the one document printing it
-// at a time is found here.
-std::ostream* g_progress_out = nullptr;
-void print_progress(int percent) {
-  if (g_progress_out != nullptr) *g_progress_out << "progress " << percent << '\n' << std::flush;
-}
-
-}  // namespace
 
 void print_message(std::ostream& stream, int number) {
   stream << "message " << number << ": " << ops::message_text(number) << '\n';
@@ -62,8 +54,10 @@ bool DeviceSession::find(std::ostream& err, int& status) {
   const auto found = lookup_device(lookup_, mac_, search_, err, status);
   if (!found) return false;
   record_ = *found;
-  // Without a search the model lists come from the settings file named here.
-  if (lookup_.from_file) (void)devlib::kvt_lib_select_settings_file(lookup_.settings_file.c_str());
+  // The model lists come from the settings file the search took (or would
+  // take, for a printer read from a file).
+  calls_.settings_path = [path = devlib::resolve_settings_path(devlib::program_folder(),
+                                                               lookup_.settings_file.c_str())] { return path; };
   return true;
 }
 
@@ -93,13 +87,13 @@ bool DeviceSession::password_precheck(SecretSource& secrets, std::ostream& err, 
     return false;
   }
   if (const int message = ops::check_certify_password_form(*typed); message != ops::msg::kNone) {
-    wipe(*typed);
+    devlib::wipe_secret(*typed);
     print_message(err, message);
     status = kExitUsage;
     return false;
   }
   const int certified = ops.certify_password(&record_, *typed);
-  wipe(*typed);
+  devlib::wipe_secret(*typed);
   if (certified == ops::outcome::kNotThatPrinter) {
     print_message(err, ops::msg::kNotThatPrinter);
     status = kExitNotThatPrinter;
@@ -116,18 +110,8 @@ bool DeviceSession::password_precheck(SecretSource& secrets, std::ostream& err, 
   return true;
 }
 
-CliDocument::CliDocument(std::ostream& out, bool show_progress) : out_(out), show_progress_(show_progress) {
-  if (show_progress_) g_progress_out = &out_;
-}
-
-CliDocument::~CliDocument() {
-  if (show_progress_) g_progress_out = nullptr;
-}
-
-devlib::ProgressCallback CliDocument::progress_callback() { return show_progress_ ? &print_progress : nullptr; }
-
 void CliDocument::report_progress(int percent) {
-  if (show_progress_) print_progress(percent);
+  if (show_progress_) out_ << "progress " << percent << '\n' << std::flush;
 }
 
 }  // namespace qolmax::cli

@@ -61,12 +61,8 @@ class DeviceSession {
 // progress of a write ("progress N") when asked to.
 class CliDocument : public ops::DocumentHooks {
  public:
-  CliDocument(std::ostream& out, bool show_progress);
-  ~CliDocument() override;
-  CliDocument(const CliDocument&) = delete;
-  CliDocument& operator=(const CliDocument&) = delete;
+  CliDocument(std::ostream& out, bool show_progress) : out_(out), show_progress_(show_progress) {}
 
-  devlib::ProgressCallback progress_callback() override;
   void report_progress(int percent) override;
   void set_shown_family(int) override {}
   void replace_record(const devlib::DeviceRecord& record) override { written_ = record; }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/core/cancel_flag.h"
 #include "ops/messages.h"
 #include "ops/password_rules.h"
@@ -13,9 +14,9 @@ namespace {
 struct Secrets {
   std::string current, fresh, again;
   ~Secrets() {
-    wipe(current);
-    wipe(fresh);
-    wipe(again);
+    devlib::wipe_secret(current);
+    devlib::wipe_secret(fresh);
+    devlib::wipe_secret(again);
   }
 };
 
@@ -48,16 +49,16 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
   auto current = source.read(session_.password_file(), "Current password: ", error);
   auto fresh = current ? source.read(new_password_file_, "New password: ", error) : std::nullopt;
   if (!current || !fresh) {
-    if (current) wipe(*current);
-    if (fresh) wipe(*fresh);
+    if (current) devlib::wipe_secret(*current);
+    if (fresh) devlib::wipe_secret(*fresh);
     err << error << '\n';
     return kExitUsage;
   }
   // Copied, then wiped: a moved-from short string keeps its characters.
   s.current = *current;
   s.fresh = *fresh;
-  wipe(*current);
-  wipe(*fresh);
+  devlib::wipe_secret(*current);
+  devlib::wipe_secret(*fresh);
   if (new_password_file_ || !stdin_is_terminal()) {
     s.again = s.fresh;  // a file or a pipe gives the new password once
   } else {
@@ -67,7 +68,7 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
       return kExitUsage;
     }
     s.again = *again;
-    wipe(*again);
+    devlib::wipe_secret(*again);
   }
   if (const int message = ops::check_change_password_form(s.current, s.fresh, s.again); message != ops::msg::kNone) {
     print_message(err, message);

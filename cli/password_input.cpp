@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "devlib/core/secret_wipe.h"
+
 namespace qolmax::cli {
 namespace {
 
@@ -75,11 +77,6 @@ SecretSource::SecretSource(std::istream& in, bool terminal, std::ostream& prompt
   (void)::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
 
-void wipe(std::string& secret) {
-  ::explicit_bzero(secret.data(), secret.size());
-  secret.clear();
-}
-
 std::optional<std::string> SecretSource::read_line(const char* prompt) {
   std::string line;
   if (terminal_) {
@@ -94,7 +91,7 @@ std::optional<std::string> SecretSource::read_line(const char* prompt) {
   strip_line_end(line);
   // The copy handed out is the only one left behind.
   std::optional<std::string> secret(line);
-  wipe(line);
+  devlib::wipe_secret(line);
   return secret;
 }
 
@@ -110,7 +107,7 @@ std::optional<std::string> SecretSource::read(const std::optional<std::string>& 
     std::getline(stream, line);  // an empty file is the empty password
     strip_line_end(line);
     std::optional<std::string> secret(line);
-    wipe(line);
+    devlib::wipe_secret(line);
     return secret;
   }
   auto line = read_line(prompt);

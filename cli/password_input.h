@@ -32,7 +32,4 @@ class SecretSource {
 
 bool stdin_is_terminal();
 
-// Overwrites the text's bytes before it is dropped.
-void wipe(std::string& secret);
-
 }  // namespace qolmax::cli

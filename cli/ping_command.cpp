@@ -55,10 +55,10 @@ int PingCommand::run(std::ostream& out, std::ostream& err) {
   const bool ipv6 = address_.find(':') != std::string::npos;
   const devlib::ResultCode r = echo_(ipv6, address_.c_str(), retry_wait_, timeout_);
   switch (r) {
-    case devlib::rc::kZero:
+    case devlib::rc::kEchoAnswered:
       out << address_ << " answers\n";
       return kExitOk;
-    case devlib::rc::kSuccess:
+    case devlib::rc::kNoEcho:
       out << address_ << " does not answer\n";
       return kExitFailure;
     case devlib::rc::kOperationCancelled:

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
+#include "devlib/core/address_family.h"
 #include "ops/messages.h"
 
 namespace qolmax::cli {
@@ -51,7 +52,7 @@ int ResetCommand::run(std::ostream& out, std::ostream& err) {
   }
   CliDocument document(out, session_.show_progress());
   const int result =
-      session_.adapters().reset_device(&document, over_ipv4 ? ops::kFamilyIpv4 : ops::kFamilyIpv6, record);
+      session_.adapters().reset_device(&document, over_ipv4 ? devlib::kFamilyCodeIpv4 : devlib::kFamilyCodeIpv6, record);
   switch (result) {
     case ops::outcome::kDone:
       print_message(out, ops::msg::kCompleted);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
+#include "devlib/core/address_family.h"
 #include "ops/messages.h"
 
 namespace qolmax::cli {
@@ -127,7 +128,7 @@ ops::ProtocolForm edited_form(const devlib::DeviceRecord& record, const Settings
     overlay(v6.gateway_prefix, e.ipv6_gateway_prefix);
   }
   overlay(form.netware_index, e.netware_index);
-  if (e.appletalk) form.appletalk_index = *e.appletalk ? 1 : 0;
+  if (e.appletalk) form.appletalk_index = *e.appletalk ? ops::kAppletalkIndexOn : ops::kAppletalkIndexOff;
   overlay(form.machine_name, e.name);
   overlay(form.location, e.location);
   return form;
@@ -209,7 +210,9 @@ int SetCommand::run(std::ostream& out, std::ostream& err) {
   const bool answered = stored.address_status != devlib::kReachNoAnswer;
   const std::string ipv4(devlib::field_text(stored.ipv4_address));
   const std::string ipv6(devlib::field_text(stored.ipv6_access_address));
-  const int family = stored.address_status == devlib::kReachAnswers ? 4 : 6;
+  const devlib::AddressFamily shown = stored.address_status == devlib::kReachAnswers ? devlib::AddressFamily::kIpv4
+                                                                                  : devlib::AddressFamily::kIpv6;
+  const int family = devlib::shown_family_number(shown);
   CliDocument document(out, session_.show_progress());
   const int result = session_.adapters().apply_device_settings(
       stored, edited, &document, answered ? ipv4.c_str() : nullptr, answered ? ipv6.c_str() : nullptr, family);

@@ -1,32 +1,26 @@
 #include "ops/device_adapters.h"
 
-#include <string.h>
-
 #include "devlib/core/cancel_flag.h"
+#include "devlib/core/secret_wipe.h"
 #include "ops/messages.h"
 
 namespace ops {
 namespace {
 
+using devlib::AddressFamily;
 using devlib::DeviceRecord;
 namespace rc = devlib::rc;
 
 std::string text_of(std::string_view view) { return std::string(view); }
 
-// The unscrambled password never outlives the comparison.
-struct WipeOnExit {
-  PasswordBuffer& buffer;
-  ~WipeOnExit() { ::explicit_bzero(buffer.data(), buffer.size()); }
-};
-
 }  // namespace
 
 std::optional<Reach> reach_device(const DeviceRecord& record) {
   if (record.address_status == devlib::kReachAnswers) {
-    return Reach{kFamilyIpv4, text_of(devlib::field_text(record.ipv4_address))};
+    return Reach{AddressFamily::kIpv4, text_of(devlib::field_text(record.ipv4_address))};
   }
   if (record.ipv6_reach == devlib::kReachAnswers) {
-    return Reach{kFamilyIpv6, text_of(devlib::field_text(record.ipv6_access_address))};
+    return Reach{AddressFamily::kIpv6, text_of(devlib::field_text(record.ipv6_access_address))};
   }
   return std::nullopt;
 }
@@ -50,7 +44,7 @@ ResultCode DeviceAdapters::with_retry(const Reach& reach, Call&& call) {
   const ResultCode first = call();
   if (first != rc::kNoReply) return first;
   // Over IPv4 the printer is only given time; over IPv6 it is woken first.
-  if (reach.family == kFamilyIpv6) calls_.wakeup(settings_.hops);
+  if (reach.family == AddressFamily::kIpv6) calls_.wakeup(settings_.hops);
   calls_.retry_wait();
   return call();
 }
@@ -60,17 +54,19 @@ ResultCode DeviceAdapters::read_password_retry(const DeviceRecord* record, Passw
   out.fill('\0');
   const auto reach = reach_device(*record);
   if (!reach) return rc::kNoReply;
-  return with_retry(*reach, [&] { return calls_.read_password(reach->family, reach->address.c_str(), record, out, kTimeout); });
+  return with_retry(*reach, [&] { return calls_.read_password(devlib::family_code(reach->family), reach->address.c_str(), record, out, kTimeout); });
 }
 
-ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, int family, const char* new_password) {
+ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, int family_code,
+                                                 const char* new_password) {
   if (record == nullptr || new_password == nullptr) return rc::kInvalidArgument;
   const auto reach = reach_device(*record);
   if (!reach) return rc::kNoReply;
   return with_retry(*reach, [&] {
-    const ResultCode confirmed = calls_.confirm_device(reach->family, reach->address.c_str(), *record, kTimeout);
+    const ResultCode confirmed =
+        calls_.confirm_device(devlib::family_code(reach->family), reach->address.c_str(), *record, kTimeout);
     if (confirmed != rc::kSuccess) return confirmed;
-    return calls_.change_password(family, reach->address.c_str(), new_password, kTimeout);
+    return calls_.change_password(family_code, reach->address.c_str(), new_password, kTimeout);
   });
 }
 
@@ -78,10 +74,11 @@ int DeviceAdapters::factory_reset_retry(const DeviceRecord* record) {
   if (record == nullptr) return outcome::kResetFailed;
   const auto reach = reach_device(*record);
   if (!reach) return outcome::kResetFailed;
+  const int code = devlib::family_code(reach->family);
   const ResultCode r = with_retry(*reach, [&] {
-    const ResultCode confirmed = calls_.confirm_device(reach->family, reach->address.c_str(), *record, kTimeout);
+    const ResultCode confirmed = calls_.confirm_device(code, reach->address.c_str(), *record, kTimeout);
     if (confirmed != rc::kSuccess) return confirmed;
-    return calls_.reset_to_defaults(reach->family, reach->address.c_str(), kTimeout);
+    return calls_.reset_to_defaults(code, reach->address.c_str(), kTimeout);
   });
   switch (r) {
     case rc::kSuccess: return outcome::kDone;
@@ -93,8 +90,9 @@ int DeviceAdapters::factory_reset_retry(const DeviceRecord* record) {
 }
 
 int DeviceAdapters::certify_password(const DeviceRecord* device, std::string_view typed) {
+  // The unscrambled password never outlives the comparison.
   PasswordBuffer stored{};
-  WipeOnExit wipe{stored};
+  const devlib::WipeOnExit wipe(stored);
   if (device != nullptr) {
     const ResultCode r = read_password_retry(device, stored);
     if (r == rc::kNoReply) return outcome::kNoAnswer;
@@ -111,7 +109,7 @@ int DeviceAdapters::change_device_password(const DeviceRecord* selected, const c
   const auto reach = reach_device(*selected);
   if (!reach) return outcome::kNotDone;
   if (devlib::cancel_requested()) return outcome::kNotDone;
-  const ResultCode r = change_password_retry(selected, reach->family, new_password);
+  const ResultCode r = change_password_retry(selected, devlib::family_code(reach->family), new_password);
   if (r == rc::kSuccess || r == rc::kNoReply) return r;
   if (r == rc::kWrongDevice) return outcome::kNotThatPrinter;
   return outcome::kNotDone;
@@ -119,7 +117,7 @@ int DeviceAdapters::change_device_password(const DeviceRecord* selected, const c
 
 int DeviceAdapters::password_needed(const DeviceRecord* device) {
   if (device == nullptr) return outcome::kCancelled;
-  if (reach_device(*device) && calls_.model_has_password(*device)) {
+  if (reach_device(*device) && calls_.model_has_password(calls_.settings_path(), *device)) {
     const int r = certify_password(device, "");
     if (r == outcome::kNoAnswer || r == outcome::kNotThatPrinter) return r;
     if (r != outcome::kDone) return outcome::kPasswordRequired;
@@ -135,7 +133,7 @@ int DeviceAdapters::check_new_addresses(const DeviceRecord& edited, const Device
     const std::string address = text_of(devlib::field_text(edited.ipv4_address));
     const ResultCode r = calls_.ping(address.c_str(), kWakeWait, kTimeout);
     if (r == rc::kOperationCancelled) return outcome::kCancelled;
-    if (r == rc::kZero) in_use = 1;
+    if (r == rc::kEchoAnswered) in_use = 1;
     if (devlib::cancel_requested()) return outcome::kCancelled;
   }
   if (edited.ipv6_enabled != devlib::kSwitchOff && edited.ipv6_manual_enabled == devlib::kSwitchOn &&
@@ -143,18 +141,18 @@ int DeviceAdapters::check_new_addresses(const DeviceRecord& edited, const Device
     const std::string address = text_of(devlib::field_text(edited.ipv6_manual_address));
     const ResultCode r = calls_.ping6(address.c_str(), kWakeWait, kTimeout);
     if (r == rc::kOperationCancelled) return outcome::kCancelled;
-    if (r == rc::kZero) ++in_use;
+    if (r == rc::kEchoAnswered) ++in_use;
     if (r == rc::kNetworkUnreachable) return outcome::kIpv6Unreachable;
   }
   return in_use == 0 ? outcome::kDone : outcome::kNotDone;
 }
 
 int DeviceAdapters::write_settings(const char* ipv4, const char* ipv6, DeviceRecord& edited) {
-  devlib::ProgressCallback progress = nullptr;
-  if (document_ != nullptr) progress = document_->progress_callback();
+  devlib::ProgressReporter progress;
+  if (document_ != nullptr) progress = [document = document_](int percent) { document->report_progress(percent); };
   const ResultCode r = calls_.apply_settings(ipv4, ipv6, edited, kWakeWait, kTimeout, settings_.hops, progress);
   switch (r) {
-    case rc::kZero: return outcome::kDone;
+    case rc::kSettingsWritten: return outcome::kDone;
     case rc::kOperationCancelled: return outcome::kCancelled;
     case rc::kDeviceSilent:
     case rc::kNoReply: return outcome::kWriteSilent;
@@ -195,7 +193,7 @@ int DeviceAdapters::apply_device_settings(const DeviceRecord& stored, DeviceReco
     const bool automatic = edited.ipv6_manual_enabled == devlib::kSwitchOff ||
                            edited.ipv6_stateless_enabled == devlib::kSwitchOn ||
                            edited.dhcpv6_enabled == devlib::kSwitchOn;
-    edited.ipv6_auto_flag = automatic ? 1 : 0;
+    edited.ipv6_auto_flag = automatic ? devlib::kIpv6AddressAutomatic : devlib::kIpv6AddressManual;
   }
   if (devlib::cancel_requested()) {
     document_ = nullptr;
@@ -235,7 +233,10 @@ int DeviceAdapters::reset_device(DocumentHooks* document, int family_code, Devic
     record.dhcpv6_address.fill('\0');
     record.ipv6_stateless_addresses[0].fill('\0');
     document->replace_record(record);
-    document->mirror_record(family_code == kFamilyIpv4 ? 4 : 6, record, true);
+    // Any code but IPv4's mirrors into the IPv6 list, as the reset itself went
+    // by the printer's reach, not by the code.
+    const AddressFamily family = devlib::family_from_code(family_code).value_or(AddressFamily::kIpv6);
+    document->mirror_record(devlib::shown_family_number(family), record, true);
     document->reselect(record);
   }
   document->clear_library_busy();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 #include "ops/document_hooks.h"
 #include "ops/library_calls.h"
@@ -32,7 +33,7 @@ inline constexpr int kResetFailed = -1;
 // The reaching rule: the IPv4 address when the printer answered there, else
 // its IPv6 access address when it answered there, else nothing.
 struct Reach {
-  int family = kFamilyIpv4;
+  devlib::AddressFamily family = devlib::AddressFamily::kIpv4;
   std::string address;
 };
 std::optional<Reach> reach_device(const devlib::DeviceRecord& record);
@@ -50,7 +51,8 @@ class DeviceAdapters {
   static constexpr std::uint16_t kWakeWait = 10;
 
   ResultCode read_password_retry(const devlib::DeviceRecord* record, PasswordBuffer& out);
-  ResultCode change_password_retry(const devlib::DeviceRecord* record, int family, const char* new_password);
+  // `family_code` as the device operations take it (2 or 23).
+  ResultCode change_password_retry(const devlib::DeviceRecord* record, int family_code, const char* new_password);
   int factory_reset_retry(const devlib::DeviceRecord* record);
 
   // 1 certified, 0 wrong (or unreadable for another reason than silence),
@@ -65,10 +67,12 @@ class DeviceAdapters {
   int check_new_addresses(const devlib::DeviceRecord& edited, const devlib::DeviceRecord& stored);
   // 1, 2, 10, 11, 222, 4097, 4098, 4100.
   int write_settings(const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited);
-  // 1, 2, 10, 11, 222, 250, 1231, 4097, 4098, 4100, 0 (no document).
+  // 1, 2, 10, 11, 222, 250, 1231, 4097, 4098, 4100, 0 (no document). `family`
+  // is the window layer's family number (4 or 6).
   int apply_device_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edited, DocumentHooks* document,
                             const char* ipv4, const char* ipv6, int family);
   // 1, 2, 1000, 222, -1, 0 (no document). Marks `record` as reset on success.
+  // `family_code` as the device operations take it (2 or 23).
   int reset_device(DocumentHooks* document, int family_code, devlib::DeviceRecord& record);
 
  private:
@@ -77,7 +81,7 @@ class DeviceAdapters {
 
   LibraryCalls calls_;
   const SearchSettings& settings_;
-  // The document whose progress callback a running write reports through.
+  // The document a running write reports its progress to.
   DocumentHooks* document_ = nullptr;
 };
 

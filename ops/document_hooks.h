@@ -5,15 +5,14 @@
 // front end without lists (the command line) implements what it shows.
 
 #include "devlib/core/device_record.h"
-#include "devlib/settings/progress_callback.h"
 
 namespace ops {
 
 class DocumentHooks {
  public:
   virtual ~DocumentHooks() = default;
-  // The callback the settings write reports progress through (may be null).
-  virtual devlib::ProgressCallback progress_callback() = 0;
+  // Shows the percentage done of a settings write; the write reports
+  // through it as it goes.
   virtual void report_progress(int percent) = 0;
   virtual void set_shown_family(int family) = 0;  // 4 or 6
   // Overwrites the copy with the same MAC in the list of the shown family.

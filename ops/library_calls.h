@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "devlib/core/device_record.h"
 #include "devlib/settings/progress_callback.h"
@@ -15,11 +16,11 @@ namespace ops {
 
 using devlib::ResultCode;
 
-inline constexpr int kFamilyIpv4 = 2;
-inline constexpr int kFamilyIpv6 = 23;
 inline constexpr std::size_t kPasswordBufferSize = 17;
 using PasswordBuffer = std::array<char, kPasswordBufferSize>;
 
+// The family arguments are the platform family codes of the device
+// operations (devlib::kFamilyCodeIpv4, devlib::kFamilyCodeIpv6).
 struct LibraryCalls {
   std::function<ResultCode(int family, const char* address, const devlib::DeviceRecord* record, PasswordBuffer& out,
                            std::uint16_t timeout)>
@@ -34,12 +35,15 @@ struct LibraryCalls {
                            std::uint16_t timeout)>
       confirm_device;
   std::function<ResultCode(const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited, std::uint16_t wake_wait,
-                           std::uint16_t timeout, const int& wakeup_ttl, devlib::ProgressCallback progress)>
+                           std::uint16_t timeout, int wakeup_ttl, const devlib::ProgressReporter& progress)>
       apply_settings;
   std::function<ResultCode(const char* address, std::uint16_t retry_wait, std::uint16_t timeout)> ping;
   std::function<ResultCode(const char* address, std::uint16_t retry_wait, std::uint16_t timeout)> ping6;
   std::function<ResultCode(int ttl)> wakeup;
-  std::function<bool(const devlib::DeviceRecord& record)> model_has_password;
+  std::function<bool(const std::string& settings_path, const devlib::DeviceRecord& record)> model_has_password;
+  // The settings file whose model lists model_has_password reads;
+  // kvt_lib_settings_path (the last search's choice) in real use.
+  std::function<std::string()> settings_path;
   // The pause before the one retry; wait_ten_seconds in real use.
   std::function<void()> retry_wait;
 };

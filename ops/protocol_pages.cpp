@@ -19,8 +19,12 @@ int netware_frame_type_from_index(int index) {
   return kNetwareFrameTypes[static_cast<std::size_t>(index)];
 }
 
-int appletalk_index_from_state(int state) { return state != 0 ? 1 : 0; }
-int appletalk_state_from_index(int index) { return index == 0 ? 0 : 2; }
+int appletalk_index_from_state(int state) {
+  return state != devlib::kAppletalkStateOff ? kAppletalkIndexOn : kAppletalkIndexOff;
+}
+int appletalk_state_from_index(int index) {
+  return index == kAppletalkIndexOff ? devlib::kAppletalkStateOff : devlib::kAppletalkStateOn;
+}
 
 void apply_device_text(std::array<char, 32>& field, std::string_view text) {
   text = text.substr(0, kDeviceTextLimit);

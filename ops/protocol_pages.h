@@ -22,8 +22,11 @@ inline constexpr std::size_t kDeviceTextLimit = 32;
 int netware_index_from_frame_type(int frame_type);  // unknown values: 0
 int netware_frame_type_from_index(int index);       // out of range: 0
 
-int appletalk_index_from_state(int state);  // 0 off, 1 on (any non-zero state)
-int appletalk_state_from_index(int index);  // 0 for index 0, else 2
+// The AppleTalk page's list: entry 0 off, entry 1 on.
+inline constexpr int kAppletalkIndexOff = 0;
+inline constexpr int kAppletalkIndexOn = 1;
+int appletalk_index_from_state(int state);  // on for any state but off
+int appletalk_state_from_index(int index);  // off for entry 0, else on
 
 // Name or location text into its 32-byte field: empty clears the field; an
 // unchanged text keeps the field's bytes; otherwise the text (at most 32

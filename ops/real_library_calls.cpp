@@ -26,8 +26,9 @@ LibraryCalls real_library_calls() {
   c.confirm_device = [](int family, const char* address, const devlib::DeviceRecord& record,
                         std::uint16_t timeout) { return devlib::device_confirm_mac(family, address, record, timeout); };
   c.apply_settings = [](const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited, std::uint16_t wake_wait,
-                        std::uint16_t timeout, const int& wakeup_ttl, devlib::ProgressCallback progress) {
-    return devlib::device_apply_settings(ipv4, ipv6, &edited, wake_wait, timeout, wakeup_ttl, progress);
+                        std::uint16_t timeout, int wakeup_ttl, const devlib::ProgressReporter& progress) {
+    return devlib::device_apply_settings(devlib::library_settings_write_steps(), ipv4, ipv6, &edited, wake_wait,
+                                         timeout, wakeup_ttl, progress);
   };
   c.ping = [](const char* address, std::uint16_t retry_wait, std::uint16_t timeout) {
     return devlib::kvt_lib_ping(address, retry_wait, timeout);
@@ -36,9 +37,10 @@ LibraryCalls real_library_calls() {
     return devlib::kvt_lib_ping6(address, retry_wait, timeout);
   };
   c.wakeup = [](int ttl) { return devlib::kvt_lib_wakeup(ttl); };
-  c.model_has_password = [](const devlib::DeviceRecord& record) {
-    return devlib::kvt_lib_model_has_password(devlib::kvt_lib_settings_path(), record) != 0;
+  c.model_has_password = [](const std::string& settings_path, const devlib::DeviceRecord& record) {
+    return devlib::kvt_lib_model_has_password(settings_path, record) != devlib::kModelWithoutPassword;
   };
+  c.settings_path = devlib::kvt_lib_settings_path;
   c.retry_wait = &wait_ten_seconds;
   return c;
 }

@@ -10,11 +10,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "sim/unique_fd.h"
+#include "devlib/platform/unique_fd.h"
 
 extern char** environ;
 
 namespace sim {
+
+using devlib::UniqueFd;
 
 std::string address_batch(const std::vector<IpAddress>& addresses, const std::string& ifname) {
   std::string batch;

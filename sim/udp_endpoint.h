@@ -10,10 +10,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "devlib/platform/unique_fd.h"
 #include "sim/datagram.h"
-#include "sim/unique_fd.h"
 
 namespace sim {
+
+// The descriptor owner is the one thing the simulator shares with the
+// device library: it carries no protocol, so nothing of what is tested
+// against the library comes from the library itself.
+using devlib::UniqueFd;
 
 class SocketError : public std::runtime_error {
  public:

@@ -55,7 +55,7 @@ const LibraryConfig& library_config() {
       std::fputs("devlib: the program folder is unknown; qolmal.ini is not read, the defaults apply\n", stderr);
       g_config = LibraryConfig{};
     } else {
-      g_config = load_library_config(folder + kLibraryConfigFile);
+      g_config = load_library_config(folder + std::string(kLibraryConfigFile));
     }
   }
   return *g_config;

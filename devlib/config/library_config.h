@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace devlib {
 
@@ -15,7 +16,9 @@ struct LibraryConfig {
   std::uint8_t password_scramble = 0x5A;
 };
 
-inline constexpr const char* kLibraryConfigFile = "qolmal.ini";
+// The library's own file in the program folder. It is also the settings
+// file a search takes when it is given no name (config/model_lists.h).
+inline constexpr std::string_view kLibraryConfigFile = "qolmal.ini";
 inline constexpr const char* kLibraryConfigSection = "LIBRARY";
 
 // The configuration in force; loaded on first use.

@@ -130,10 +130,7 @@ std::string kvt_lib_settings_path() {
 }
 
 int is_supported_printer(const std::string& settings_path, const DeviceRecord& record) {
-  const ModelList list = read_model_list(settings_path, "SUPPORTPRINTER");
-  if (list.count == kCountMissing) return 1;
-  if (list.count <= 0) return 0;
-  return list_names_model(list, "N", field_text(record.product_name)) ? 1 : 0;
+  return supported_printer_check(settings_path)(record) ? kModelSupported : kModelNotSupported;
 }
 
 std::function<bool(const DeviceRecord&)> supported_printer_check(const std::string& settings_path) {
@@ -147,8 +144,9 @@ std::function<bool(const DeviceRecord&)> supported_printer_check(const std::stri
 
 int kvt_lib_model_has_password(const std::string& settings_path, const DeviceRecord& record) {
   const ModelList list = read_model_list(settings_path, "NOTPASSWORD");
-  if (list.count <= 0) return 1;
-  return list_names_model(list, "PRTNAME", field_text(record.product_name)) ? 0 : 1;
+  if (list.count <= 0) return kModelHasPassword;
+  return list_names_model(list, "PRTNAME", field_text(record.product_name)) ? kModelWithoutPassword
+                                                                              : kModelHasPassword;
 }
 
 }  // namespace devlib

@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "devlib/config/library_config.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
 
 namespace devlib {
 
 inline constexpr std::string_view kProductInfoFileName = "qolmax.ini";
-inline constexpr std::string_view kDefaultSettingsFileName = "qolmal.ini";
+// Without a name the library's own file is taken.
+inline constexpr std::string_view kDefaultSettingsFileName = kLibraryConfigFile;
 
 // Resolves `file_name` (null or empty: the default file) against the program
 // folder, stores the result as kvt_lib_settings_path and checks it: 1, or 606
@@ -22,14 +24,21 @@ ResultCode kvt_lib_select_settings_file(const char* file_name);
 // The path chosen by the last selection; empty before the first.
 std::string kvt_lib_settings_path();
 
-// 1 when the SUPPORTPRINTER list lets the record's model be reported, else 0.
+inline constexpr int kModelSupported = 1;
+inline constexpr int kModelNotSupported = 0;
+inline constexpr int kModelHasPassword = 1;
+inline constexpr int kModelWithoutPassword = 0;
+
+// kModelSupported when the SUPPORTPRINTER list lets the record's model be
+// reported, else kModelNotSupported.
 int is_supported_printer(const std::string& settings_path, const DeviceRecord& record);
 
 // The same check with the list read once: for a search, which asks it for
 // every find.
 std::function<bool(const DeviceRecord&)> supported_printer_check(const std::string& settings_path);
 
-// 0 when NOTPASSWORD lists the record's model, else 1.
+// kModelWithoutPassword when NOTPASSWORD lists the record's model, else
+// kModelHasPassword.
 int kvt_lib_model_has_password(const std::string& settings_path, const DeviceRecord& record);
 
 // The selection against a given folder ("/a/b/", trailing '/' as the program

@@ -23,6 +23,16 @@ inline constexpr std::uint8_t kSwitchOn = 1;
 inline constexpr std::uint8_t kSwitchOff = 2;
 inline constexpr std::uint8_t kIpv6NotPresent = 3;  // ipv6_enabled: printer has no IPv6 settings
 
+// appletalk_state values
+inline constexpr std::int16_t kAppletalkStateOff = 0;
+inline constexpr std::int16_t kAppletalkStateOn = 2;
+
+// ipv6_auto_flag values: whether the printer's IPv6 address comes by an
+// automatic method (the list shows "manual" only for kIpv6AddressManual).
+inline constexpr std::int16_t kIpv6AddressManual = 0;      // the manual address is the one in use
+inline constexpr std::int16_t kIpv6AddressAutomatic = 1;   // set before a write: an automatic method is on
+inline constexpr std::int16_t kIpv6AddressSearched = 5;    // set by the search's address choice
+
 // found_by values
 inline constexpr std::uint32_t kFoundByCompletionSilent = 0;
 inline constexpr std::uint32_t kFoundByP33717v11 = 1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -11,13 +10,7 @@
 namespace devlib {
 namespace {
 
-std::atomic<int> g_cancel_flag{0};
 std::atomic<PumpHook> g_pump_hook{nullptr};
-
-// Lets a plain timed wait end at once when a cancel arrives, instead of
-// polling the flag.
-std::mutex g_cancel_mutex;
-std::condition_variable g_cancel_signal;
 
 std::mutex g_shutdown_mutex;
 std::vector<ShutdownHook>& shutdown_hooks() {
@@ -30,18 +23,6 @@ std::vector<ShutdownHook>& shutdown_hooks() {
 constexpr std::chrono::milliseconds kPumpSlice{20};
 
 }  // namespace
-
-bool cancel_requested() { return g_cancel_flag.load(std::memory_order_acquire) != 0; }
-
-void clear_cancel() { g_cancel_flag.store(0, std::memory_order_release); }
-
-void request_cancel() {
-  {
-    std::lock_guard lock(g_cancel_mutex);
-    g_cancel_flag.store(1, std::memory_order_release);
-  }
-  g_cancel_signal.notify_all();
-}
 
 ResultCode kvt_lib_startup() {
   // Linux sockets need no start-up handshake; the granted version is always
@@ -87,8 +68,7 @@ void kvt_lib_wait_pumping(std::uint16_t seconds) {
     return;
   }
 
-  std::unique_lock lock(g_cancel_mutex);
-  g_cancel_signal.wait_until(lock, deadline, [] { return cancel_requested(); });
+  wait_for_cancel_until(deadline);
 }
 
 }  // namespace devlib

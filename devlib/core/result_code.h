@@ -8,11 +8,21 @@ using ResultCode = int;
 
 namespace rc {
 // General
-inline constexpr ResultCode kExchangeFailed = -1;   // port-33717 settings exchange failed
-inline constexpr ResultCode kZero = 0;              // echo came back / settings write ok / predicate false
+inline constexpr ResultCode kExchangeFailed = -1;  // port-33717 settings exchange failed
 inline constexpr ResultCode kSuccess = 1;
 
-// Socket layer start and stop
+// The operations whose success is not 1, each value under its own name.
+inline constexpr ResultCode kSettingsWritten = 0;       // device_apply_settings: done
+inline constexpr ResultCode kP33717StatusOk = 0;        // port-33717 settings exchange: the printer took it
+inline constexpr ResultCode kEchoAnswered = 0;          // ping: the address answers (it is in use)
+inline constexpr ResultCode kNoEcho = 1;                // ping: nothing answers there (it is free)
+inline constexpr ResultCode kAddressConverted = 0;      // address text to bytes: done
+inline constexpr ResultCode kNoCandidateAnswered = 0;   // IPv6 address choice: no address answered
+inline constexpr ResultCode kCheckNegative = 0;         // a yes/no check: no (no adapter up, no IPv6, ...)
+
+// Socket layer start and stop. Linux sockets need no start-up handshake, so
+// this library never returns these; callers of kvt_lib_startup and
+// kvt_lib_shutdown may still name them.
 inline constexpr ResultCode kStartupFailed = 100;
 inline constexpr ResultCode kVersionUnavailable = 102;
 inline constexpr ResultCode kCleanupFailed = 104;
@@ -33,16 +43,15 @@ inline constexpr ResultCode kAddressNotConvertible = 214;
 inline constexpr ResultCode kWrongDevice = 222;
 inline constexpr ResultCode kAddressNotUsable = 224;
 
-// Adapter enumeration
+// Adapter enumeration. The interfaces come from one list here, so 242, 246
+// and 248 (separate adapter and interface tables) never occur.
 inline constexpr ResultCode kAdapterListNoMemory = 240;
-inline constexpr ResultCode kAdapterListUnavailable = 242;
-inline constexpr ResultCode kInterfaceTableNoMemory = 246;
-inline constexpr ResultCode kAdapterInfoNoMemory = 248;
 
 // ICMP echo and reply shape
 inline constexpr ResultCode kIcmpLibraryMissing = 300;
 inline constexpr ResultCode kNameNotResolvable = 302;
-inline constexpr ResultCode kIcmpFunctionsMissing = 304;
+// 304 (echo functions missing from a loaded library) never occurs: the echo
+// goes through a socket.
 inline constexpr ResultCode kIcmpHandleNotOpened = 306;
 inline constexpr ResultCode kIcmpNoMemory = 308;
 inline constexpr ResultCode kIdentifyErrorStatus = 310;

@@ -110,8 +110,8 @@ ResultCode kvt_lib_ping(const char* address, std::uint16_t retry_wait_seconds, s
     got = wait_echo_answer(socket, timeout_ms, 1, 2, answer);
     if (got == EchoWaitResult::kCancelled || cancel_requested()) return rc::kOperationCancelled;
   }
-  if (got != EchoWaitResult::kAnswer) return 1;
-  return ipv4_text(answer.from) == text ? 0 : 1;
+  if (got != EchoWaitResult::kAnswer) return rc::kNoEcho;
+  return ipv4_text(answer.from) == text ? rc::kEchoAnswered : rc::kNoEcho;
 }
 
 ResultCode kvt_lib_ping6(const char* address, std::uint16_t retry_wait_seconds, std::uint16_t reply_timeout_seconds) {
@@ -164,7 +164,7 @@ ResultCode kvt_lib_ping6(const char* address, std::uint16_t retry_wait_seconds, 
   }
   switch (got) {
     case Echo6::kReply:
-      return 0;
+      return rc::kEchoAnswered;
     case Echo6::kNetUnreachable:
       return rc::kNetworkUnreachable;
     case Echo6::kSendFailed:
@@ -173,7 +173,7 @@ ResultCode kvt_lib_ping6(const char* address, std::uint16_t retry_wait_seconds, 
     case Echo6::kCancelled:
       break;
   }
-  return 1;
+  return rc::kNoEcho;
 }
 
 }  // namespace devlib

@@ -33,7 +33,7 @@ ResultCode addr_text_to_bytes(int family, const char* text, std::uint8_t* out) {
     const auto* sin6 = reinterpret_cast<const sockaddr_in6*>(result->ai_addr);
     std::memcpy(out, &sin6->sin6_addr, 16);
   }
-  return 0;
+  return rc::kAddressConverted;
 }
 
 char* addr_bytes_to_text(int family, const std::uint8_t* bytes, char* field, std::size_t field_size) {

@@ -1,10 +1,12 @@
 #include "devlib/platform/udp_socket.h"
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -13,6 +15,16 @@ namespace devlib {
 namespace {
 constexpr int kDiscoveryReceiveBuffer = 4 * 1024 * 1024;
 }  // namespace
+
+void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender) {
+  const socklen_t from_len = from.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+  std::array<char, NI_MAXHOST> host{};
+  if (::getnameinfo(reinterpret_cast<const sockaddr*>(&from), from_len, host.data(), host.size(), nullptr, 0,
+                    NI_NUMERICHOST) == 0 &&
+      std::strlen(host.data()) < sender.size()) {
+    set_field_text(sender, host.data());
+  }
+}
 
 UniqueFd udp_open(int family) { return UniqueFd(::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP)); }
 
@@ -121,23 +133,13 @@ ResultCode udp_wait_readable(int fd, int timeout_ms) {
 }
 
 ResultCode udp_receive(int fd, std::uint16_t seconds, std::uint8_t* buffer, std::size_t size,
-                       std::uint32_t* from_ipv4, std::size_t* received) {
-  const ResultCode ready = udp_wait_readable(fd, seconds * 1000);
-  if (ready != rc::kSuccess) return ready;
-  std::memset(buffer, 0, size);
+                       std::uint32_t* from_ipv4, std::size_t* received, Ipv6Text* sender) {
   sockaddr_storage from{};
-  socklen_t from_len = sizeof from;
-  // MSG_TRUNC reports the real length, so a datagram longer than the buffer
-  // is refused instead of being read as a cut-off reply.
-  const ssize_t n = ::recvfrom(fd, buffer, size, MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &from_len);
-  if (n <= 0 || static_cast<std::size_t>(n) > size) {
-    std::memset(buffer, 0, size);
-    return rc::kReceiveFailed;
-  }
-  if (from_ipv4 != nullptr) {
-    *from_ipv4 = from.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in*>(&from)->sin_addr.s_addr : 0;
-  }
-  if (received != nullptr) *received = static_cast<std::size_t>(n);
+  const ResultCode r =
+      udp_receive_next(fd, ReceiveDeadline(std::chrono::seconds(seconds)), buffer, size, received, &from);
+  if (r != rc::kSuccess) return r;
+  if (from_ipv4 != nullptr) *from_ipv4 = sender_ipv4(from);
+  if (sender != nullptr) store_sender_text(from, *sender);
   return rc::kSuccess;
 }
 

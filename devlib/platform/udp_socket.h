@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "devlib/platform/unique_fd.h"
+#include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
+#include "devlib/platform/unique_fd.h"
 
 namespace devlib {
 
@@ -21,12 +22,15 @@ UniqueFd udp_open(int family);
 ResultCode udp_setup_broadcast(int fd);
 
 // Waits up to `seconds` for one datagram and receives it into the zeroed
-// buffer. 1; 1000 nothing in time; 210 the wait failed; 212 the receive failed,
-// returned no bytes or the datagram did not fit the buffer. `received` (if
-// given) gets the datagram length, `from_ipv4` the sender's IPv4 address in
-// network order.
+// buffer, on an IPv4 or IPv6 socket. 1; 1000 nothing in time; 210 the wait
+// failed; 212 the receive failed, returned no bytes or the datagram did not
+// fit the buffer. `received` (if given) gets the datagram length,
+// `from_ipv4` the sender's IPv4 address in network order (0 for another
+// family), `sender` its numeric address text (with the zone of a link-local
+// IPv6 sender; left as it was when the text does not fit).
 ResultCode udp_receive(int fd, std::uint16_t seconds, std::uint8_t* buffer, std::size_t size,
-                       std::uint32_t* from_ipv4 = nullptr, std::size_t* received = nullptr);
+                       std::uint32_t* from_ipv4 = nullptr, std::size_t* received = nullptr,
+                       Ipv6Text* sender = nullptr);
 
 // Bound to any address of the family and a system-chosen port, without
 // broadcast permission, and connected to `target` (a sockaddr_in or
@@ -73,6 +77,10 @@ std::chrono::milliseconds listener_cap(std::uint16_t reply_wait);
 // drops it and may wait on). `from` (if given) gets the sender.
 ResultCode udp_receive_next(int fd, const ReceiveDeadline& deadline, std::uint8_t* buffer, std::size_t size,
                             std::size_t* received, sockaddr_storage* from = nullptr);
+
+// The numeric text of a sender (with its zone for link-local IPv6), when it
+// fits the field; the field is left as it was otherwise.
+void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender);
 
 // The IPv4 address of a sender (network order), 0 for any other family.
 std::uint32_t sender_ipv4(const sockaddr_storage& from);

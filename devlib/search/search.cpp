@@ -17,19 +17,17 @@
 namespace devlib {
 namespace {
 
-// The per-method lists of the one search that runs at a time. Each is
-// written only by its listener thread while a pass runs and read by the
-// search thread only after every thread of the pass has ended.
+// The per-method lists of one search, owned by it. Each is written only by
+// its listener thread while a pass runs and read by the search thread only
+// after every thread of the pass has ended.
 struct MethodFinds {
   FoundList v10;
   FoundList v11;
   FoundList snmp;
   FoundList slp;
-  void clear() { *this = MethodFinds{}; }
   MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head()}; }
   bool empty() const { return !v10.head() && !v11.head() && !snmp.head() && !slp.head(); }
 };
-MethodFinds g_finds;
 
 // Counts the pass's threads down and lets the search wait for the last one
 // with a time limit.
@@ -54,7 +52,8 @@ class PassEnd {
 // One pass: the four listeners in their order, each into its own list.
 // false when they were not all done within the time limit (they have ended
 // by the time this returns, stopped by CancelFlag).
-bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpSearchOptions* slp_options) {
+bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+              MethodFinds& finds) {
   PassEnd end(4);
   const auto ended = [&end](auto&& listen) {
     return [&end, listen] {
@@ -63,10 +62,10 @@ bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpS
     };
   };
   std::array<std::thread, 4> threads{
-      std::thread(ended([&] { env.listen_v10(g_finds.v10.head_address(), reply_wait); })),
-      std::thread(ended([&] { env.listen_v11(g_finds.v11.head_address(), reply_wait); })),
-      std::thread(ended([&] { env.listen_snmp(g_finds.snmp.head_address(), reply_wait); })),
-      std::thread(ended([&] { env.listen_slp(g_finds.slp.head_address(), slp_options); })),
+      std::thread(ended([&] { env.listen_v10(finds.v10.head_address(), reply_wait); })),
+      std::thread(ended([&] { env.listen_v11(finds.v11.head_address(), reply_wait); })),
+      std::thread(ended([&] { env.listen_snmp(finds.snmp.head_address(), reply_wait); })),
+      std::thread(ended([&] { env.listen_slp(finds.slp.head_address(), slp_options); })),
   };
   const bool in_time = end.wait_for(env.pass_time_limit);
   if (!in_time) request_cancel();
@@ -93,19 +92,16 @@ bool check_addresses(const SearchEnvironment& env, FoundDevice* head, std::uint1
 
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
                             const SlpSearchOptions* slp_options, FoundDevice** result) {
-  g_finds.clear();
+  MethodFinds finds;
   for (std::int32_t pass = 0; pass < pass_count; ++pass) {
-    if (!run_pass(env, reply_wait, slp_options)) {
-      g_finds.clear();
-      return rc::kThreadsStillRunning;
-    }
+    if (!run_pass(env, reply_wait, slp_options, finds)) return rc::kThreadsStillRunning;
   }
   if (cancel_requested()) return rc::kSearchCancelled;
-  if (g_finds.empty()) return rc::kSuccess;
+  if (finds.empty()) return rc::kSuccess;
 
   const std::string settings_path = env.settings_path();
   const auto supported = [&](const DeviceRecord& record) { return env.supported(settings_path, record); };
-  if (search_merge(g_finds.view(), supported, env.complete_slp, result, env.checks_in_flight) != rc::kSuccess) {
+  if (search_merge(finds.view(), supported, env.complete_slp, result, env.checks_in_flight) != rc::kSuccess) {
     return rc::kSearchCancelled;
   }
   if (!check_addresses(env, *result, reply_wait)) return rc::kSearchCancelled;
@@ -161,9 +157,7 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
   env.wait(wake_wait);
   if (cancel_requested()) return rc::kSearchCancelled;
 
-  const ResultCode r = listen_and_check(env, pass_count, reply_wait, slp_options, result);
-  g_finds.clear();
-  return r;
+  return listen_and_check(env, pass_count, reply_wait, slp_options, result);
 }
 
 ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,

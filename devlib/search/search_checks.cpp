@@ -179,7 +179,7 @@ std::vector<Candidate> ipv6_candidates(const DeviceRecord& record) {
 
 void take_candidate(DeviceRecord& record, const Candidate& c) {
   record.ipv6_access_address = c.target;
-  if (c.manual) record.ipv6_auto_flag = 0;
+  if (c.manual) record.ipv6_auto_flag = kIpv6AddressManual;
 }
 
 // Every candidate of every printer probed side by side, then for each
@@ -210,7 +210,7 @@ ResultCode ipv6_check_all_candidates(const std::vector<FoundDevice*>& nodes, std
   std::vector<bool> chosen(nodes.size(), false);
   for (FoundDevice* node : nodes) {
     DeviceRecord& record = node->record;
-    if (record.ipv6_enabled == kSwitchOn) record.ipv6_auto_flag = 5;
+    if (record.ipv6_enabled == kSwitchOn) record.ipv6_auto_flag = kIpv6AddressSearched;
   }
   for (std::size_t i = 0; i < probes.size(); ++i) {
     if (!answered[i] || chosen[probes[i].node]) continue;
@@ -225,14 +225,14 @@ ResultCode ipv6_check_all_candidates(const std::vector<FoundDevice*>& nodes, std
 
 ResultCode search_choose_ipv6_address(DeviceRecord& record, std::uint16_t timeout, const CheckTransport& transport) {
   if (record.ipv6_enabled != kSwitchOn) return rc::kIpv6NoAnswer;
-  record.ipv6_auto_flag = 5;
+  record.ipv6_auto_flag = kIpv6AddressSearched;
   for (const Candidate& candidate : ipv6_candidates(record)) {
-    if (cancel_requested()) return rc::kZero;
+    if (cancel_requested()) return rc::kNoCandidateAnswered;
     if (transport.identify_v6(candidate.target.data(), timeout) != rc::kSuccess) continue;
     take_candidate(record, candidate);
     return rc::kSuccess;
   }
-  return rc::kZero;
+  return rc::kNoCandidateAnswered;
 }
 
 ResultCode search_ipv6_check(FoundDevice* head, std::uint16_t timeout, const CheckTransport& transport,

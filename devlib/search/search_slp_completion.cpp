@@ -13,18 +13,14 @@ namespace {
 using C = SnmpVarCode;
 
 std::int16_t netware_frame_from(const SnmpValueBlock& block) {
-  if (block.netware_enabled != 1) return 0;
-  switch (block.netware_frame_code) {
-    case 3: return 16;
-    case 4: return 4;
-    case 5: return 2;
-    case 6: return 1;
-    case 7: return 8;
-    default: return block.netware_frame_code;
-  }
+  if (block.netware_enabled != kSwitchOn) return 0;
+  // Unlike the settings read, the completion keeps a code outside the
+  // mapping as it was read.
+  const int bit = netware_bit_from_snmp_code(block.netware_frame_code);
+  return static_cast<std::int16_t>(bit != 0 ? bit : block.netware_frame_code);
 }
 
-std::uint8_t switch_from(std::int32_t value) { return value == 1 ? kSwitchOn : kSwitchOff; }
+std::uint8_t switch_from(std::int32_t value) { return value == kSwitchOn ? kSwitchOn : kSwitchOff; }
 
 }  // namespace
 

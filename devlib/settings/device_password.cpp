@@ -1,11 +1,10 @@
 #include "devlib/settings/device_password.h"
 
-#include <string.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "devlib/config/library_config.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/snmp/snmp_transport.h"
 #include "devlib/snmp/snmp_value_block.h"
 
@@ -15,14 +14,6 @@ namespace {
 constexpr std::size_t kScrambledLimit = kPasswordTextSize - 1;
 constexpr std::size_t kScratchPasswordLimit = 15;  // what the record's field carries
 
-bool family_ok(int family) { return family == kFamilyCodeIpv4 || family == kFamilyCodeIpv6; }
-
-// Secrets do not outlive the call in stack memory.
-template <typename T>
-struct Wipe {
-  T& object;
-  ~Wipe() { ::explicit_bzero(&object, sizeof object); }
-};
 
 }  // namespace
 
@@ -35,12 +26,14 @@ void password_scramble(std::span<const char> text, PasswordText& out) {
   }
 }
 
-ResultCode device_read_password(int family, const char* address, const DeviceRecord* record, PasswordText* out,
+ResultCode device_read_password(int family_code, const char* address, const DeviceRecord* record, PasswordText* out,
                                 std::uint16_t timeout, std::uint16_t port) {
-  if (!family_ok(family) || address == nullptr || out == nullptr) return rc::kInvalidArgument;
-  const bool v4 = family == kFamilyCodeIpv4;
+  const auto family = family_from_code(family_code);
+  if (!family || address == nullptr || out == nullptr) return rc::kInvalidArgument;
+  const bool v4 = *family == AddressFamily::kIpv4;
+  // Secrets do not outlive the call in stack memory.
   SnmpValueBlock block{};
-  Wipe<SnmpValueBlock> wipe_block{block};
+  const WipeOnExit wipe_block(block);
   const auto get = [&](SnmpVarCode code) {
     const SnmpVarCode codes[] = {code};
     return v4 ? snmp_get_v4(address, codes, timeout, block, port) : snmp_get_v6(address, codes, timeout, block, port);
@@ -51,24 +44,25 @@ ResultCode device_read_password(int family, const char* address, const DeviceRec
     if (block.mac_address != record->mac_address) return rc::kWrongDevice;
   }
   PasswordText plain{};
-  Wipe<PasswordText> wipe_plain{plain};
+  const WipeOnExit wipe_plain(plain);
   password_scramble(block.password, plain);
   *out = plain;
   return rc::kSuccess;
 }
 
-ResultCode device_change_password(int family, const char* address, const char* new_password, std::uint16_t timeout,
-                                  std::uint16_t port) {
-  if (!family_ok(family) || address == nullptr || new_password == nullptr) return rc::kInvalidArgument;
+ResultCode device_change_password(int family_code, const char* address, const char* new_password,
+                                  std::uint16_t timeout, std::uint16_t port) {
+  const auto family = family_from_code(family_code);
+  if (!family || address == nullptr || new_password == nullptr) return rc::kInvalidArgument;
   DeviceRecord scratch{};
-  Wipe<DeviceRecord> wipe_scratch{scratch};
+  const WipeOnExit wipe_scratch(scratch);
   PasswordText scrambled{};
-  Wipe<PasswordText> wipe_scrambled{scrambled};
+  const WipeOnExit wipe_scrambled(scrambled);
   password_scramble(std::span<const char>(new_password, ::strnlen(new_password, kPasswordTextSize)), scrambled);
   std::copy_n(scrambled.begin(), kScratchPasswordLimit, scratch.password_scrambled.begin());
   const SnmpVarCode codes[] = {SnmpVarCode::kPassword};
-  return family == kFamilyCodeIpv4 ? snmp_set_v4(address, codes, timeout, &scratch, port)
-                                   : snmp_set_v6(address, codes, timeout, &scratch, port);
+  return *family == AddressFamily::kIpv4 ? snmp_set_v4(address, codes, timeout, &scratch, port)
+                                         : snmp_set_v6(address, codes, timeout, &scratch, port);
 }
 
 }  // namespace devlib

@@ -9,14 +9,13 @@
 #include <cstdint>
 #include <span>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
 #include "devlib/snmp/snmp_build.h"
 
 namespace devlib {
 
-inline constexpr int kFamilyCodeIpv4 = 2;
-inline constexpr int kFamilyCodeIpv6 = 23;
 inline constexpr std::size_t kPasswordTextSize = 17;
 using PasswordText = std::array<char, kPasswordTextSize>;
 
@@ -27,8 +26,9 @@ using PasswordText = std::array<char, kPasswordTextSize>;
 void password_scramble(std::span<const char> text, PasswordText& out);
 
 // Reads the printer's password (unscrambled) into `out`. With a record, the
-// printer's physical address must be the record's: 222 otherwise. 1; 200 bad
-// family, no address or no output; else the GET's result (1000 silent, 722
+// printer's physical address must be the record's: 222 otherwise. `family`
+// is a family code (kFamilyCodeIpv4 or kFamilyCodeIpv6). 1; 200 bad family,
+// no address or no output; else the GET's result (1000 silent, 722
 // variable missing, ...).
 ResultCode device_read_password(int family, const char* address, const DeviceRecord* record, PasswordText* out,
                                 std::uint16_t timeout, std::uint16_t port = kSnmpPort);

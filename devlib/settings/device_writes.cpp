@@ -8,12 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/byte_reader.h"
 #include "devlib/core/cancel_flag.h"
-#include "devlib/settings/device_password.h"
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/udp_socket.h"
-#include "devlib/snmp/snmp_ber.h"
 #include "devlib/snmp/snmp_transport.h"
 
 namespace devlib {
@@ -25,13 +24,6 @@ std::string dotted(const Ipv4Bytes& address) {
   char text[INET_ADDRSTRLEN] = {};
   ::inet_ntop(AF_INET, address.data(), text, sizeof text);
   return text;
-}
-
-// A reply that cannot be read as an SNMP reply is no confirmation either.
-bool reply_accepts(std::span<const std::uint8_t> reply) {
-  ByteReader reader(reply);
-  const auto header = snmp_walk_reply_header(reader);
-  return header && !header->error_status_set;
 }
 
 ResultCode set_text_v4(SnmpVarCode which, const Ipv4Bytes* address, const char* text, std::size_t length,
@@ -49,7 +41,7 @@ ResultCode set_text_v4(SnmpVarCode which, const Ipv4Bytes* address, const char* 
   const ResultCode waited = snmp_request_v4(target.c_str(), message, kTextSetWait, reply, received, ports.snmp);
   if (waited == rc::kSendFailed || waited == rc::kAddressNotUsable) return rc::kNameLocationNotSent;
   if (waited == rc::kSuccess) {
-    if (reply_accepts(std::span<const std::uint8_t>(reply.data(), received))) return rc::kSuccess;
+    if (snmp_set_reply_accepted(std::span<const std::uint8_t>(reply.data(), received))) return rc::kSuccess;
     if (answered_no != nullptr) *answered_no = true;
     return refused;
   }
@@ -145,17 +137,19 @@ ResultCode device_readback_v4(ReadbackEntry* entry, const Ipv4Bytes* address, st
       completed != rc::kSuccess) {
     return completed;
   }
-  local.state = 2;
+  local.state = kReadbackComplete;
   *entry = local;
   return rc::kSuccess;
 }
 
-ResultCode device_reset_to_defaults(int family, const char* address, std::uint16_t timeout, std::uint16_t port) {
+ResultCode device_reset_to_defaults(int family_code, const char* address, std::uint16_t timeout,
+                                    std::uint16_t port) {
   clear_cancel();
-  if ((family != kFamilyCodeIpv4 && family != kFamilyCodeIpv6) || address == nullptr) return rc::kInvalidArgument;
+  const auto family = family_from_code(family_code);
+  if (!family || address == nullptr) return rc::kInvalidArgument;
   const SnmpVarCode codes[] = {SnmpVarCode::kFactoryReset};
-  return family == kFamilyCodeIpv4 ? snmp_set_v4(address, codes, timeout, nullptr, port)
-                                   : snmp_set_v6(address, codes, timeout, nullptr, port);
+  return *family == AddressFamily::kIpv4 ? snmp_set_v4(address, codes, timeout, nullptr, port)
+                                         : snmp_set_v6(address, codes, timeout, nullptr, port);
 }
 
 }  // namespace devlib

@@ -147,7 +147,7 @@ ResultCode device_identify_refresh_v4(const char* ipv4_address, std::uint16_t wa
                                       IdentityEntry* entry, std::uint16_t port) {
   if (ipv4_address == nullptr || entry == nullptr) return rc::kInvalidArgument;
   std::uint8_t bytes[4] = {};
-  if (addr_text_to_bytes(AF_INET, ipv4_address, bytes) != 0 || bytes[0] == 0 || bytes[0] == 255) {
+  if (addr_text_to_bytes(AF_INET, ipv4_address, bytes) != rc::kAddressConverted || bytes[0] == 0 || bytes[0] == 255) {
     return rc::kAddressNotUsable;
   }
 

@@ -3,8 +3,10 @@
 #include <sys/socket.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/cancel_flag.h"
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/address_text.h"
@@ -21,7 +23,7 @@ constexpr std::size_t kIpv6TextLimit = 31;
 class ApplySequence {
  public:
   ApplySequence(const SettingsWriteSteps& steps, const char* ipv4, const char* ipv6, const DeviceRecord& edited,
-                std::uint16_t wake_wait, std::uint16_t timeout, const int& ttl, ProgressCallback progress)
+                std::uint16_t wake_wait, std::uint16_t timeout, int ttl, const ProgressReporter& progress)
       : steps_(steps), ipv4_(ipv4), ipv6_(ipv6), r_(edited), wake_wait_(wake_wait), timeout_(timeout), ttl_(ttl),
         progress_(progress) {}
 
@@ -34,15 +36,15 @@ class ApplySequence {
 
  private:
   void report(int percent) const {
-    if (progress_ != nullptr) progress_(percent);
+    if (progress_) progress_(percent);
   }
   static bool cancelled() { return cancel_requested(); }
 
   // Remembers the first refusal a printer answered with; the sequence goes on.
   void note_refusal(ResultCode code) {
-    if (refusal_ == 0) refusal_ = code;
+    if (!refusal_) refusal_ = code;
   }
-  ResultCode outcome() const { return refusal_ != 0 ? refusal_ : rc::kZero; }
+  ResultCode outcome() const { return refusal_.value_or(rc::kSettingsWritten); }
 
   // --- name and location -------------------------------------------------
 
@@ -51,26 +53,27 @@ class ApplySequence {
   // The printer at the address must be the record's printer before a SET
   // goes there; asked once per family. 1, 222 another device, or why it
   // could not be asked.
-  ResultCode confirm(int family, const char* address) {
-    ResultCode& known = family == kFamilyCodeIpv4 ? confirmed_v4_ : confirmed_v6_;
-    if (known == kNotAsked) known = steps_.confirm_mac(family, address, r_, timeout_);
-    return known;
+  ResultCode confirm(AddressFamily family, const char* address) {
+    std::optional<ResultCode>& known = family == AddressFamily::kIpv4 ? confirmed_v4_ : confirmed_v6_;
+    if (!known) known = steps_.confirm_mac(family_code(family), address, r_, timeout_);
+    return *known;
   }
 
-  // 619 when a check found a cancel, 222 when the address belongs to another
-  // device, else 0. Texts go only to a confirmed printer.
-  ResultCode write_name_and_location(const DeviceRecord& current, Compare compare) {
+  // What ends the write before its settings go out: 619 when a check found
+  // a cancel, 222 when the address belongs to another device; nothing when
+  // the write goes on. Texts go only to a confirmed printer.
+  std::optional<ResultCode> write_name_and_location(const DeviceRecord& current, Compare compare) {
     const bool name_changed =
         compare == Compare::kAlways || field_text(r_.machine_name) != field_text(current.machine_name);
     const bool location_changed = compare == Compare::kAlways || field_text(r_.location) != field_text(current.location);
-    if (!name_changed && !location_changed) return rc::kZero;
+    if (!name_changed && !location_changed) return std::nullopt;
 
     if (r_.address_status == kReachAnswers && ipv4_ != nullptr) {
       Ipv4Bytes address{};
-      if (addr_text_to_bytes(AF_INET, ipv4_, address.data()) != 0) return rc::kZero;
+      if (addr_text_to_bytes(AF_INET, ipv4_, address.data()) != rc::kAddressConverted) return std::nullopt;
       if (cancelled()) return rc::kOperationCancelled;
-      if (const ResultCode c = confirm(kFamilyCodeIpv4, ipv4_); c != rc::kSuccess) {
-        return c == rc::kWrongDevice ? c : rc::kZero;
+      if (const ResultCode c = confirm(AddressFamily::kIpv4, ipv4_); c != rc::kSuccess) {
+        return c == rc::kWrongDevice ? std::optional(c) : std::nullopt;
       }
       if (name_changed) {
         text_v4(SnmpVarCode::kMachineName, address, r_.machine_name);
@@ -82,8 +85,8 @@ class ApplySequence {
         if (compare == Compare::kOnlyChanged && cancelled()) return rc::kOperationCancelled;
       }
     } else if (r_.ipv6_reach == kReachAnswers && ipv6_ != nullptr) {
-      if (const ResultCode c = confirm(kFamilyCodeIpv6, ipv6_); c != rc::kSuccess) {
-        return c == rc::kWrongDevice ? c : rc::kZero;
+      if (const ResultCode c = confirm(AddressFamily::kIpv6, ipv6_); c != rc::kSuccess) {
+        return c == rc::kWrongDevice ? std::optional(c) : std::nullopt;
       }
       DeviceRecord texts{};
       set_field_text(texts.machine_name, field_text(r_.machine_name).substr(0, kIpv6TextLimit));
@@ -97,7 +100,7 @@ class ApplySequence {
         if (cancelled()) return rc::kOperationCancelled;
       }
     }
-    return rc::kZero;
+    return std::nullopt;
   }
 
   void text_v4(SnmpVarCode which, const Ipv4Bytes& address, const std::array<char, 32>& field) {
@@ -122,11 +125,9 @@ class ApplySequence {
     report(kProgressReading);
     if (steps_.read_settings_snmp(ipv4_, current, wake_wait_, timeout_) == rc::kNoReply) return rc::kNoReply;
     if (cancelled()) return rc::kOperationCancelled;
-    if (const ResultCode c = confirm(kFamilyCodeIpv4, ipv4_); c != rc::kSuccess) return c;
+    if (const ResultCode c = confirm(AddressFamily::kIpv4, ipv4_); c != rc::kSuccess) return c;
     report(kProgressRead);
-    if (const ResultCode texts = write_name_and_location(current, Compare::kOnlyChanged); texts != rc::kZero) {
-      return texts;
-    }
+    if (const auto stop = write_name_and_location(current, Compare::kOnlyChanged)) return *stop;
     if (cancelled()) return rc::kOperationCancelled;
     if (steps_.write_snmp(ipv4_, r_, current, timeout_) == rc::kSnmpErrorStatus) note_refusal(rc::kSnmpErrorStatus);
     report(kProgressSent);
@@ -136,14 +137,14 @@ class ApplySequence {
   // The settings read, and once more after a wake-up and a wait: true when
   // the image arrived; `code` says why not.
   bool read_image(P33717Version version, P33717Datagram& image, ResultCode& code) {
-    if (steps_.p33717_read(r_, timeout_, image, version) == 0) return true;
+    if (steps_.p33717_read(r_, timeout_, image, version) == rc::kP33717StatusOk) return true;
     wake(version);
     steps_.wait(wake_wait_);
     if (cancelled()) {
       code = rc::kOperationCancelled;
       return false;
     }
-    if (steps_.p33717_read(r_, timeout_, image, version) == 0) return true;
+    if (steps_.p33717_read(r_, timeout_, image, version) == rc::kP33717StatusOk) return true;
     code = rc::kDeviceSilent;
     return false;
   }
@@ -164,18 +165,20 @@ class ApplySequence {
     report(kProgressReading);
     P33717Datagram reply;
     if (cancelled()) return rc::kOperationCancelled;
-    ResultCode failed = rc::kZero;
+    ResultCode failed = rc::kDeviceSilent;
     if (!read_image(kVersion, reply, failed)) return failed;
     report(kProgressRead);
     if (cancelled()) return rc::kOperationCancelled;
     P33717Message image = p33717_build_write(kVersion, reply);
     settings_image_merge(image, r_, true);
-    if (const ResultCode written = steps_.p33717_write(r_, timeout_, image); written != 0) return written;
+    if (const ResultCode written = steps_.p33717_write(r_, timeout_, image); written != rc::kP33717StatusOk) {
+      return written;
+    }
     report(kProgressSent);
     if (cancelled()) return rc::kOperationCancelled;
     (void)steps_.p33717_close(r_, kVersion);
     report(kProgressClosed);
-    return rc::kZero;
+    return rc::kSettingsWritten;
   }
 
   ResultCode short_image_path() {
@@ -183,11 +186,9 @@ class ApplySequence {
     report(kProgressReading);
     P33717Datagram reply;
     if (cancelled()) return rc::kOperationCancelled;
-    ResultCode failed = rc::kZero;
+    ResultCode failed = rc::kDeviceSilent;
     if (!read_image(kVersion, reply, failed)) return failed;
-    if (const ResultCode texts = write_name_and_location(DeviceRecord{}, Compare::kAlways); texts != rc::kZero) {
-      return texts;
-    }
+    if (const auto stop = write_name_and_location(DeviceRecord{}, Compare::kAlways)) return *stop;
     report(kProgressRead);
     if (cancelled()) return rc::kOperationCancelled;
     P33717Message image = p33717_build_write(kVersion, reply);
@@ -195,7 +196,7 @@ class ApplySequence {
     // Silence after the short write is usual (the printer applies it); a
     // status the printer answered with is its refusal and ends the write.
     if (const ResultCode written = steps_.p33717_write(r_, timeout_, image);
-        written != 0 && written != rc::kExchangeFailed) {
+        written != rc::kP33717StatusOk && written != rc::kExchangeFailed) {
       return written;
     }
     report(kProgressSent);
@@ -211,19 +212,19 @@ class ApplySequence {
   const DeviceRecord& r_;
   std::uint16_t wake_wait_;
   std::uint16_t timeout_;
-  const int& ttl_;
-  ProgressCallback progress_;
-  ResultCode refusal_ = 0;
-  static constexpr ResultCode kNotAsked = rc::kZero;
-  ResultCode confirmed_v4_ = kNotAsked;
-  ResultCode confirmed_v6_ = kNotAsked;
+  int ttl_;
+  ProgressReporter progress_;
+  std::optional<ResultCode> refusal_;
+  // The answers of the identity check, once asked.
+  std::optional<ResultCode> confirmed_v4_;
+  std::optional<ResultCode> confirmed_v6_;
 };
 
 }  // namespace
 
 ResultCode device_apply_settings(const SettingsWriteSteps& steps, const char* ipv4, const char* ipv6,
                                  const DeviceRecord* edited, std::uint16_t wake_wait, std::uint16_t timeout,
-                                 const int& wakeup_ttl, ProgressCallback progress) {
+                                 int wakeup_ttl, const ProgressReporter& progress) {
   clear_cancel();
   if (edited == nullptr) return rc::kInvalidArgument;
   return ApplySequence(steps, ipv4, ipv6, *edited, wake_wait, timeout, wakeup_ttl, progress).run();
@@ -232,8 +233,9 @@ ResultCode device_apply_settings(const SettingsWriteSteps& steps, const char* ip
 ResultCode device_apply_settings(const char* ipv4, const char* ipv6, const DeviceRecord* edited,
                                  std::uint16_t wake_wait, std::uint16_t timeout, const int& wakeup_ttl,
                                  ProgressCallback progress) {
+  const ProgressReporter reporter = progress != nullptr ? ProgressReporter(progress) : ProgressReporter();
   return device_apply_settings(library_settings_write_steps(), ipv4, ipv6, edited, wake_wait, timeout, wakeup_ttl,
-                               progress);
+                               reporter);
 }
 
 }  // namespace devlib

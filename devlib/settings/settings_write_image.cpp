@@ -18,7 +18,7 @@ void put_address(P33717Message& image, std::size_t offset, int family, const std
   const std::size_t size = family == AF_INET ? 4 : kSize;
   std::array<std::uint8_t, kSize> bytes{};
   const std::string copy(field_text(text));
-  if (addr_text_to_bytes(family, copy.c_str(), bytes.data()) != 0) bytes.fill(0);
+  if (addr_text_to_bytes(family, copy.c_str(), bytes.data()) != rc::kAddressConverted) bytes.fill(0);
   std::copy_n(bytes.begin(), size, image.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 

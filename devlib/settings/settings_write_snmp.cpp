@@ -26,7 +26,7 @@ SnmpCodeGroup netware_appletalk_group(const DeviceRecord& r, const DeviceRecord&
     }
   }
   if (r.appletalk_state != q.appletalk_state) {
-    group.push_back(r.appletalk_state == 2 ? V::kAppletalkOn : V::kAppletalkOff);
+    group.push_back(r.appletalk_state == kAppletalkStateOn ? V::kAppletalkOn : V::kAppletalkOff);
   }
   return group;
 }

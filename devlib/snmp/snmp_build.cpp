@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devlib/config/library_config.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/platform/address_text.h"
 #include "devlib/snmp/snmp_ber.h"
 #include "devlib/snmp/snmp_catalogue.h"
@@ -16,13 +17,12 @@
 namespace devlib {
 namespace {
 
+// Requests carry a community and may carry a scrambled password: the
+// scratch buffers they pass through are wiped before they are released.
 using Bytes = std::vector<std::uint8_t>;
 
 void append(Bytes& out, const Bytes& bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
 
-// Requests carry a community and may carry a scrambled password: the
-// scratch buffers they pass through are wiped before they are released.
-void wipe(Bytes& bytes) { ::explicit_bzero(bytes.data(), bytes.size()); }
 void append_text(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
 enum class SequenceForm { kTwoByte, kOneByte };
@@ -40,7 +40,7 @@ void append_varbind(Bytes& out, std::string_view oid, const Bytes& value, Sequen
     snmp_append_length82(out, inner.size());
   }
   append(out, inner);
-  wipe(inner);
+  wipe_secret(inner);
 }
 
 Bytes get_value_bytes(SnmpGetValue value) {
@@ -58,7 +58,9 @@ Bytes address_value(int family, std::string_view text) {
   std::uint8_t bytes[16] = {};
   const std::string zero_terminated(text);
   // A text that does not convert is sent as all-zero bytes.
-  if (addr_text_to_bytes(family, zero_terminated.c_str(), bytes) != 0) std::fill(std::begin(bytes), std::end(bytes), 0);
+  if (addr_text_to_bytes(family, zero_terminated.c_str(), bytes) != rc::kAddressConverted) {
+    std::fill(std::begin(bytes), std::end(bytes), 0);
+  }
   Bytes value{family == AF_INET ? kBerIpAddress : kBerOctetString, static_cast<std::uint8_t>(size)};
   value.insert(value.end(), bytes, bytes + size);
   return value;
@@ -99,7 +101,7 @@ void append_set_varbind(Bytes& out, const SnmpVarSpec& spec, const DeviceRecord*
       Bytes value{kBerOctetString, static_cast<std::uint8_t>(text.size())};
       append_text(value, text);
       append_varbind(out, spec.set_oid, value, form);
-      wipe(value);
+      wipe_secret(value);
       return;
     }
   }
@@ -118,7 +120,7 @@ constexpr Framing kGetFraming{snmp_append_length82, kGetRequestId};
 constexpr Framing kSetFraming{snmp_append_length81, kSetRequestId};
 
 // Version, community and PDU around a finished binding list.
-Bytes wrap(const Framing& framing, std::uint8_t pdu_type, const std::string& community, const Bytes& varbinds) {
+Bytes wrap(const Framing& framing, std::uint8_t pdu_type, std::string_view community, const Bytes& varbinds) {
   // Room for the whole message up front: no reallocation leaves a copy behind.
   constexpr std::size_t kHeaderRoom = 32;
   Bytes list;
@@ -146,9 +148,9 @@ Bytes wrap(const Framing& framing, std::uint8_t pdu_type, const std::string& com
   message.push_back(kBerSequence);
   framing.append_length(message, message_content.size());
   append(message, message_content);
-  wipe(list);
-  wipe(pdu_content);
-  wipe(message_content);
+  wipe_secret(list);
+  wipe_secret(pdu_content);
+  wipe_secret(message_content);
   return message;
 }
 
@@ -160,11 +162,31 @@ Bytes wrap_set(const Bytes& varbinds) {
   return wrap(kSetFraming, kPduSetRequest, library_config().write_community, varbinds);
 }
 
+// The variables of the identification request, in order; the wake-up asks
+// for the first four.
+constexpr std::string_view kIdentityOids[] = {
+    "1.3.6.1.2.1.2.2.1.6.1",               // ifPhysAddress.1
+    "1.3.6.1.2.1.1.2.0",                   // sysObjectID.0
+    "1.3.6.1.4.1.1602.1.1.1.1.0",          // model name
+    "1.3.6.1.4.1.1602.1.3.3.1.2.1.1.2.1",  // configured IPv4 address
+    "1.3.6.1.4.1.1602.1.1.1.2.0",          // device name
+    "1.3.6.1.2.1.1.6.0",                   // sysLocation.0
+};
+
+// A length the short form carries in one byte.
+constexpr std::size_t kMaxOneByteLength = 127;
+
+Bytes null_varbinds(std::span<const std::string_view> oids) {
+  Bytes varbinds;
+  for (std::string_view oid : oids) append_varbind(varbinds, oid, {kBerNull, 0x00}, SequenceForm::kTwoByte);
+  return varbinds;
+}
+
 std::size_t store(Bytes message, SnmpBuffer& out) {
   out.fill(0);
   const std::size_t length = message.size() > out.size() ? 0 : message.size();
   std::copy_n(message.begin(), length, out.begin());
-  wipe(message);
+  wipe_secret(message);
   return length;
 }
 
@@ -181,7 +203,7 @@ std::size_t snmp_build_get(std::span<const SnmpVarCode> codes, SnmpBuffer& out) 
     exact_instance = exact_instance || spec->forces_get_request;
   }
   const std::size_t length = store(wrap_get(exact_instance ? kPduGetRequest : kPduGetNextRequest, varbinds), out);
-  wipe(varbinds);
+  wipe_secret(varbinds);
   return length;
 }
 
@@ -191,7 +213,7 @@ std::size_t snmp_build_set(std::span<const SnmpVarCode> codes, const DeviceRecor
     if (const SnmpVarSpec* spec = snmp_var_spec(code)) append_set_varbind(varbinds, *spec, record);
   }
   const std::size_t length = store(wrap_set(varbinds), out);
-  wipe(varbinds);
+  wipe_secret(varbinds);
   return length;
 }
 
@@ -203,22 +225,19 @@ std::vector<std::uint8_t> snmp_build_text_set(SnmpVarCode which, std::string_vie
   Bytes varbind;
   append_varbind(varbind, snmp_var_spec(which)->set_oid, value, SequenceForm::kOneByte);
   Bytes message = wrap_set(varbind);
-  wipe(varbind);
+  wipe_secret(varbind);
   return message;
 }
 
 std::vector<std::uint8_t> snmp_build_identify_request() {
-  static constexpr std::string_view kIdentityOids[] = {
-      "1.3.6.1.2.1.2.2.1.6.1",               // ifPhysAddress.1
-      "1.3.6.1.2.1.1.2.0",                   // sysObjectID.0
-      "1.3.6.1.4.1.1602.1.1.1.1.0",          // model name
-      "1.3.6.1.4.1.1602.1.3.3.1.2.1.1.2.1",  // configured IPv4 address
-      "1.3.6.1.4.1.1602.1.1.1.2.0",          // device name
-      "1.3.6.1.2.1.1.6.0",                   // sysLocation.0
-  };
-  Bytes varbinds;
-  for (std::string_view oid : kIdentityOids) append_varbind(varbinds, oid, {kBerNull, 0x00}, SequenceForm::kTwoByte);
-  return wrap_get(kPduGetRequest, varbinds);
+  return wrap_get(kPduGetRequest, null_varbinds(kIdentityOids));
+}
+
+std::vector<std::uint8_t> snmp_build_wakeup_request(std::string_view community) {
+  if (community.size() > kMaxOneByteLength) return {};
+  constexpr std::size_t kWakeupVariables = 4;
+  return wrap(kGetFraming, kPduGetRequest, community,
+              null_varbinds(std::span(kIdentityOids).first(kWakeupVariables)));
 }
 
 }  // namespace devlib

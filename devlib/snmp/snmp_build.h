@@ -44,4 +44,10 @@ std::vector<std::uint8_t> snmp_build_text_set(SnmpVarCode which, std::string_vie
 // default community). Discovery broadcasts it; unicast callers send it too.
 std::vector<std::uint8_t> snmp_build_identify_request();
 
+// GetRequest for the first four variables of the identification request
+// with the given community (110 bytes with a 6-character one). The wake-up
+// broadcast sends it with the read community; its answers are not read.
+// Empty when the community does not fit a one-byte length.
+std::vector<std::uint8_t> snmp_build_wakeup_request(std::string_view community);
+
 }  // namespace devlib

@@ -76,7 +76,7 @@ void store_integer(SnmpVarCode code, std::uint8_t v, SnmpValueBlock& b) {
     case SnmpVarCode::kIpv6ManualPrefixLength: b.ipv6_manual_prefix_length = v; break;
     case SnmpVarCode::kIpv6Enabled: b.ipv6_enabled = v; break;
     case SnmpVarCode::kAppletalkRaw: b.appletalk = v; break;
-    case SnmpVarCode::kAppletalk: b.appletalk = v == 1 ? 2 : 0; break;
+    case SnmpVarCode::kAppletalk: b.appletalk = v == kSwitchOn ? kAppletalkStateOn : kAppletalkStateOff; break;
     case SnmpVarCode::kNetwareFrameCode: b.netware_frame_code = v; break;
     case SnmpVarCode::kNetwareEnabled: b.netware_enabled = v; break;
     case SnmpVarCode::kExtValue: b.ext_value = v; break;

@@ -30,9 +30,11 @@ struct IdentityEntry {
 };
 
 // The summary that confirms a name or location write.
+inline constexpr std::uint8_t kReadbackComplete = 2;
+
 struct ReadbackEntry {
   MacAddress mac_address{};
-  std::uint8_t state = 0;  // 2 once complete (set by the read-back)
+  std::uint8_t state = 0;  // kReadbackComplete once complete (set by the read-back)
   std::array<char, 128> product_name{};
   std::array<char, 32> machine_name{};
   std::array<std::uint8_t, 4> ipv4_address{};

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "devlib/core/byte_reader.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/platform/network_checks.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/snmp/snmp_ber.h"
@@ -31,30 +32,14 @@ struct AddrInfoDeleter {
 };
 using AddrInfoPtr = std::unique_ptr<addrinfo, AddrInfoDeleter>;
 
-// The numeric text of an IPv6 sender (with its zone for link-local), when
-// it fits the field.
-void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender) {
-  std::array<char, NI_MAXHOST> host{};
-  if (::getnameinfo(reinterpret_cast<const sockaddr*>(&from), sizeof(sockaddr_in6), host.data(), host.size(), nullptr,
-                    0, NI_NUMERICHOST) == 0 &&
-      std::strlen(host.data()) < sender.size()) {
-    set_field_text(sender, host.data());
-  }
-}
-
 // A reply may carry the scrambled password; its area is wiped when released.
 struct Reply {
   std::vector<std::uint8_t> area;
   std::size_t length = 0;
   std::span<const std::uint8_t> bytes() const { return std::span(area).first(length); }
-  ~Reply() { ::explicit_bzero(area.data(), area.size()); }
+  ~Reply() { wipe_secret(area); }
 };
 
-// A request carries the community and may carry the scrambled password.
-struct WipeMessage {
-  SnmpBuffer& message;
-  ~WipeMessage() { ::explicit_bzero(message.data(), message.size()); }
-};
 
 // Waits once, to one deadline, for the request's own reply on a connected
 // socket: datagrams that are no GetResponse with the request's id (stray,
@@ -146,15 +131,6 @@ ResultCode decode_get(std::span<const SnmpVarCode> codes, std::span<const std::u
   return result;
 }
 
-// The error-status is found by walking the header rather than at a fixed
-// offset, so another community length cannot move it. A datagram that is
-// no readable reply is not taken as a confirmation.
-ResultCode check_set_reply(std::span<const std::uint8_t> reply) {
-  ByteReader reader(reply);
-  const auto header = snmp_walk_reply_header(reader);
-  if (!header || header->error_status_set) return rc::kSnmpErrorStatus;
-  return rc::kSuccess;
-}
 
 // The parts common to every GET, SET and identification; `family` picks the
 // exchange.
@@ -170,7 +146,8 @@ ResultCode exchange(Family family, const char* address, std::span<const std::uin
 ResultCode get(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
                SnmpValueBlock& block, std::uint16_t port) {
   SnmpBuffer message{};
-  const WipeMessage wipe_message{message};
+  // A request carries the community and may carry the scrambled password.
+  const WipeOnExit wipe_message(message);
   const std::size_t length = snmp_build_get(codes, message);
   Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
   const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
@@ -181,15 +158,24 @@ ResultCode get(Family family, const char* address, std::span<const SnmpVarCode> 
 ResultCode set(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
                const DeviceRecord* record, std::uint16_t port) {
   SnmpBuffer message{};
-  const WipeMessage wipe_message{message};
+  // A request carries the community and may carry the scrambled password.
+  const WipeOnExit wipe_message(message);
   const std::size_t length = snmp_build_set(codes, record, message);
   Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
   const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
   if (r != rc::kSuccess) return r;
-  return check_set_reply(reply.bytes());
+  return snmp_set_reply_accepted(reply.bytes()) ? rc::kSuccess : rc::kSnmpErrorStatus;
 }
 
 }  // namespace
+
+bool snmp_set_reply_accepted(std::span<const std::uint8_t> reply) {
+  // The error-status is found by walking the header rather than at a fixed
+  // offset, so another community length cannot move it.
+  ByteReader reader(reply);
+  const auto header = snmp_walk_reply_header(reader);
+  return header && !header->error_status_set;
+}
 
 ResultCode snmp_send_v4(int fd, const char* address, std::span<const std::uint8_t> message, std::uint16_t port) {
   sockaddr_in to{};
@@ -199,26 +185,6 @@ ResultCode snmp_send_v4(int fd, const char* address, std::span<const std::uint8_
   const ssize_t sent =
       ::sendto(fd, message.data(), message.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
   if (sent < 0 || static_cast<std::size_t>(sent) != message.size()) return rc::kSendFailed;
-  return rc::kSuccess;
-}
-
-ResultCode snmp_wait_reply_v6(int fd, std::uint16_t timeout, std::span<std::uint8_t> area, std::size_t* received,
-                              Ipv6Text* sender) {
-  const ResultCode ready = udp_wait_readable(fd, timeout * 1000);
-  if (ready != rc::kSuccess) return ready;
-  std::fill(area.begin(), area.end(), 0);
-  sockaddr_storage from{};
-  socklen_t from_len = sizeof from;
-  // MSG_TRUNC reports the datagram's real length, so one longer than the
-  // area is refused rather than read cut off.
-  const ssize_t n =
-      ::recvfrom(fd, area.data(), area.size(), MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &from_len);
-  if (n <= 0 || static_cast<std::size_t>(n) > area.size()) {
-    std::fill(area.begin(), area.end(), 0);
-    return rc::kReceiveFailed;
-  }
-  if (received != nullptr) *received = static_cast<std::size_t>(n);
-  if (sender != nullptr) store_sender_text(from, *sender);
   return rc::kSuccess;
 }
 

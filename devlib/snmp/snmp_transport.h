@@ -52,6 +52,9 @@ ResultCode snmp_identify_v4(const char* address, std::uint16_t timeout, Identity
 ResultCode snmp_identify_v6(const char* address, std::uint16_t timeout, IdentityEntry& entry,
                             std::uint16_t port = kSnmpPort);
 
+// Whether a SET's reply confirms the SET: a readable SNMP reply whose
+// error-status is 0. A datagram that is no readable reply confirms nothing.
+bool snmp_set_reply_accepted(std::span<const std::uint8_t> reply);
 // The exchange under every IPv4 request, for callers that read the reply
 // themselves: the reply's bytes into `area`, their number into `received`.
 // 1; 208 no dotted IPv4 text or send failed; 224 no single host; 201, 206,
@@ -64,12 +67,5 @@ ResultCode snmp_request_v4(const char* address, std::span<const std::uint8_t> me
 // text must not turn into a broadcast).
 ResultCode snmp_send_v4(int fd, const char* address, std::span<const std::uint8_t> message,
                         std::uint16_t port = kSnmpPort);
-
-// Waits up to `timeout` seconds for one datagram on an IPv6 socket and
-// receives it into the zeroed area. 1; 1000 nothing in time; 210 the wait
-// failed; 212 empty, failed or longer than the area. `received` gets the
-// datagram length; `sender` (if given) the sender's numeric address text.
-ResultCode snmp_wait_reply_v6(int fd, std::uint16_t timeout, std::span<std::uint8_t> area, std::size_t* received,
-                              Ipv6Text* sender);
 
 }  // namespace devlib

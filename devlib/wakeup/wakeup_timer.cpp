@@ -1,6 +1,5 @@
 #include "devlib/wakeup/wakeup_timer.h"
 
-#include <arpa/inet.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -15,32 +14,15 @@
 #include "devlib/config/library_config.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/slp/slp_wakeup.h"
+#include "devlib/snmp/snmp_build.h"
+#include "devlib/snmp/snmp_transport.h"
 
 namespace devlib {
 namespace {
 
-constexpr std::uint16_t kSnmpPort = 161;
+constexpr const char* kLimitedBroadcast = "255.255.255.255";
 // The first burst goes out at once (10 microseconds after the start).
 constexpr long kFirstBurstNs = 10'000;
-
-// Everything of the request after the community: GetRequest-PDU (length 91),
-// request-id 1, error-status 0, error-index 0 and four bindings with NULL
-// values (ifPhysAddress.1, sysObjectID.0 and two private identity variables).
-constexpr std::array<std::uint8_t, 95> kWakeupPdu = {
-    0xA0, 0x82, 0x00, 0x5B,                                      // GetRequest-PDU, length 91
-    0x02, 0x01, 0x01, 0x02, 0x01, 0x00, 0x02, 0x01, 0x00,        // request-id, error-status, error-index
-    0x30, 0x82, 0x00, 0x4E,                                      // bindings, length 78
-    0x30, 0x82, 0x00, 0x0E, 0x06, 0x0A, 0x2B, 0x06, 0x01, 0x02,  // ifPhysAddress.1
-    0x01, 0x02, 0x02, 0x01, 0x06, 0x01, 0x05, 0x00,              //
-    0x30, 0x82, 0x00, 0x0C, 0x06, 0x08, 0x2B, 0x06, 0x01, 0x02,  // sysObjectID.0
-    0x01, 0x01, 0x02, 0x00, 0x05, 0x00,                          //
-    0x30, 0x82, 0x00, 0x10, 0x06, 0x0C, 0x2B, 0x06, 0x01, 0x04,  // 1.3.6.1.4.1.1602.1.1.1.1.0
-    0x01, 0x8C, 0x42, 0x01, 0x01, 0x01, 0x01, 0x00, 0x05, 0x00,  //
-    0x30, 0x82, 0x00, 0x14, 0x06, 0x10, 0x2B, 0x06, 0x01, 0x04,  // 1.3.6.1.4.1.1602.1.3.3.1.2.1.1.2.1
-    0x01, 0x8C, 0x42, 0x01, 0x03, 0x03, 0x01, 0x02, 0x01, 0x01,  //
-    0x02, 0x01, 0x05, 0x00,
-};
-constexpr std::size_t kMaxShortLength = 127;
 
 WakeupTimer& process_timer() {
   static WakeupTimer timer(std::string(kWakeupTimerName), kvt_lib_wakeup_broadcast,
@@ -50,30 +32,13 @@ WakeupTimer& process_timer() {
 
 }  // namespace
 
-std::vector<std::uint8_t> build_wakeup_request(std::string_view community) {
-  if (community.size() > kMaxShortLength) return {};
-  const std::size_t content = 3 + 2 + community.size() + kWakeupPdu.size();
-  std::vector<std::uint8_t> out;
-  out.reserve(4 + content);
-  out.insert(out.end(), {0x30, 0x82, static_cast<std::uint8_t>(content >> 8), static_cast<std::uint8_t>(content)});
-  out.insert(out.end(), {0x02, 0x01, 0x00});  // version SNMPv1
-  out.insert(out.end(), {0x04, static_cast<std::uint8_t>(community.size())});
-  out.insert(out.end(), community.begin(), community.end());
-  out.insert(out.end(), kWakeupPdu.begin(), kWakeupPdu.end());
-  return out;
-}
-
 void kvt_lib_wakeup_broadcast() {
-  const std::vector<std::uint8_t> request = build_wakeup_request(library_config().read_community);
+  const std::vector<std::uint8_t> request = snmp_build_wakeup_request(library_config().read_community);
   if (request.empty()) return;
   UniqueFd fd = udp_open(AF_INET);
   if (!fd) return;
   if (udp_setup_broadcast(fd.get()) != rc::kSuccess) return;
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(kSnmpPort);
-  to.sin_addr.s_addr = htonl(INADDR_BROADCAST);
-  (void)::sendto(fd.get(), request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  (void)snmp_send_v4(fd.get(), kLimitedBroadcast, request);
 }
 
 WakeupTimer::WakeupTimer(std::string name, SnmpSend snmp_send, SlpSend slp_send)

@@ -23,11 +23,6 @@ namespace devlib {
 // never send wake-ups side by side.
 inline constexpr std::string_view kWakeupTimerName = "kvt_lib_wakeup_timer";
 
-// The wake-up SNMP GetRequest for a read community: 110 bytes with a
-// 6-character community, the outer length following other lengths. Empty
-// when the community does not fit a one-byte length.
-std::vector<std::uint8_t> build_wakeup_request(std::string_view community);
-
 // Sends the wake-up request with the configured read community to
 // 255.255.255.255 port 161. Failures are ignored: a wake-up is best effort.
 void kvt_lib_wakeup_broadcast();

@@ -37,6 +37,7 @@
 #include "devlib/core/result_code.h"
 #include "devlib/slp/slp_messages.h"
 #include "devlib/slp/slp_search_options.h"
+#include "devlib/snmp/snmp_build.h"
 #include "devlib/wakeup/wakeup_timer.h"
 
 extern char** environ;
@@ -293,7 +294,7 @@ class SimLog {
 
 // The simulator writes communities into its log as asterisks of the same length.
 std::string snmp_wakeup_hex() {
-  return hex_of(build_wakeup_request(std::string(library_config().read_community.size(), '*')));
+  return hex_of(snmp_build_wakeup_request(std::string(library_config().read_community.size(), '*')));
 }
 std::string slp_wakeup_hex() { return hex_of(slp_wakeup_request()); }
 

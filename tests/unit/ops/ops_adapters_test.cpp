@@ -37,7 +37,9 @@ struct FakeLibrary {
   std::string device_password;
   bool has_password = true;
   int seen_ttl = -1;
-  devlib::ProgressCallback seen_progress = nullptr;
+  std::string seen_settings_path;
+  // Percentages the fake write reports as it goes.
+  std::vector<int> write_progress;
 
   static int next(std::deque<int>& script) {
     const int r = script.front();
@@ -67,11 +69,13 @@ struct FakeLibrary {
       return next(confirm_results);
     };
     c.apply_settings = [this](const char* a4, const char* a6, DeviceRecord&, std::uint16_t w, std::uint16_t t,
-                              const int& ttl, devlib::ProgressCallback progress) {
+                              int ttl, const devlib::ProgressReporter& progress) {
       log.push_back(std::string("apply ") + (a4 ? a4 : "-") + " " + (a6 ? a6 : "-") + " " + std::to_string(w) + " " +
                     std::to_string(t));
       seen_ttl = ttl;
-      seen_progress = progress;
+      if (progress) {
+        for (const int percent : write_progress) progress(percent);
+      }
       return next(apply_results);
     };
     c.ping = [this](const char* address, std::uint16_t, std::uint16_t) {
@@ -86,7 +90,11 @@ struct FakeLibrary {
       log.push_back("wakeup " + std::to_string(ttl));
       return 1;
     };
-    c.model_has_password = [this](const DeviceRecord&) { return has_password; };
+    c.model_has_password = [this](const std::string& path, const DeviceRecord&) {
+      seen_settings_path = path;
+      return has_password;
+    };
+    c.settings_path = [] { return std::string("/opt/qolmax/qolmax.ini"); };
     c.retry_wait = [this] { log.push_back("wait"); };
     return c;
   }
@@ -121,9 +129,9 @@ class Adapters : public ::testing::Test {
 };
 
 TEST_F(Adapters, ReachingRulePrefersIpv4ThenIpv6) {
-  EXPECT_EQ(ops::reach_device(reached_v4())->family, ops::kFamilyIpv4);
+  EXPECT_EQ(ops::reach_device(reached_v4())->family, devlib::AddressFamily::kIpv4);
   EXPECT_EQ(ops::reach_device(reached_v4())->address, "198.18.1.1");
-  EXPECT_EQ(ops::reach_device(reached_v6_only())->family, ops::kFamilyIpv6);
+  EXPECT_EQ(ops::reach_device(reached_v6_only())->family, devlib::AddressFamily::kIpv6);
   EXPECT_EQ(ops::reach_device(reached_v6_only())->address, "2001:db8::101");
   DeviceRecord none = reached_v4();
   none.address_status = 1;
@@ -225,6 +233,7 @@ TEST_F(Adapters, PasswordNeededAsksOnlyWhenTheEmptyPasswordFails) {
     fake.read_results = c.reads;
     EXPECT_EQ(adapters().password_needed(&c.record), c.outcome);
   }
+  EXPECT_EQ(fake.seen_settings_path, "/opt/qolmax/qolmax.ini") << "the model lists of the given settings file";
   EXPECT_EQ(adapters().password_needed(nullptr), kCancelled);
 }
 
@@ -349,8 +358,6 @@ TEST_F(Adapters, WritesWaitForTheAddressToBeConfirmed) {
 struct FakeDocument : ops::DocumentHooks {
   std::vector<std::string> log;
   DeviceRecord last;
-  static void progress(int) {}
-  devlib::ProgressCallback progress_callback() override { return &FakeDocument::progress; }
   void report_progress(int percent) override { log.push_back("progress " + std::to_string(percent)); }
   void set_shown_family(int family) override { log.push_back("family " + std::to_string(family)); }
   void replace_record(const DeviceRecord& r) override {
@@ -371,15 +378,18 @@ TEST_F(Adapters, ApplyUpdatesTheListsOnlyAfterSuccess) {
   edited.appletalk_state = 2;
   edited.ipv6_enabled = 1;
   edited.ipv6_manual_enabled = 2;
+  fake.write_progress = {60, 90};
   EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", "2001:db8::101", 4), kDone);
-  EXPECT_EQ(doc.log, (std::vector<std::string>{"family 4", "replace", "mirror 4", "progress 50", "idle", "reselect"}));
+  // The write reports through the document while it runs.
+  EXPECT_EQ(doc.log, (std::vector<std::string>{"family 4", "progress 60", "progress 90", "replace", "mirror 4",
+                                               "progress 50", "idle", "reselect"}));
   EXPECT_EQ(doc.last.address_status, 3);
   EXPECT_EQ(doc.last.ipv6_reach, 3);
   EXPECT_EQ(edited.ipv6_auto_flag, 1);
-  EXPECT_EQ(fake.seen_progress, &FakeDocument::progress);
   EXPECT_EQ(fake.log, (std::vector<std::string>{"apply 198.18.1.1 2001:db8::101 10 3"}));
 
   doc.log.clear();
+  fake.write_progress.clear();
   fake.apply_results = {600};
   DeviceRecord again = stored;
   EXPECT_EQ(adapters().apply_device_settings(stored, again, &doc, "198.18.1.1", nullptr, 4), 10);
@@ -422,7 +432,7 @@ TEST_F(Adapters, ResetMarksTheRecordAndMirrorsWithClearing) {
   set_field_text(r.ipv6_stateless_addresses[1], "2001:db8::1:0:0:2");
   r.ipv4_method_flags = 4;
   r.ipv6_enabled = 1;
-  EXPECT_EQ(adapters().reset_device(&doc, ops::kFamilyIpv6, r), kDone);
+  EXPECT_EQ(adapters().reset_device(&doc, devlib::kFamilyCodeIpv6, r), kDone);
   EXPECT_EQ(r.ipv6_enabled, 2);
   EXPECT_EQ(r.address_status, 3);
   EXPECT_EQ(r.ipv6_reach, 3);
@@ -436,7 +446,7 @@ TEST_F(Adapters, ResetMarksTheRecordAndMirrorsWithClearing) {
   doc.log.clear();
   fake.reset_results = {1000, 1000};
   DeviceRecord silent = reached_v4();
-  EXPECT_EQ(adapters().reset_device(&doc, ops::kFamilyIpv4, silent), kNoAnswer);
+  EXPECT_EQ(adapters().reset_device(&doc, devlib::kFamilyCodeIpv4, silent), kNoAnswer);
   EXPECT_EQ(silent, reached_v4());
   EXPECT_EQ(doc.log, (std::vector<std::string>{"idle"}));
 }

@@ -193,7 +193,7 @@ TEST_P(SearchChecks, Ipv6UnspecifiedAndEmptyCandidatesAreNeverSent) {
   set_field_text(r.ipv6_stateless_addresses[1], "");
   FakePrinters fake;
   fake.answering = {"::"};
-  EXPECT_EQ(search_choose_ipv6_address(r, 1, fake.transport()), rc::kZero);
+  EXPECT_EQ(search_choose_ipv6_address(r, 1, fake.transport()), rc::kNoCandidateAnswered);
   for (const auto& a : fake.asked()) EXPECT_TRUE(a != "::" && !a.empty()) << a;
   EXPECT_EQ(fake.asked().size(), 7u);  // four usable stateless, DHCPv6, manual, link-local
 }

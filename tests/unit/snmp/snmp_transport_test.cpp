@@ -293,33 +293,5 @@ TEST_F(SnmpTransport, OneDatagramPerRequest) {
   EXPECT_EQ(received(2).size(), 1u);
 }
 
-TEST(SnmpWaitReplyV6, ReportsSenderAndLength) {
-  UniqueFd rx = udp_open(AF_INET6);
-  UniqueFd tx = udp_open(AF_INET6);
-  ASSERT_TRUE(rx && tx);
-  sockaddr_in6 a{};
-  a.sin6_family = AF_INET6;
-  a.sin6_addr = in6addr_loopback;
-  ASSERT_EQ(::bind(rx.get(), reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  socklen_t len = sizeof a;
-  ASSERT_EQ(::getsockname(rx.get(), reinterpret_cast<sockaddr*>(&a), &len), 0);
-
-  std::array<std::uint8_t, 8> area{};
-  std::size_t received = 0;
-  Ipv6Text sender{};
-  EXPECT_EQ(snmp_wait_reply_v6(rx.get(), 0, area, &received, &sender), 1000);
-
-  const std::uint8_t five[] = {1, 2, 3, 4, 5};
-  ASSERT_EQ(::sendto(tx.get(), five, sizeof five, 0, reinterpret_cast<sockaddr*>(&a), sizeof a), 5);
-  EXPECT_EQ(snmp_wait_reply_v6(rx.get(), 1, area, &received, &sender), 1);
-  EXPECT_EQ(received, 5u);
-  EXPECT_EQ(field_text(sender), "::1");
-  EXPECT_EQ(area, (std::array<std::uint8_t, 8>{1, 2, 3, 4, 5, 0, 0, 0}));
-
-  const std::array<std::uint8_t, 9> nine{};
-  ASSERT_EQ(::sendto(tx.get(), nine.data(), nine.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a), 9);
-  EXPECT_EQ(snmp_wait_reply_v6(rx.get(), 1, area, &received, nullptr), 212);
-}
-
 }  // namespace
 }  // namespace devlib

@@ -15,6 +15,7 @@
 
 #include "devlib/core/result_code.h"
 #include "devlib/slp/slp_search_options.h"
+#include "devlib/snmp/snmp_build.h"
 #include "devlib/wakeup/wakeup_timer.h"
 
 namespace devlib {
@@ -186,7 +187,7 @@ const std::vector<std::uint8_t> kDocumentedRequest = {
 
 TEST(WakeupRequest, DefaultCommunityGivesTheDocumentedBytes) {
   ASSERT_EQ(kDocumentedRequest.size(), 110u);
-  EXPECT_EQ(build_wakeup_request("opnrdz"), kDocumentedRequest);
+  EXPECT_EQ(snmp_build_wakeup_request("opnrdz"), kDocumentedRequest);
 }
 
 TEST(WakeupRequest, OtherCommunityLengthsAdjustTheOuterLength) {
@@ -194,14 +195,14 @@ TEST(WakeupRequest, OtherCommunityLengthsAdjustTheOuterLength) {
   const std::vector<std::uint8_t> tail(kDocumentedRequest.begin() + tail_from, kDocumentedRequest.end());
   for (const std::string& community : {std::string(), std::string("pub"), std::string(64, 'c'), std::string(127, 'k')}) {
     SCOPED_TRACE(community.size());
-    const auto req = build_wakeup_request(community);
+    const auto req = snmp_build_wakeup_request(community);
     ASSERT_EQ(req.size(), 104 + community.size());
     EXPECT_EQ((req[2] << 8 | req[3]), static_cast<int>(req.size() - 4)) << "outer length covers the rest";
     EXPECT_EQ(req[8], community.size());
     EXPECT_EQ(std::string(req.begin() + 9, req.begin() + 9 + static_cast<long>(community.size())), community);
     EXPECT_EQ(std::vector<std::uint8_t>(req.begin() + 9 + static_cast<long>(community.size()), req.end()), tail);
   }
-  EXPECT_TRUE(build_wakeup_request(std::string(128, 'x')).empty()) << "no long-form length for a community";
+  EXPECT_TRUE(snmp_build_wakeup_request(std::string(128, 'x')).empty()) << "no long-form length for a community";
 }
 
 }  // namespace
