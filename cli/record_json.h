@@ -24,7 +24,7 @@ std::optional<devlib::DeviceRecord> record_from_json(const nlohmann::json& objec
 
 std::string mac_text(const devlib::MacAddress& mac);
 
-// "00:80:92:00:00:01" or with '-' separators, either case.
+// "02:80:92:00:00:01" or with '-' separators, either case.
 std::optional<devlib::MacAddress> parse_mac(std::string_view text);
 
 // Serialises for output; bytes that are not valid UTF-8 (device names in

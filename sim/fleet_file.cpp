@@ -365,7 +365,7 @@ Printer read_printer(const Reader& r, const Node& n) {
   auto mac = r.member(n, "mac");
   if (!mac) r.fail(n.pointer, "printer without \"mac\"");
   auto parsed_mac = parse_mac(r.text(*mac, 17));
-  if (!parsed_mac) r.fail(mac->pointer, "\"mac\" must look like 00:80:92:00:00:01");
+  if (!parsed_mac) r.fail(mac->pointer, "\"mac\" must look like 02:80:92:00:00:01");
   p.mac = *parsed_mac;
   p.ipv4 = default_ipv4(p.mac);
   p.ipv6 = default_ipv6(p.mac);

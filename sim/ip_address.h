@@ -52,7 +52,7 @@ inline bool is_zero(const Ipv6Bytes& a) { return a == Ipv6Bytes{}; }
 // simulator ever puts on an interface.
 bool in_test_ranges(const IpAddress& a);
 
-// "00:80:92:00:00:01" (':' or '-' separators, either case).
+// "02:80:92:00:00:01" (':' or '-' separators, either case).
 std::optional<MacAddress> parse_mac(std::string_view text);
 // Upper case with ':' separators, as the log and the state dump show it.
 std::string mac_text(const MacAddress& mac);

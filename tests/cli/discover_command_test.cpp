@@ -21,7 +21,7 @@ using devlib::P33717Version;
 
 DeviceRecord printer(std::uint8_t last, const char* ipv4, const char* name) {
   DeviceRecord r{};
-  r.mac_address = {0x00, 0x80, 0x92, 0x00, 0x00, last};
+  r.mac_address = {0x02, 0x80, 0x92, 0x00, 0x00, last};
   devlib::set_field_text(r.ipv4_address, ipv4);
   devlib::set_field_text(r.product_name, "Varda LP-3200");
   devlib::set_padded_text(r.machine_name, name);
@@ -139,9 +139,9 @@ TEST(DiscoverCommand, TableShowsEachPrinterOnceWithItsVersion) {
   EXPECT_EQ(r.status, kExitOk);
   EXPECT_NE(r.out.find("MAC"), std::string::npos);
   const std::string rows = collapse_spaces(r.out);
-  EXPECT_NE(rows.find("00:80:92:00:00:01 198.18.1.1 Varda LP-3200 Printer-01 Lab 1 1.1\n"), std::string::npos)
+  EXPECT_NE(rows.find("02:80:92:00:00:01 198.18.1.1 Varda LP-3200 Printer-01 Lab 1 1.1\n"), std::string::npos)
       << r.out;
-  EXPECT_NE(rows.find("00:80:92:00:00:02 198.18.1.2 Varda LP-3200 Bad?]0;x?Name Lab 1 1.0\n"), std::string::npos)
+  EXPECT_NE(rows.find("02:80:92:00:00:02 198.18.1.2 Varda LP-3200 Bad?]0;x?Name Lab 1 1.0\n"), std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
   EXPECT_NE(r.out.find("2 printers found"), std::string::npos);
@@ -174,7 +174,7 @@ TEST(DiscoverCommand, JsonHasEveryFieldAndTheVersion) {
       "ipv6_gateway", "ipv6_gateway_prefix_length", "ipv6_access_address"};
   for (const std::string& f : fields) EXPECT_TRUE(p.contains(f)) << f;
   EXPECT_EQ(p.size(), fields.size() + 1);  // and the protocol version
-  EXPECT_EQ(p["mac_address"], "00:80:92:00:00:AB");
+  EXPECT_EQ(p["mac_address"], "02:80:92:00:00:AB");
   EXPECT_EQ(p["ipv4_address"], "198.18.1.9");
   EXPECT_EQ(p["machine_name_charset"], 17);
   EXPECT_EQ(p["ipv4_bootp"], 2);

@@ -23,7 +23,7 @@ SKIP = 77
 def run(cli, sig):
     pid, fd = pty.fork()
     if pid == 0:
-        os.execv(shutil.which("unshare"), ["unshare", "-n", cli, "passwd", "00:80:92:00:00:01"])
+        os.execv(shutil.which("unshare"), ["unshare", "-n", cli, "passwd", "02:80:92:00:00:01"])
     seen = b""
     end = time.monotonic() + 10
     while b"password: " not in seen and time.monotonic() < end:

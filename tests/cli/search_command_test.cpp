@@ -96,7 +96,7 @@ TEST(SearchCommandOptions, DefaultsAndGivenValuesReachTheSearch) {
 
 devlib::DeviceRecord printer(std::uint8_t last) {
   devlib::DeviceRecord r{};
-  r.mac_address = {0x00, 0x80, 0x92, 0x0a, 0xbc, last};
+  r.mac_address = {0x02, 0x80, 0x92, 0x0a, 0xbc, last};
   devlib::set_field_text(r.product_name, "Varda LP-3200");
   devlib::set_field_text(r.ipv4_address, "198.18.1.7");
   r.found_by = devlib::kFoundBySlp;
@@ -120,7 +120,7 @@ TEST(SearchCommandOutput, JsonCarriesResultAndEveryRecord) {
     const auto doc = nlohmann::json::parse(out);
     EXPECT_EQ(doc.at("result").get<int>(), c.result);
     ASSERT_EQ(doc.at("devices").size(), 2u);
-    EXPECT_EQ(doc["devices"][1]["mac_address"], "00:80:92:0A:BC:02");
+    EXPECT_EQ(doc["devices"][1]["mac_address"], "02:80:92:0A:BC:02");
     EXPECT_EQ(doc["devices"][1]["found_by"], 3);
     EXPECT_EQ(doc["devices"][1]["ipv4_address"], "198.18.1.7");
     if (c.status != kExitOk) {

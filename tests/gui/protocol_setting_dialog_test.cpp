@@ -35,7 +35,7 @@ namespace {
 // A printer as a search leaves it: answered over IPv4 and IPv6, fixed address.
 DeviceRecord answered_printer() {
   DeviceRecord r;
-  r.mac_address = {0x00, 0x80, 0x92, 0x01, 0x02, 0x03};
+  r.mac_address = {0x02, 0x80, 0x92, 0x01, 0x02, 0x03};
   devlib::set_padded_text(r.machine_name, "printer-1");
   devlib::set_padded_text(r.location, "floor 2");
   r.address_status = devlib::kReachAnswers;
@@ -49,7 +49,7 @@ DeviceRecord answered_printer() {
   r.ipv6_manual_enabled = devlib::kSwitchOff;
   r.dhcpv6_enabled = devlib::kSwitchOff;
   devlib::set_field_text(r.ipv6_stateless_addresses[0], "2001:db8::10");
-  devlib::set_field_text(r.ipv6_link_local_address, "fe80::280:92ff:fe01:203");
+  devlib::set_field_text(r.ipv6_link_local_address, "fe80::80:92ff:fe01:203");
   devlib::set_field_text(r.ipv6_access_address, "2001:db8::10");
   r.ipv6_manual_prefix_length = 64;
   r.netware_frame_type = 16;

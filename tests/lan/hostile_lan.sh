@@ -20,8 +20,8 @@ trap 'lan_peers_stop; rm -rf "$WORK"' EXIT
 REPLY_WAIT=1
 SLP_COMPLETION_WAIT=3
 SHORT=(--wake-wait 3 --reply-wait "$REPLY_WAIT" --slp-wait 1 --passes 1)
-TARGET=00:80:92:30:00:01   # the printer the impostor claims
-GOOD='["00:80:92:30:00:01","00:80:92:30:00:02","00:80:92:30:00:03","00:80:92:30:00:04"]'
+TARGET=02:80:92:30:00:01   # the printer the impostor claims
+GOOD='["02:80:92:30:00:01","02:80:92:30:00:02","02:80:92:30:00:03","02:80:92:30:00:04"]'
 # Memory the client may use under any class: a few times what it needs
 # without the peer (sanitizer builds need more of both).
 RSS_FACTOR=4
@@ -120,10 +120,10 @@ note "show, a settings write and a reset beside the peer (all classes)"
 peer_start all
 "$CLI" show --ipv4 198.18.30.2 --timeout 1 --wait 1 --json > "$WORK/show.json" 2> "$WORK/err"
 expect_eq "show exit status" 0 $?
-expect_eq "show MAC" 00:80:92:30:00:02 "$(jq -r '.devices[0].mac_address' "$WORK/show.json")"
-"$CLI" set 00:80:92:30:00:02 "${SHORT[@]}" --name Renamed-B > "$WORK/out" 2> "$WORK/err"
+expect_eq "show MAC" 02:80:92:30:00:02 "$(jq -r '.devices[0].mac_address' "$WORK/show.json")"
+"$CLI" set 02:80:92:30:00:02 "${SHORT[@]}" --name Renamed-B > "$WORK/out" 2> "$WORK/err"
 expect_eq "set exit status ($(tr '\n' ' ' < "$WORK/err"))" 0 $?
-"$CLI" reset 00:80:92:30:00:04 "${SHORT[@]}" --yes > "$WORK/out" 2> "$WORK/err"
+"$CLI" reset 02:80:92:30:00:04 "${SHORT[@]}" --yes > "$WORK/out" 2> "$WORK/err"
 expect_eq "reset exit status ($(tr '\n' ' ' < "$WORK/err"))" 0 $?
 # The claimed printer: whatever the outcome, nothing goes to the peer.
 "$CLI" set "$TARGET" "${SHORT[@]}" --name Renamed-A > "$WORK/out" 2> "$WORK/err"

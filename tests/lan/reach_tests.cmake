@@ -8,4 +8,5 @@ set_target_properties(reach_lan_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAK
 add_lan_test(NAME reach_lan
              FLEET fleets/basic.json
              TIMEOUT 300
+             LABELS reach
              COMMAND reach_lan_tests)

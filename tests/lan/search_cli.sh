@@ -33,17 +33,17 @@ Shared-B 1 1 198.18.20.5
 Sleeper 1 2 198.18.20.8
 Slp-Only 3 2 198.18.20.9
 TABLE
-expect_eq "MAC text" "00:80:92:20:00:01" "$(field All-Methods mac_address)"
+expect_eq "MAC text" "02:80:92:20:00:01" "$(field All-Methods mac_address)"
 expect_eq "secret never printed" null "$(field All-Methods password_scrambled)"
 expect_eq "unsupported absent" "" "$(field Unsupported mac_address)"
 expect_eq "v1.0 without SNMP absent" "" "$(field Old-No-Snmp mac_address)"
-expect_eq "IPv6 access" "2001:db8::280:92ff:fe20:1" "$(field All-Methods ipv6_access_address)"
+expect_eq "IPv6 access" "2001:db8::80:92ff:fe20:1" "$(field All-Methods ipv6_access_address)"
 
 note "search table"
 "$CLI" search "${SHORT[@]}" --passes 1 > "$WORK/table" 2>&1
 expect_eq "table exit status" 0 $?
 expect_eq "table count line" "7 printers found" "$(tail -n 1 "$WORK/table")"
-expect_eq "table row" 1 "$(grep -c '^00:80:92:20:00:09 .*198.18.20.9 .*Slp-Only' "$WORK/table")"
+expect_eq "table row" 1 "$(grep -c '^02:80:92:20:00:09 .*198.18.20.9 .*Slp-Only' "$WORK/table")"
 
 note "refused options never search"
 before=$(wc -l < "$QOLMAX_SIM_LOG")
@@ -65,7 +65,7 @@ expect_eq "message names the code" 1 "$(grep -c 606 "$WORK/err")"
 note "show"
 "$CLI" show --ipv4 198.18.20.1 --timeout 1 --wait 1 --json > "$WORK/show.json"
 expect_eq "show exit" 0 $?
-expect_eq "show MAC" "00:80:92:20:00:01" "$(jq -r '.devices[0].mac_address' "$WORK/show.json")"
+expect_eq "show MAC" "02:80:92:20:00:01" "$(jq -r '.devices[0].mac_address' "$WORK/show.json")"
 expect_eq "show mask" "255.254.0.0" "$(jq -r '.devices[0].subnet_mask' "$WORK/show.json")"
 expect_eq "show manual IPv6" "2001:db8::20:1" "$(jq -r '.devices[0].ipv6_manual_address' "$WORK/show.json")"
 "$CLI" show --ipv4 198.18.20.3 --timeout 1 --wait 1 > "$WORK/out" 2> "$WORK/err"

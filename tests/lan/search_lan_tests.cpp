@@ -132,12 +132,12 @@ TEST_F(SearchFleet, Ipv6AccessAddressIsTheFirstCandidateThatAnswers) {
   const DeviceRecord* all = printer("All-Methods");
   ASSERT_NE(all, nullptr);
   EXPECT_EQ(all->ipv6_reach, kReachAnswers);
-  EXPECT_EQ(field_text(all->ipv6_access_address), "2001:db8::280:92ff:fe20:1");
+  EXPECT_EQ(field_text(all->ipv6_access_address), "2001:db8::80:92ff:fe20:1");
   EXPECT_EQ(all->ipv6_auto_flag, 5);
   const DeviceRecord* slp = printer("Slp-Only");
   ASSERT_NE(slp, nullptr);
   EXPECT_EQ(slp->ipv6_reach, kReachAnswers);
-  EXPECT_EQ(field_text(slp->ipv6_access_address), "2001:db8::280:92ff:fe20:9");
+  EXPECT_EQ(field_text(slp->ipv6_access_address), "2001:db8::80:92ff:fe20:9");
 }
 
 TEST_F(SearchFleet, SilentSlpCompletionIsNotAskedAgain) {

@@ -33,13 +33,13 @@ while read -r mac ipv4 new_name; do
   expect_eq "$mac no restart after a name change" "" "$(sets_since "$m" "$ipv4" | grep -F "$RESTART")"
   expect_eq "$mac new name in a new search" "$new_name" "$(name_of "$mac")"
 done <<'TABLE'
-00:80:92:10:00:06 198.18.2.6 Renamed-v4
-00:80:92:10:00:01 198.18.2.1 Renamed-v6
+02:80:92:10:00:06 198.18.2.6 Renamed-v4
+02:80:92:10:00:01 198.18.2.1 Renamed-v6
 TABLE
 
 note "set of a printer the search does not find"
-"$CLI" set 00:80:92:10:99:99 "${SHORT[@]}" --name Nobody > "$WORK/out" 2> "$WORK/err"
+"$CLI" set 02:80:92:10:99:99 "${SHORT[@]}" --name Nobody > "$WORK/out" 2> "$WORK/err"
 expect_eq "unknown MAC fails" 1 $?
-expect_eq "message names the MAC" 1 "$(grep -c '00:80:92:10:99:99' "$WORK/err")"
+expect_eq "message names the MAC" 1 "$(grep -c '02:80:92:10:99:99' "$WORK/err")"
 
 finish

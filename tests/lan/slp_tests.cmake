@@ -6,7 +6,7 @@ target_link_libraries(slp_tshark_check PRIVATE devlib qolmax_warnings)
 set_target_properties(slp_tshark_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_test(NAME slp_attribute_request_dissects COMMAND slp_tshark_check)
 set_tests_properties(slp_attribute_request_dissects PROPERTIES
-  LABELS interop
+  LABELS "slp;interop"
   TIMEOUT 120
   SKIP_RETURN_CODE 77)
 

@@ -126,12 +126,12 @@ class StockAgent {
       << e("1.3.3.1.2.3.1.4.1") << " integer 1\n"
       << e("1.3.3.1.2.3.1.5.1") << " octet 20 01 0D B8 00 00 00 00 00 00 00 00 00 00 00 01\n"
       << e("1.3.3.1.2.3.1.6.1") << " integer 64\n"
-      << e("1.3.3.1.2.4.1.3.1.1") << " octet FE 80 00 00 00 00 00 00 02 80 92 FF FE 00 02 01\n"
+      << e("1.3.3.1.2.4.1.3.1.1") << " octet FE 80 00 00 00 00 00 00 00 80 92 FF FE 00 02 01\n"
       << e("1.3.3.1.2.5.1.3.1.1") << " octet 20 01 0D B8 00 00 00 00 00 00 00 00 00 00 00 02\n"
       << e("1.3.3.1.2.5.1.4.1.1") << " integer 64\n"
       << e("1.3.3.1.2.6.1.3.1.1") << " octet 20 01 0D B8 00 00 00 00 00 01 00 00 00 00 00 02\n"
       << ".1.3.6.1.2.1.4.21.1.7.0.0.0.0 ipaddress 198.18.0.1\n"
-      << ".1.3.6.1.2.1.2.2.1.6.1 octet 00 80 92 00 02 01\n";
+      << ".1.3.6.1.2.1.2.2.1.6.1 octet 02 80 92 00 02 01\n";
   }
   static inline int runs_ = 0;
   pid_t pid_ = -1;
@@ -171,7 +171,7 @@ TEST_F(SnmpClientSnmpd, SettingsReadFillsTheRecordWithTheConfiguredValues) {
   EXPECT_EQ(field_text(r.ipv6_manual_address), "2001:db8::2");
   EXPECT_EQ(r.ipv6_manual_prefix_length, 64);
   EXPECT_EQ(field_text(r.ipv6_stateless_addresses[0]), "2001:db8::1:0:0:2");
-  EXPECT_EQ(field_text(r.ipv6_link_local_address), "fe80::280:92ff:fe00:201");
+  EXPECT_EQ(field_text(r.ipv6_link_local_address), "fe80::80:92ff:fe00:201");
   EXPECT_EQ(snmp_read_ipv4_methods(kAgentV4, r), 1);  // BOOTP only
 }
 
@@ -183,7 +183,7 @@ TEST_F(SnmpClientSnmpd, IdentificationOverBothFamilies) {
     IdentityEntry entry{};
     const bool v6 = std::string(address).find(':') != std::string::npos;
     ASSERT_EQ(v6 ? snmp_identify_v6(address, 3, entry) : snmp_identify_v4(address, 3, entry), 1);
-    EXPECT_EQ(entry.mac_address, (MacAddress{0x00, 0x80, 0x92, 0x00, 0x02, 0x01}));
+    EXPECT_EQ(entry.mac_address, (MacAddress{0x02, 0x80, 0x92, 0x00, 0x02, 0x01}));
     EXPECT_EQ(field_text(entry.product_name), "Varda LP-3200");
     EXPECT_EQ(field_text(entry.ipv4_address), "198.18.0.2");
     EXPECT_EQ(field_text(entry.machine_name), "Stock-Agent");

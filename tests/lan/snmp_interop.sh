@@ -64,7 +64,7 @@ note "snmpget of every catalogue variable"
 catalogue=(
   "1.3.6.1.2.1.1.2.0|.1.3.6.1.4.1.1602.4.3"
   "1.3.6.1.2.1.1.6.0|$(hex 'Lab 1')"
-  "1.3.6.1.2.1.2.2.1.6.1|00 80 92 00 10 01"
+  "1.3.6.1.2.1.2.2.1.6.1|02 80 92 00 10 01"
   "1.3.6.1.2.1.4.21.1.7.0.0.0.0|198.18.0.1"
   "$E.1.1.1.1.0|$(hex 'Varda LP-3200')"
   "$E.1.1.1.2.0|$(hex Interop-01)"
@@ -77,10 +77,10 @@ catalogue=(
   "$E.1.3.3.1.2.3.1.4.1|1"
   "$E.1.3.3.1.2.3.1.5.1|20 01 0D B8 00 00 00 00 00 00 00 00 00 00 00 01"
   "$E.1.3.3.1.2.3.1.6.1|48"
-  "$E.1.3.3.1.2.4.1.3.1.1|FE 80 00 00 00 00 00 00 02 80 92 FF FE 00 10 01"
+  "$E.1.3.3.1.2.4.1.3.1.1|FE 80 00 00 00 00 00 00 00 80 92 FF FE 00 10 01"
   "$E.1.3.3.1.2.5.1.3.1.1|20 01 0D B8 00 00 00 00 00 00 00 00 00 00 01 01"
   "$E.1.3.3.1.2.5.1.4.1.1|64"
-  "$E.1.3.3.1.2.6.1.3.1.1|20 01 0D B8 00 00 00 00 02 80 92 FF FE 00 10 01"
+  "$E.1.3.3.1.2.6.1.3.1.1|20 01 0D B8 00 00 00 00 00 80 92 FF FE 00 10 01"
   "$E.1.3.3.1.2.7.1.3.1.1|20 01 0D B8 00 00 00 00 00 00 00 00 00 0D 00 01"
   "$E.1.3.3.1.5.1.1.1.1|2"
   "$E.1.3.3.1.6.1.1.1.1|2"
@@ -96,7 +96,7 @@ for row in "${catalogue[@]}"; do
   expect_eq "GET ${row%%|*}" "${row#*|}" "$(get $P1 "${row%%|*}")"
 done
 expect_eq "GET of six variables in one request, in request order" \
-  "00 80 92 00 10 01 .1.3.6.1.4.1.1602.4.3 $(hex 'Varda LP-3200') 198.18.1.1 $(hex Interop-01) $(hex 'Lab 1')" \
+  "02 80 92 00 10 01 .1.3.6.1.4.1.1602.4.3 $(hex 'Varda LP-3200') 198.18.1.1 $(hex Interop-01) $(hex 'Lab 1')" \
   "$(get $P1 1.3.6.1.2.1.2.2.1.6.1 1.3.6.1.2.1.1.2.0 $E.1.1.1.1.0 $E.1.3.3.1.2.1.1.2.1 $E.1.1.1.2.0 1.3.6.1.2.1.1.6.0)"
 
 note "snmpgetnext of the library's GetNext request OIDs"
@@ -177,9 +177,9 @@ expect_eq "settings in the state" "198.18.0.254 255.255.0.0 false 128 2 false 56
 answers() { snmpget -v1 -c "$READ" -t 1 -r 0 "$@" >/dev/null 2>&1; }
 expect_ok "new IPv6 address answers after the restart" wait_for 10 answers "udp6:[2001:db8::199]:161" \
   1.3.6.1.2.1.2.2.1.6.1
-expect_eq "GET over IPv6 (stateless address)" "$(hex Renamed)" "$(get 'udp6:[2001:db8::280:92ff:fe00:1001]:161' $E.1.1.1.2.0)"
-expect_eq "GET over IPv6 link-local" "00 80 92 00 10 01" \
-  "$(get "udp6:[fe80::280:92ff:fe00:1001%$QOLMAX_LAN_CLIENT_IF]:161" 1.3.6.1.2.1.2.2.1.6.1)"
+expect_eq "GET over IPv6 (stateless address)" "$(hex Renamed)" "$(get 'udp6:[2001:db8::80:92ff:fe00:1001]:161' $E.1.1.1.2.0)"
+expect_eq "GET over IPv6 link-local" "02 80 92 00 10 01" \
+  "$(get "udp6:[fe80::80:92ff:fe00:1001%$QOLMAX_LAN_CLIENT_IF]:161" 1.3.6.1.2.1.2.2.1.6.1)"
 expect_ok "factory defaults (6)" set_ $P1 $E.1.3.1.1.1.6.1 i 6
 expect_ok "state dump" sim_dump_state
 expect_eq "network settings back to the fleet file's" "198.18.0.1 255.254.0.0 true 64 4 true 1" \
@@ -230,11 +230,11 @@ print(" ".join(sorted(seen)))
 PY
 }
 expect_eq "identification broadcast: awake SNMP printers answer from their own address (printer 2 twice)" \
-  "198.18.1.1/008092001001 198.18.1.2/008092001002 198.18.1.2/008092001002" "$(bcast identify)"
+  "198.18.1.1/028092001001 198.18.1.2/028092001002 198.18.1.2/028092001002" "$(bcast identify)"
 expect_eq "awake printers answer the wake-up request too" \
-  "198.18.1.1/008092001001 198.18.1.2/008092001002 198.18.1.2/008092001002" "$(bcast wakeup)"
+  "198.18.1.1/028092001001 198.18.1.2/028092001002 198.18.1.2/028092001002" "$(bcast wakeup)"
 expect_eq "after the wake-up the sleeper answers as well" \
-  "198.18.1.1/008092001001 198.18.1.2/008092001002 198.18.1.2/008092001002 198.18.1.3/008092001003" "$(bcast identify)"
+  "198.18.1.1/028092001001 198.18.1.2/028092001002 198.18.1.2/028092001002 198.18.1.3/028092001003" "$(bcast identify)"
 expect_ok "state dump" sim_dump_state
 expect_eq "wake-up counted at the sleeper" 1 "$(state '.printers[2].counters.wakeups')"
 

@@ -2,4 +2,5 @@
 add_lan_test(NAME lan_writes_cli
              FLEET ${CMAKE_CURRENT_SOURCE_DIR}/fleets/writes_fleet.json
              TIMEOUT 300
+             LABELS writes
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/writes_cli.sh)

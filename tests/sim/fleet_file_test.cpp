@@ -17,57 +17,57 @@ struct BadFleet {
 };
 
 const BadFleet kBadFleets[] = {
-    {"syntax error", "{\"printers\": [\n  {\"mac\": \"00:80:92:00:00:01\",}\n]}", 2, "syntax error"},
+    {"syntax error", "{\"printers\": [\n  {\"mac\": \"02:80:92:00:00:01\",}\n]}", 2, "syntax error"},
     {"missing printers", "{\n\"printer\": []\n}", 2, "unknown key \"printer\""},
     {"no mac", "{\"printers\": [\n{\n\"name\": \"x\"\n}\n]}", 2, "without \"mac\""},
-    {"bad mac", "{\"printers\": [\n{\"mac\":\n\"00:80:92:00:00\"}]}", 2, "\"mac\""},
+    {"bad mac", "{\"printers\": [\n{\"mac\":\n\"02:80:92:00:00\"}]}", 2, "\"mac\""},
     {"address outside test range",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"ipv4\": {\n\"address\": \"10.1.2.3\"}}]}", 3,
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"ipv4\": {\n\"address\": \"10.1.2.3\"}}]}", 3,
      "198.18.0.0/15"},
     {"ipv6 outside documentation range",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"ipv6\": {\"manual_address\":\n\"2001:db9::1\"}}]}", 2,
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"ipv6\": {\"manual_address\":\n\"2001:db9::1\"}}]}", 2,
      "2001:db8::/32"},
     {"link-local not link-local",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\n\"ipv6\": {\"link_local\": \"2001:db8::1\"}}]}", 3,
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\n\"ipv6\": {\"link_local\": \"2001:db8::1\"}}]}", 3,
      "fe80::/10"},
-    {"bad frame type", "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"netware_frame_type\": 3}]}", 2,
+    {"bad frame type", "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"netware_frame_type\": 3}]}", 2,
      "0, 1, 2, 4, 8 or 16"},
     {"name too long",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"name\": \"123456789012345678901234567890123\"}]}", 2,
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"name\": \"123456789012345678901234567890123\"}]}", 2,
      "longer than 32"},
     {"write status out of range",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"faults\": {\n\"write_status\": 25600}}]}", 3,
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"faults\": {\n\"write_status\": 25600}}]}", 3,
      "write_status"},
-    {"unknown fault", "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"faults\": {\n\"sleepy\": true}}]}", 3,
+    {"unknown fault", "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"faults\": {\n\"sleepy\": true}}]}", 3,
      "unknown key \"sleepy\""},
     {"bad protocol version",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"protocols\": {\"p33717\": \"2.0\"}}]}", 2, "p33717"},
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"protocols\": {\"p33717\": \"2.0\"}}]}", 2, "p33717"},
     {"duplicate mac",
-     "{\"printers\": [\n{\"mac\": \"00:80:92:00:00:01\", \"ipv4\": {\"address\": \"198.18.1.1\"}},\n"
-     "{\"mac\": \"00:80:92:00:00:01\", \"ipv4\": {\"address\": \"198.18.1.2\"}}]}",
+     "{\"printers\": [\n{\"mac\": \"02:80:92:00:00:01\", \"ipv4\": {\"address\": \"198.18.1.1\"}},\n"
+     "{\"mac\": \"02:80:92:00:00:01\", \"ipv4\": {\"address\": \"198.18.1.2\"}}]}",
      3, "appears twice"},
     {"broadcast address as host",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"ipv4\": {\"address\": \"198.19.255.255\"}}]}", 2,
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"ipv4\": {\"address\": \"198.19.255.255\"}}]}", 2,
      "broadcast"},
     {"reserved byte on a setting",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"reserved_bytes\": {\n\"33\": \"01\"}}]}", 3,
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"reserved_bytes\": {\n\"33\": \"01\"}}]}", 3,
      "belongs to a setting"},
     {"template running out of range",
-     "{\"printers\": [{\"template\": {\"mac\": \"00:80:92:00:00:01\",\n"
+     "{\"printers\": [{\"template\": {\"mac\": \"02:80:92:00:00:01\",\n"
      "\"ipv4\": {\"address\": \"198.19.255.200\", \"mask\": \"255.255.255.255\"}},\n\"count\": 100}]}",
      3, "runs out"},
     {"address of the test LAN",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"ipv4\": {\"address\": \"198.18.0.2\"}}]}", 2,
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"ipv4\": {\"address\": \"198.18.0.2\"}}]}", 2,
      "test LAN"},
     {"IPv6 address of the test LAN",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n\"ipv6\": {\n\"stateless_addresses\": [\"2001:db8::1\"]}}]}",
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n\"ipv6\": {\n\"stateless_addresses\": [\"2001:db8::1\"]}}]}",
      3, "test LAN"},
     {"template copy on the test LAN",
-     "{\"printers\": [{\"template\": {\"mac\": \"00:80:92:00:00:01\",\n"
+     "{\"printers\": [{\"template\": {\"mac\": \"02:80:92:00:00:01\",\n"
      "\"ipv4\": {\"address\": \"198.17.255.255\"}},\n\"count\": 2}]}",
      2, "198.18.0.0/15"},
     {"interface info too long",
-     "{\"printers\": [{\"mac\": \"00:80:92:00:00:01\",\n"
+     "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n"
      "\"interface_info_hex\": \"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f20\"}]}",
      2, "32 bytes"},
 };
@@ -106,7 +106,7 @@ TEST(FleetFile, DefaultsFollowTheMac) {
 }
 
 TEST(FleetFile, NullIpv6MeansNoIpv6Settings) {
-  const auto printers = parse_fleet_text(R"({"printers":[{"mac":"00:80:92:00:00:01","ipv6":null,
+  const auto printers = parse_fleet_text(R"({"printers":[{"mac":"02:80:92:00:00:01","ipv6":null,
       "protocols":{"p33717":"1.0"}}]})",
                                          "f.json");
   EXPECT_FALSE(printers.at(0).ipv6.has_value());
@@ -114,13 +114,13 @@ TEST(FleetFile, NullIpv6MeansNoIpv6Settings) {
 }
 
 TEST(FleetFile, TemplateCountsUpMacAddressesAndNames) {
-  const auto printers = parse_fleet_text(R"({"printers":[{"template":{"mac":"00:80:92:00:00:fe",
+  const auto printers = parse_fleet_text(R"({"printers":[{"template":{"mac":"02:80:92:00:00:fe",
       "name":"N-{n}","ipv4":{"address":"198.18.0.254"},
       "ipv6":{"stateless_enabled":true,"stateless_addresses":["2001:db8::ff"],"link_local":"fe80::ff"}},
       "count":3}]})",
                                          "f.json");
   ASSERT_EQ(printers.size(), 3u);
-  const char* macs[] = {"00:80:92:00:00:FE", "00:80:92:00:00:FF", "00:80:92:00:01:00"};
+  const char* macs[] = {"02:80:92:00:00:FE", "02:80:92:00:00:FF", "02:80:92:00:01:00"};
   const char* v4s[] = {"198.18.0.254", "198.18.0.255", "198.18.1.0"};
   const char* v6s[] = {"2001:db8::ff", "2001:db8::100", "2001:db8::101"};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -133,7 +133,7 @@ TEST(FleetFile, TemplateCountsUpMacAddressesAndNames) {
 }
 
 TEST(FleetFile, StateDumpReadsBackAsTheSameFleet) {
-  const char* text = R"({"printers":[{"mac":"00:80:92:00:00:01","model":"Varda LP-4500","name":"A",
+  const char* text = R"({"printers":[{"mac":"02:80:92:00:00:01","model":"Varda LP-4500","name":"A",
       "location":"B","name_charset":17,"location_charset":1000,"password":"99",
       "ipv4":{"address":"198.18.1.1","mask":"255.255.0.0","gateway":"198.18.0.1","rarp":true},
       "ipv6":{"manual_enabled":true,"manual_address":"2001:db8::5","manual_prefix":48,

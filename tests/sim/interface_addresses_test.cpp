@@ -11,11 +11,11 @@ namespace {
 
 TEST(InterfaceAddresses, BatchLinesPerFamily) {
   const std::vector<IpAddress> addresses = {*parse_ip("198.18.1.1"), *parse_ip("2001:db8::101"),
-                                            *parse_ip("fe80::280:92ff:fe00:1")};
+                                            *parse_ip("fe80::80:92ff:fe00:1")};
   EXPECT_EQ(address_batch(addresses, "qz1p0"),
             "address replace 198.18.1.1/15 dev qz1p0\n"
             "address replace 2001:db8::101/64 dev qz1p0 nodad\n"
-            "address replace fe80::280:92ff:fe00:1/64 dev qz1p0 nodad\n");
+            "address replace fe80::80:92ff:fe00:1/64 dev qz1p0 nodad\n");
 }
 
 TEST(InterfaceAddresses, NothingOutsideTheTestRangesIsAdded) {

@@ -20,7 +20,7 @@ std::vector<std::uint8_t> request(P33717Version v, std::uint8_t command, std::ui
   m[0] = v == P33717Version::v1_1 ? 0x11 : 0x10;
   m[3] = command;
   if (mac_last != 0) {
-    const MacAddress mac{0x00, 0x80, 0x92, 0x00, 0x00, mac_last};
+    const MacAddress mac{0x02, 0x80, 0x92, 0x00, 0x00, mac_last};
     std::copy(mac.begin(), mac.end(), m.begin() + 52);
   }
   return m;

@@ -120,7 +120,7 @@ TEST_F(SnmpAgentTest, EveryCatalogueVariableAnswersWithItsInstanceAndShape) {
       {35, 0xA1, ent("1.3.1.1.1.5"), ent("1.3.1.1.1.5.1"),
        "04 20 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F 20"},
       {36, 0xA1, ent("1.5.1.5.2.2.1.2"), ent("1.5.1.5.2.2.1.2.1"), "02 03 01 11 70"},
-      {37, 0xA1, ent("1.3.3.1.2.4.1.3"), ent("1.3.3.1.2.4.1.3.1.1"), "04 10 FE 80 00 00 00 00 00 00 02 80 92 FF FE 00 00 01"},
+      {37, 0xA1, ent("1.3.3.1.2.4.1.3"), ent("1.3.3.1.2.4.1.3.1.1"), "04 10 FE 80 00 00 00 00 00 00 00 80 92 FF FE 00 00 01"},
       {38, 0xA1, ent("1.3.3.1.2.3.1.5"), ent("1.3.3.1.2.3.1.5.1"), "04 10 20 01 0D B8 00 00 00 00 00 00 00 00 00 00 00 01"},
       {39, 0xA1, ent("1.3.3.1.2.3.1.6"), ent("1.3.3.1.2.3.1.6.1"), "02 01 40"},
       {40, 0xA0, "1.3.6.1.2.1.1.2.0", "1.3.6.1.2.1.1.2.0", "06 09 2B 06 01 04 01 8C 42 04 03"},
@@ -131,7 +131,7 @@ TEST_F(SnmpAgentTest, EveryCatalogueVariableAnswersWithItsInstanceAndShape) {
       {52, 0xA0, ent("1.1.1.2.0"), ent("1.1.1.2.0"), "04 09 50 72 69 6E 74 65 72 2D 31"},
       {53, 0xA0, "1.3.6.1.2.1.1.6.0", "1.3.6.1.2.1.1.6.0", "04 05 4C 61 62 20 31"},
       {55, 0xA1, ent("1.2.2.4"), ent("1.2.2.4.0"), "04 04 6B 68 69 6E"},  // "1234" ^ 0x5A
-      {56, 0xA0, "1.3.6.1.2.1.2.2.1.6.1", "1.3.6.1.2.1.2.2.1.6.1", "04 06 00 80 92 00 00 01"},
+      {56, 0xA0, "1.3.6.1.2.1.2.2.1.6.1", "1.3.6.1.2.1.2.2.1.6.1", "04 06 02 80 92 00 00 01"},
       {64, 0xA1, ent("1.3.3.3.1.1.1.1"), ent("1.3.3.3.1.1.1.1.1"), "02 01 01"},
       {68, 0xA1, ent("1.3.3.2.1.1.1.1"), ent("1.3.3.2.1.1.1.1.1"), "02 01 01"},
   };
@@ -227,7 +227,7 @@ TEST_F(SnmpAgentTest, IdentificationReplyFitsThePositionalReader) {
   EXPECT_EQ(sender.sent[0].local_port, 161);
   auto id = read_identity_by_position(sender.sent[0].payload);
   ASSERT_TRUE(id);
-  EXPECT_EQ(id->mac, (Bytes{0x00, 0x80, 0x92, 0x00, 0x00, 0x02}));
+  EXPECT_EQ(id->mac, (Bytes{0x02, 0x80, 0x92, 0x00, 0x00, 0x02}));
   EXPECT_EQ(id->product, "Varda LP-3200");
   EXPECT_EQ(id->ipv4, "198.18.1.2");
   EXPECT_EQ(id->name, "Printer-2");
@@ -627,7 +627,7 @@ TEST_F(SnmpAgentTest, AsleepPrinterWakesOnTheWakeUpBroadcastOrAUnicastRequestOnl
 }
 
 TEST_F(SnmpAgentTest, AnswersOverIpv6FromTheAddressAsked) {
-  for (const char* address : {"2001:db8::1101", "2001:db8::1:0:0:1", "fe80::280:92ff:fe00:1"}) {
+  for (const char* address : {"2001:db8::1101", "2001:db8::1:0:0:1", "fe80::80:92ff:fe00:1"}) {
     sender.sent.clear();
     const Bytes request = get(0xA0, {{"1.3.6.1.2.1.2.2.1.6.1"}});
     auto d = datagram_to(request, v6(address));
@@ -638,7 +638,7 @@ TEST_F(SnmpAgentTest, AnswersOverIpv6FromTheAddressAsked) {
     EXPECT_EQ(sender.sent[0].source, v6(address));
     EXPECT_EQ(sender.sent[0].to.scope_id, 7u) << "a link-local peer keeps its zone";
     EXPECT_EQ(snmp_decode(sender.sent[0].payload)->pdu.varbinds.at(0).value.content,
-              (Bytes{0x00, 0x80, 0x92, 0x00, 0x00, 0x01}));
+              (Bytes{0x02, 0x80, 0x92, 0x00, 0x00, 0x01}));
   }
 }
 

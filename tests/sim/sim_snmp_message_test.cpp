@@ -109,7 +109,7 @@ TEST(SnmpMessageEncode, RoundTripsAndUsesShortLengths) {
   m.pdu.type = ber::kGetResponse;
   m.pdu.request_id = 366;
   m.pdu.varbinds = {
-      {*Oid::from_text("1.3.6.1.2.1.2.2.1.6.1"), SnmpValue::octets(Bytes{0, 0x80, 0x92, 0, 0, 1})},
+      {*Oid::from_text("1.3.6.1.2.1.2.2.1.6.1"), SnmpValue::octets(Bytes{0x02, 0x80, 0x92, 0, 0, 1})},
       {*Oid::from_text("1.3.6.1.2.1.1.2.0"), SnmpValue::object_id(*Oid::from_text("1.3.6.1.4.1.1602.4.3"))},
       {*Oid::from_text(ent("1.3.3.1.2.1.1.2.1")), SnmpValue::ip_address({198, 18, 1, 1})},
       {*Oid::from_text(ent("1.3.3.1.2.5.1.4.1.1")), SnmpValue::byte_integer(128)},

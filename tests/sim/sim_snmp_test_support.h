@@ -138,10 +138,10 @@ class CapturingSender : public ReplySender {
 inline IpAddress v4(const char* text) { return IpAddress::from_v4(*parse_ipv4(text)); }
 inline IpAddress v6(const char* text) { return IpAddress::from_v6(*parse_ipv6(text)); }
 
-// Printer n (1-based): 198.18.1.n, MAC 00:80:92:00:00:n, full IPv6 settings.
+// Printer n (1-based): 198.18.1.n, MAC 02:80:92:00:00:n, full IPv6 settings.
 inline Printer make_printer(int n) {
   Printer p;
-  p.mac = {0x00, 0x80, 0x92, 0x00, 0x00, static_cast<std::uint8_t>(n)};
+  p.mac = {0x02, 0x80, 0x92, 0x00, 0x00, static_cast<std::uint8_t>(n)};
   p.model = "Varda LP-3200";
   p.name = "Printer-" + std::to_string(n);
   p.location = "Lab " + std::to_string(n);
@@ -158,7 +158,7 @@ inline Printer make_printer(int n) {
   s.stateless_addresses[0] = *parse_ipv6(("2001:db8::1:0:0:" + std::to_string(n)).c_str());
   s.dhcpv6_enabled = false;
   s.dhcpv6_address = *parse_ipv6(("2001:db8::d:" + std::to_string(n)).c_str());
-  s.link_local = *parse_ipv6(("fe80::280:92ff:fe00:" + std::to_string(n)).c_str());
+  s.link_local = *parse_ipv6(("fe80::80:92ff:fe00:" + std::to_string(n)).c_str());
   s.gateway = *parse_ipv6("2001:db8::1");
   s.gateway_prefix = 64;
   p.ipv6 = s;

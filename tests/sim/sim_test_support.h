@@ -32,10 +32,10 @@ inline IpAddress v4(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t
   return IpAddress::from_v4({a, b, c, d});
 }
 
-// A printer with MAC 00:80:92:00:00:<n> at 198.18.1.<n>/15.
+// A printer with MAC 02:80:92:00:00:<n> at 198.18.1.<n>/15.
 inline Printer make_printer(std::uint8_t n) {
   Printer p;
-  p.mac = {0x00, 0x80, 0x92, 0x00, 0x00, n};
+  p.mac = {0x02, 0x80, 0x92, 0x00, 0x00, n};
   p.name = "P" + std::to_string(n);
   p.location = "Lab";
   p.ipv4.address = {198, 18, 1, n};

@@ -158,7 +158,7 @@ TEST(Simulator, AnswersLogsAndDumpsOnLoopback) {
   ASSERT_TRUE(sim.dump_state());
   const auto state = nlohmann::json::parse(read_all(options.state_path));
   EXPECT_EQ(state["dump_seq"], 2);
-  EXPECT_EQ(state["printers"][0]["mac"], "00:80:92:00:00:07");
+  EXPECT_EQ(state["printers"][0]["mac"], "02:80:92:00:00:07");
   EXPECT_EQ(state["printers"][0]["counters"]["p33717_discover"], 1);
   // The dump leaves no temporary file behind.
   std::size_t files = 0;

@@ -121,7 +121,7 @@ TEST(SlpAttributeReply, CarriesTheAttributesWhereTheLibraryReadsThem) {
   EXPECT_EQ((reply[18] << 8) | reply[19], static_cast<int>(list.size()));
   EXPECT_EQ(list,
             "(x-vrd-PdInfoProductName=Varda LP-4500),(x-vrd-PdInfoMachineName=),"
-            "(x-vrd-Location=Room 2),(x-vrd-PhysAddress=0080920000AB)");
+            "(x-vrd-Location=Room 2),(x-vrd-PhysAddress=0280920000AB)");
   EXPECT_EQ(reply.back(), 0);  // no authentication blocks
 }
 

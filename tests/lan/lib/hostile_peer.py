@@ -192,8 +192,8 @@ class Peer:
         self.classes = set(ALL_CLASSES if "all" in args.classes else args.classes)
         # The impostor claims the printer of --mac; every other class speaks
         # as a fake printer of this host's own.
-        self.mac = bytes.fromhex(args.mac.replace(":", "")) if args.mac else bytes.fromhex("0080920000ff")
-        self.own_mac = bytes.fromhex("0080920000ff")
+        self.mac = bytes.fromhex(args.mac.replace(":", "")) if args.mac else bytes.fromhex("0280920000ff")
+        self.own_mac = bytes.fromhex("0280920000ff")
         self.reply_wait = args.reply_wait
         self.own = args.own_address
         self.log = open(args.log, "a", buffering=1) if args.log else None
@@ -283,7 +283,7 @@ class Peer:
         if "wrongid" in c:
             self.send(SNMP_PORT, src, identity_reply(rid + 1, self.own_mac, self.own))
         if "texts" in c:
-            self.send(SNMP_PORT, src, identity_reply(rid, bytes.fromhex("0080920000fe"), self.own,
+            self.send(SNMP_PORT, src, identity_reply(rid, bytes.fromhex("0280920000fe"), self.own,
                                                      name=b"Bad\x1b[2J\x07\x7f\x9b", location=b"\xff\xfe\xc3"))
         if "impostor" in c or "impostor-first" in c:
             # The real printer's MAC with other addresses.
@@ -306,10 +306,10 @@ class Peer:
         if "overlong" in c:
             self.send(P33717_PORT, src, bytes([version]))  # one byte
         if "wrongid" in c:
-            self.send(P33717_PORT, src, p33717_image(0x12, command, bytes.fromhex("0080920000fd"), self.own))
-            self.send(P33717_PORT, src, p33717_image(version, 9, bytes.fromhex("0080920000fc"), self.own))
+            self.send(P33717_PORT, src, p33717_image(0x12, command, bytes.fromhex("0280920000fd"), self.own))
+            self.send(P33717_PORT, src, p33717_image(version, 9, bytes.fromhex("0280920000fc"), self.own))
         if "texts" in c:
-            self.send(P33717_PORT, src, p33717_image(version, command, bytes.fromhex("0080920000fb"), self.own,
+            self.send(P33717_PORT, src, p33717_image(version, command, bytes.fromhex("0280920000fb"), self.own,
                                                      name=b"\x1b]0;x\x07" + b"\xff" * 26))
         if "impostor" in c or "impostor-first" in c:
             def claim():
@@ -323,19 +323,19 @@ class Peer:
             return
         xid = struct.unpack(">H", data[10:12])[0]
         c = self.classes
-        good = slp_attr_reply(xid, slp_attributes(bytes.fromhex("0080920000fa")))
+        good = slp_attr_reply(xid, slp_attributes(bytes.fromhex("0280920000fa")))
         self.common_junk(SLP_PORT, src, good)
         if "overlong" in c:
             self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.own_mac), claimed_length=0xFFFFFF))
             self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.own_mac), claimed_list=0xFFFF))
             self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.own_mac) + b"x" * 600))
         if "texts" in c:
-            self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(bytes.fromhex("0080920000f9"),
+            self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(bytes.fromhex("0280920000f9"),
                                                                         name=b"\x1b[31mred\x00\x01",
                                                                         location=b"\xc3\x28\xa0")))
         if "slpmany" in c:
             for i in range(600):
-                mac = bytes([0x00, 0x80, 0x92, 0x40 + (i >> 8), i & 0xFF, 0x77])
+                mac = bytes([0x02, 0x80, 0x92, 0x40 + (i >> 8), i & 0xFF, 0x77])
                 self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(mac, name=b"Many%d" % i)))
         if "impostor" in c or "impostor-first" in c:
             # SLP takes the sender's address: the claim comes from this host.

@@ -23,7 +23,7 @@ std::uint32_t ip(const char* text) {
 
 DeviceRecord find(std::uint8_t last, const char* ipv4, const char* name = "n") {
   DeviceRecord r{};
-  r.mac_address = {0x00, 0x80, 0x92, 0x00, 0x00, last};
+  r.mac_address = {0x02, 0x80, 0x92, 0x00, 0x00, last};
   set_field_text(r.ipv4_address, ipv4);
   set_field_text(r.machine_name, name);
   return r;
@@ -102,7 +102,7 @@ TEST(FindCollector, CapsPerSenderAndPerList) {
   std::size_t taken = 0;
   for (std::uint32_t i = 0; i < kMaxFindsPerList + 10; ++i) {
     DeviceRecord r{};
-    r.mac_address = {0x00, 0x80, 0x92, static_cast<std::uint8_t>(i >> 16), static_cast<std::uint8_t>(i >> 8),
+    r.mac_address = {0x02, 0x80, 0x92, static_cast<std::uint8_t>(i >> 16), static_cast<std::uint8_t>(i >> 8),
                      static_cast<std::uint8_t>(i)};
     taken += many.offer(r, htonl(0xC6120000u + i)) ? 1 : 0;
   }

@@ -30,7 +30,7 @@ class P33717Request : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(P33717Request, HeaderTargetAndZeroElsewhere) {
   const RequestCase c = GetParam();
-  const MacAddress target{0x00, 0x80, 0x92, 0xAB, 0xCD, 0xEF};
+  const MacAddress target{0x02, 0x80, 0x92, 0xAB, 0xCD, 0xEF};
   const P33717Message m =
       c.names_target ? p33717_build_request(c.version, c.command, target) : p33717_build_discover(c.version);
   const auto wire = m.wire();

@@ -61,7 +61,7 @@ class SampleReply {
   std::vector<std::uint8_t> bytes_;
 };
 
-inline constexpr MacAddress kSampleMac{0x00, 0x80, 0x92, 0x00, 0x00, 0x01};
+inline constexpr MacAddress kSampleMac{0x02, 0x80, 0x92, 0x00, 0x00, 0x01};
 inline constexpr std::string_view kFullName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";  // 32: no terminator
 
 inline const char* sample_stateless(std::size_t i) {
@@ -80,7 +80,7 @@ inline SampleReply full_v11_reply(const MacAddress& mac = kSampleMac) {
   r.u8(51, 2).mac(mac);
   r.u8(62, 0x17).u8(65, 64).ipv6(66, "2001:db8::101").ipv6(84, "2001:db8::d1");
   for (std::size_t i = 0; i < 6; ++i) r.ipv6(102 + 18 * i, sample_stateless(i));
-  r.ipv6(210, "fe80::280:92ff:fe00:1").u8(227, 48).ipv6(228, "2001:db8::1");
+  r.ipv6(210, "fe80::80:92ff:fe00:1").u8(227, 48).ipv6(228, "2001:db8::1");
   for (std::size_t at : {82, 100, 118, 136, 154, 172, 190, 208}) r.u8(at, 0xEE).u8(at + 1, 0xEE);
   r.u8(226, 0xEE);  // 227 right behind it is the gateway prefix
   r.text(260, "Varda LP-3200").text(324, kFullName).be16(356, 0x0003);
@@ -112,7 +112,7 @@ inline DeviceRecord full_v11_record(const MacAddress& mac = kSampleMac) {
   set_field_text(d.ipv6_manual_address, "2001:db8::101");
   set_field_text(d.dhcpv6_address, "2001:db8::d1");
   for (std::size_t i = 0; i < 6; ++i) set_field_text(d.ipv6_stateless_addresses[i], sample_stateless(i));
-  set_field_text(d.ipv6_link_local_address, "fe80::280:92ff:fe00:1");
+  set_field_text(d.ipv6_link_local_address, "fe80::80:92ff:fe00:1");
   d.ipv6_gateway_prefix_length = 48;
   set_field_text(d.ipv6_gateway, "2001:db8::1");
   set_field_text(d.product_name, "Varda LP-3200");

@@ -66,7 +66,7 @@ class FakePrinters {
 
 DeviceRecord v4(std::uint8_t mac, const char* address, std::uint8_t status = 0) {
   DeviceRecord r;
-  r.mac_address = {0, 0x80, 0x92, 0, 1, mac};
+  r.mac_address = {0x02, 0x80, 0x92, 0, 1, mac};
   set_field_text(r.ipv4_address, address);
   r.address_status = status;
   r.ipv6_enabled = kIpv6NotPresent;

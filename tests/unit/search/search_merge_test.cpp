@@ -18,7 +18,7 @@ constexpr const char* kForeign = "Other Box 9";
 
 DeviceRecord rec(std::uint8_t mac, const char* model, const char* ipv4) {
   DeviceRecord r;
-  r.mac_address = {0x00, 0x80, 0x92, 0x00, 0x00, mac};
+  r.mac_address = {0x02, 0x80, 0x92, 0x00, 0x00, mac};
   set_field_text(r.product_name, model);
   set_field_text(r.ipv4_address, ipv4);
   return r;

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 DeviceRecord printer(std::uint8_t mac) {
   DeviceRecord r;
-  r.mac_address = {0, 0x80, 0x92, 0, 2, mac};
+  r.mac_address = {0x02, 0x80, 0x92, 0, 2, mac};
   set_field_text(r.product_name, "Varda LP-3200");
   set_field_text(r.ipv4_address, "198.18.5.1");
   r.ipv6_enabled = kIpv6NotPresent;

@@ -22,8 +22,8 @@ using snmp_test::oid;
 
 constexpr std::uint8_t kKey = 0x3C;  // not the factory default: the constant must come from the configuration
 const snmp_test::Oid kPasswordOid = oid("1.3.6.1.4.1.1602.1.2.2.4.0");
-constexpr MacAddress kPrinterMac{0x00, 0x80, 0x92, 0x00, 0x00, 0x07};
-constexpr MacAddress kOtherMac{0x00, 0x80, 0x92, 0x00, 0x00, 0x08};
+constexpr MacAddress kPrinterMac{0x02, 0x80, 0x92, 0x00, 0x00, 0x07};
+constexpr MacAddress kOtherMac{0x02, 0x80, 0x92, 0x00, 0x00, 0x08};
 
 Bytes scrambled(std::string_view plain) {
   Bytes out;

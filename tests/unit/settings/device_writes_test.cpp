@@ -34,8 +34,8 @@ const snmp_test::Oid kNameOid = oid("1.3.6.1.4.1.1602.1.1.1.2.0");
 const snmp_test::Oid kLocationOid = oid("1.3.6.1.2.1.1.6.0");
 const snmp_test::Oid kResetOid = oid("1.3.6.1.4.1.1602.1.3.1.1.1.6.1");
 constexpr Ipv4Bytes kLoopback{127, 0, 0, 1};
-constexpr MacAddress kPrinterMac{0x00, 0x80, 0x92, 0x00, 0x00, 0x21};
-constexpr MacAddress kOtherMac{0x00, 0x80, 0x92, 0x00, 0x00, 0x22};
+constexpr MacAddress kPrinterMac{0x02, 0x80, 0x92, 0x00, 0x00, 0x21};
+constexpr MacAddress kOtherMac{0x02, 0x80, 0x92, 0x00, 0x00, 0x22};
 
 // A port-33717 peer on 127.0.0.1 that keeps what it receives and answers each
 // datagram with the configured reply (or stays silent without one).

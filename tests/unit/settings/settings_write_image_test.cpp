@@ -135,7 +135,7 @@ TEST(SettingsImageMerge, LongImageCarriesIpv6SettingsAndTexts) {
   set_field_text(r.dhcpv6_address, "2001:db8::d");
   set_field_text(r.ipv6_stateless_addresses[0], "2001:db8::1:0:0:1");
   set_field_text(r.ipv6_stateless_addresses[5], "2001:db8::1:0:0:6");
-  set_field_text(r.ipv6_link_local_address, "fe80::280:92ff:fe00:1");
+  set_field_text(r.ipv6_link_local_address, "fe80::80:92ff:fe00:1");
   r.ipv6_gateway_prefix_length = 48;
   set_field_text(r.ipv6_gateway, "2001:db8::1");
   devlib::settings_image_merge(image, r, true);
@@ -153,7 +153,7 @@ TEST(SettingsImageMerge, LongImageCarriesIpv6SettingsAndTexts) {
   EXPECT_EQ(slot(102), v6("2001:db8::1:0:0:1"));
   EXPECT_EQ(slot(120), (std::array<std::uint8_t, 16>{}));  // an empty slot is written as zeros
   EXPECT_EQ(slot(192), v6("2001:db8::1:0:0:6"));
-  EXPECT_EQ(slot(210), v6("fe80::280:92ff:fe00:1"));
+  EXPECT_EQ(slot(210), v6("fe80::80:92ff:fe00:1"));
   EXPECT_EQ(slot(228), v6("2001:db8::1"));
   EXPECT_EQ(bytes_at(image, 260, 64), std::string("Varda LP-3200") + std::string(51, '\0'));
   EXPECT_EQ(bytes_at(image, 324, 32), std::string(32, 'N'));

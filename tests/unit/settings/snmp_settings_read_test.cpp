@@ -33,7 +33,7 @@ struct Printer {
 void load(snmp_test::FakeAgent& agent, const Printer& p) {
   using namespace snmp_test;
   auto& t = agent.table;
-  agent.add_identity({0, 0x80, 0x92, 0, 0, 1}, "Varda LP-3200", "198.18.1.1", "Printer-01", "Lab 1", p.sys_object_id);
+  agent.add_identity({0x02, 0x80, 0x92, 0, 0, 1}, "Varda LP-3200", "198.18.1.1", "Printer-01", "Lab 1", p.sys_object_id);
   t[oid(e("1.5.1.5.2.2.1.2.1"))] = integer(7);
   t[oid(e("1.3.3.2.1.1.1.1.1"))] = integer(p.netware);
   t[oid(e("1.3.3.2.1.1.1.2.1"))] = integer(p.frame_code);
@@ -53,7 +53,7 @@ void load(snmp_test::FakeAgent& agent, const Printer& p) {
   t[oid(e("1.3.3.1.2.5.1.4.1.1"))] = integer(64);
   if (!p.manual_address.empty()) t[oid(e("1.3.3.1.2.5.1.3.1.1"))] = addr16(p.manual_address);
   if (!p.stateless_address.empty()) t[oid(e("1.3.3.1.2.6.1.3.1.1"))] = addr16(p.stateless_address);
-  t[oid(e("1.3.3.1.2.4.1.3.1.1"))] = addr16("fe80::280:92ff:fe00:1");
+  t[oid(e("1.3.3.1.2.4.1.3.1.1"))] = addr16("fe80::80:92ff:fe00:1");
 }
 
 class SnmpSettingsRead : public ::testing::Test {
@@ -97,7 +97,7 @@ TEST_F(SnmpSettingsRead, FillsTheRecordFromThePrinter) {
   EXPECT_EQ(r.ipv6_manual_prefix_length, 64);
   EXPECT_EQ(field_text(r.ipv6_manual_address), "2001:db8::101");
   EXPECT_EQ(field_text(r.ipv6_stateless_addresses[0]), "2001:db8::1:0:0:1");
-  EXPECT_EQ(field_text(r.ipv6_link_local_address), "fe80::280:92ff:fe00:1");
+  EXPECT_EQ(field_text(r.ipv6_link_local_address), "fe80::80:92ff:fe00:1");
   // Left as the caller set them.
   EXPECT_EQ(r.found_by, 3u);
   EXPECT_EQ(r.address_status, 2);

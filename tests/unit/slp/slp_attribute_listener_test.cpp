@@ -92,7 +92,7 @@ std::vector<std::uint8_t> template_bytes(std::span<const std::uint8_t> s) { retu
 TEST_F(SlpLoopbackPeer, SendsTheAttributeRequestAndCollectsReplies) {
   Outcome out = listen(1, [&] {
     answer(attr_reply(printer_list("M1", "", "Room 2", "00A0B1C2D3E4")));
-    answer(attr_reply(printer_list("M2", "two", "Lab", "0080920000FF")));
+    answer(attr_reply(printer_list("M2", "two", "Lab", "0280920000FF")));
   });
   EXPECT_EQ(request_, template_bytes(slp_attribute_request()));
   EXPECT_EQ(out.result, rc::kNoReply);  // replies stopped: the normal end
@@ -103,7 +103,7 @@ TEST_F(SlpLoopbackPeer, SendsTheAttributeRequestAndCollectsReplies) {
   EXPECT_EQ(field_text(first.location), "Room 2");
   EXPECT_EQ(field_text(first.ipv4_address), "127.0.0.1");
   EXPECT_EQ(field_text(second.machine_name), "two");
-  EXPECT_EQ(second.mac_address, (MacAddress{0x00, 0x80, 0x92, 0x00, 0x00, 0xFF}));
+  EXPECT_EQ(second.mac_address, (MacAddress{0x02, 0x80, 0x92, 0x00, 0x00, 0xFF}));
 }
 
 TEST_F(SlpLoopbackPeer, PrinterAnsweringTwiceIsListedOnceWithTheSecondAnswer) {
@@ -135,7 +135,7 @@ TEST_F(SlpLoopbackPeer, ReplyOfBufferSizeIsReadLongerOneIsDropped) {
   const std::string list = printer_list("M1", "n", "R", "00A0B1C2D3E4");
   std::vector<std::uint8_t> exact = attr_reply(list + std::string(kSlpReplyBufferSize - 21 - list.size(), ' '));
   ASSERT_EQ(exact.size(), kSlpReplyBufferSize);
-  std::vector<std::uint8_t> longer = attr_reply(printer_list("M2", "n", "R", "0080920000FF") + std::string(600, ' '));
+  std::vector<std::uint8_t> longer = attr_reply(printer_list("M2", "n", "R", "0280920000FF") + std::string(600, ' '));
   ASSERT_GT(longer.size(), kSlpReplyBufferSize);
   Outcome out = listen(1, [&] {
     answer(exact);

@@ -39,8 +39,8 @@ Bytes cut(Bytes b, std::size_t n) {
   return b;
 }
 
-const Bytes kMacA{0, 0x80, 0x92, 0, 0, 1};
-const Bytes kMacB{0, 0x80, 0x92, 0, 0, 2};
+const Bytes kMacA{0x02, 0x80, 0x92, 0, 0, 1};
+const Bytes kMacB{0x02, 0x80, 0x92, 0, 0, 2};
 
 std::vector<std::string> names(const FoundList& list) {
   std::vector<std::string> out;

@@ -126,8 +126,8 @@ std::vector<DecodeCase> decode_cases() {
        [](const SnmpValueBlock& b) { EXPECT_EQ(field_text(b.ipv4_address), ""); }});
   add({"default gateway", V::kDefaultGateway, reply({{oid("1.3.6.1.2.1.4.21.1.7.0.0.0.0"), ip("198.18.0.1")}}), 1,
        {}, [](const SnmpValueBlock& b) { EXPECT_EQ(field_text(b.default_gateway), "198.18.0.1"); }});
-  add({"mac", V::kMacAddress, reply({{mac, raw_octets({0, 0x80, 0x92, 0, 0, 1})}}), 1, {},
-       [](const SnmpValueBlock& b) { EXPECT_EQ(b.mac_address, (MacAddress{0, 0x80, 0x92, 0, 0, 1})); }});
+  add({"mac", V::kMacAddress, reply({{mac, raw_octets({0x02, 0x80, 0x92, 0, 0, 1})}}), 1, {},
+       [](const SnmpValueBlock& b) { EXPECT_EQ(b.mac_address, (MacAddress{0x02, 0x80, 0x92, 0, 0, 1})); }});
   add({"mac of 5 bytes is ignored", V::kMacAddress, reply({{mac, raw_octets({1, 2, 3, 4, 5})}}), 1, {},
        [](const SnmpValueBlock& b) { EXPECT_EQ(b.mac_address, MacAddress{}); }});
   add({"interface info after any instance", V::kInterfaceInfo,

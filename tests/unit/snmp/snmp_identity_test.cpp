@@ -17,7 +17,7 @@ using snmp_test::Bytes;
 using snmp_test::Oid;
 using snmp_test::Value;
 
-const MacAddress kMac{0x00, 0x80, 0x92, 0x00, 0x00, 0x01};
+const MacAddress kMac{0x02, 0x80, 0x92, 0x00, 0x00, 0x01};
 
 struct Identity {
   std::string model = "Varda LP-3200";

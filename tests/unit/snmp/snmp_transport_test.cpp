@@ -27,7 +27,7 @@ class SnmpTransport : public ::testing::Test {
  protected:
   void SetUp() override {
     set_library_config(LibraryConfig{});
-    agent.add_identity({0x00, 0x80, 0x92, 0x00, 0x00, 0x01}, "Varda LP-3200", "198.18.1.1", "Printer-01", "Lab 1");
+    agent.add_identity({0x02, 0x80, 0x92, 0x00, 0x00, 0x01}, "Varda LP-3200", "198.18.1.1", "Printer-01", "Lab 1");
     agent.table[oid(e("1.3.3.1.10.1.1.1.1"))] = snmp_test::integer(1);   // DHCP
     agent.table[oid(e("1.3.3.1.2.1.1.3.1"))] = snmp_test::ip("255.254.0.0");
     agent.table[oid(e("1.5.1.5.2.2.1.2.1"))] = snmp_test::integer(5);
@@ -151,7 +151,7 @@ TEST_F(SnmpTransport, IdentifyFillsTheEntryAndV6KeepsTheSender) {
     SCOPED_TRACE(t.name);
     IdentityEntry entry{};
     ASSERT_EQ(identify(t, 3, entry, agent.port()), 1);
-    EXPECT_EQ(entry.mac_address, (MacAddress{0x00, 0x80, 0x92, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(entry.mac_address, (MacAddress{0x02, 0x80, 0x92, 0x00, 0x00, 0x01}));
     EXPECT_EQ(field_text(entry.product_name), "Varda LP-3200");
     EXPECT_EQ(field_text(entry.ipv4_address), "198.18.1.1");
     EXPECT_EQ(field_text(entry.ipv6_access_address), t.v6 ? "::1" : "");
