@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
-#include <utility>
 
 namespace qolmax {
 namespace {
