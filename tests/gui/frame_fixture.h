@@ -58,7 +58,7 @@ struct FakeSearch {
 // over IPv6, named and located.
 inline devlib::DeviceRecord make_record(std::uint8_t id, std::uint8_t status = devlib::kReachAnswers) {
   devlib::DeviceRecord r{};
-  r.mac_address = {0x00, 0x80, 0x92, 0x00, 0x00, id};
+  r.mac_address = {0x02, 0x80, 0x92, 0x00, 0x00, id};
   devlib::set_field_text(r.product_name, "Varda LP-3200");
   devlib::set_padded_text(r.machine_name, "Printer-" + std::to_string(id));
   devlib::set_padded_text(r.location, "Lab");

@@ -49,7 +49,7 @@ class MainFrameTest : public QObject {
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->row_count(), 3);
     // Status 0 first, then by MAC.
-    QCOMPARE(list->cell(0, 6), QStringLiteral("00:80:92:00:00:01"));
+    QCOMPARE(list->cell(0, 6), QStringLiteral("02:80:92:00:00:01"));
     QCOMPARE(list->cell(1, 0), QStringLiteral("Printer-2"));
     QCOMPARE(list->cell(2, 0), QStringLiteral("Printer-3"));
     QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));

@@ -113,10 +113,10 @@ class PrinterListViewTest : public QObject {
     FrameFixture f({r});
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
-    QCOMPARE(list->cell(0, 0), QStringLiteral("00:80:92:00:00:07"));
+    QCOMPARE(list->cell(0, 0), QStringLiteral("02:80:92:00:00:07"));
     QCOMPARE(list->cell(0, 1), load_string(res::str::kStatusNoAnswer));
     QCOMPARE(list->cell(0, 3), QString());
-    QCOMPARE(list->cell(0, 6), QStringLiteral("00:80:92:00:00:07"));
+    QCOMPARE(list->cell(0, 6), QStringLiteral("02:80:92:00:00:07"));
     // Image 2 is icon 119.
     const QImage shown = list->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
     const QImage icon119 = current_module()->icon(119).pixmap(16, 16).toImage();
@@ -146,7 +146,7 @@ class PrinterListViewTest : public QObject {
       QVERIFY(f.wait_for_searches(1));
       CPrinterListView* list = f.frame().list_view();
       QCOMPARE(list->cell(0, 1), load_string(c.status_string));
-      QCOMPARE(list->cell(0, 0), c.named ? QStringLiteral("Printer-1") : QStringLiteral("00:80:92:00:00:01"));
+      QCOMPARE(list->cell(0, 0), c.named ? QStringLiteral("Printer-1") : QStringLiteral("02:80:92:00:00:01"));
       QCOMPARE(list->cell(0, 4), c.address_shown ? QStringLiteral("198.18.1.1") : QString());
       QCOMPARE(list->cell(0, 5), load_string(c.method_string));
     }
@@ -170,8 +170,8 @@ class PrinterListViewTest : public QObject {
     QCOMPARE(list->row_count(), 3);  // the record without IPv6 settings has no row
     QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));
     // Sorted by ipv6_reach: 0 (off) first.
-    QCOMPARE(list->cell(0, 7), QStringLiteral("00:80:92:00:00:03"));
-    QCOMPARE(list->cell(0, 0), QStringLiteral("00:80:92:00:00:03"));
+    QCOMPARE(list->cell(0, 7), QStringLiteral("02:80:92:00:00:03"));
+    QCOMPARE(list->cell(0, 0), QStringLiteral("02:80:92:00:00:03"));
     QCOMPARE(list->cell(0, 5), QString());
     QCOMPARE(list->cell(0, 6), load_string(res::str::kIpv6EnabledNo));
     QCOMPARE(list->cell(1, 0), QStringLiteral("Printer-1"));
@@ -229,7 +229,7 @@ class PrinterListViewTest : public QObject {
     FrameFixture f({make_record(0xAB)});
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
-    QCOMPARE(list->mac_of_row(0), (devlib::MacAddress{0x00, 0x80, 0x92, 0x00, 0x00, 0xAB}));
+    QCOMPARE(list->mac_of_row(0), (devlib::MacAddress{0x02, 0x80, 0x92, 0x00, 0x00, 0xAB}));
     list->topLevelItem(0)->setText(6, QStringLiteral("0G:80:92:00:00:ab"));
     const devlib::MacAddress mac = list->mac_of_row(0);
     QCOMPARE(mac[1], std::uint8_t{0x80});

@@ -119,13 +119,13 @@ class MainWindowLanTest : public QObject {
       const char* ipv4;
     };
     const Row v4[] = {
-        {"00:80:92:20:00:01", "All-Methods", res::str::kStatusAnswers, "198.18.20.1"},
-        {"00:80:92:20:00:02", "Old-With-Snmp", res::str::kStatusAnswers, "198.18.20.2"},
-        {"00:80:92:20:00:04", "00:80:92:20:00:04", res::str::kStatusNoAnswer, "198.18.20.4"},
-        {"00:80:92:20:00:05", "Shared-A", res::str::kStatusAddressShared, "198.18.20.5"},
-        {"00:80:92:20:00:06", "Shared-B", res::str::kStatusAddressShared, "198.18.20.5"},
-        {"00:80:92:20:00:08", "Sleeper", res::str::kStatusAnswers, "198.18.20.8"},
-        {"00:80:92:20:00:09", "Slp-Only", res::str::kStatusAnswers, "198.18.20.9"},
+        {"02:80:92:20:00:01", "All-Methods", res::str::kStatusAnswers, "198.18.20.1"},
+        {"02:80:92:20:00:02", "Old-With-Snmp", res::str::kStatusAnswers, "198.18.20.2"},
+        {"02:80:92:20:00:04", "02:80:92:20:00:04", res::str::kStatusNoAnswer, "198.18.20.4"},
+        {"02:80:92:20:00:05", "Shared-A", res::str::kStatusAddressShared, "198.18.20.5"},
+        {"02:80:92:20:00:06", "Shared-B", res::str::kStatusAddressShared, "198.18.20.5"},
+        {"02:80:92:20:00:08", "Sleeper", res::str::kStatusAnswers, "198.18.20.8"},
+        {"02:80:92:20:00:09", "Slp-Only", res::str::kStatusAnswers, "198.18.20.9"},
     };
     QCOMPARE(list.columnCount(), CPrinterListView::kIpv4Columns);
     QCOMPARE(list.row_count(), int(std::size(v4)));
@@ -145,19 +145,19 @@ class MainWindowLanTest : public QObject {
     w.frame->tree_view()->setCurrentItem(w.frame->tree_view()->leaf(6));
     QCOMPARE(list.columnCount(), CPrinterListView::kIpv6Columns);
     QCOMPARE(list.row_count(), 6);
-    QCOMPARE(w.row_of(list, QStringLiteral("00:80:92:20:00:02")), -1);
-    for (const auto& [mac, address] : {std::pair{"00:80:92:20:00:01", "2001:db8::280:92ff:fe20:1"},
-                                       std::pair{"00:80:92:20:00:09", "2001:db8::280:92ff:fe20:9"}}) {
+    QCOMPARE(w.row_of(list, QStringLiteral("02:80:92:20:00:02")), -1);
+    for (const auto& [mac, address] : {std::pair{"02:80:92:20:00:01", "2001:db8::80:92ff:fe20:1"},
+                                       std::pair{"02:80:92:20:00:09", "2001:db8::80:92ff:fe20:9"}}) {
       const int row = w.row_of(list, QLatin1String(mac));
       QVERIFY2(row >= 0, mac);
       QCOMPARE(list.cell(row, 1), load_string(res::str::kStatusAnswers));
       QCOMPARE(list.cell(row, 4), QLatin1String(address));
       QCOMPARE(list.cell(row, 6), load_string(res::str::kIpv6EnabledYes));
     }
-    const int off = w.row_of(list, QStringLiteral("00:80:92:20:00:05"));
+    const int off = w.row_of(list, QStringLiteral("02:80:92:20:00:05"));
     QVERIFY(off >= 0);
     QCOMPARE(list.cell(off, 6), load_string(res::str::kIpv6EnabledNo));
-    QCOMPARE(list.cell(off, 0), QStringLiteral("00:80:92:20:00:05"));
+    QCOMPARE(list.cell(off, 0), QStringLiteral("02:80:92:20:00:05"));
 
     // The first search's multicast went out with TTL 5.
     const QList<int> first = slp_multicast_ttls(started);
