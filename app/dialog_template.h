@@ -10,7 +10,7 @@
 //   version_ = form->control<QLabel>(res::ctl::kVersionText);
 //   if (!form->complete()) return false;           // a control is missing
 //
-// complete() reports each miss once on stderr, naming the template and the
+// complete() writes one stderr line naming the template and the missing
 // identifiers, so a broken module is found from its first use.
 
 #include <QString>

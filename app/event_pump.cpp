@@ -16,7 +16,6 @@ void pump_events(std::chrono::milliseconds max_wait) {
     if (max_wait.count() > 0) std::this_thread::sleep_for(max_wait);
     return;
   }
-  QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (max_wait.count() <= 0) return;
   // A waiting dispatch returns once something happens; the timer makes sure

@@ -1,0 +1,103 @@
+#include "app/qolmax_app.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/event_pump.h"
+#include "app/language_selection.h"
+#include "app/main_frame.h"
+#include "app/message_box.h"
+#include "app/qolmax_doc.h"
+#include "devlib/core/library.h"
+#include "devlib/platform/network_checks.h"
+#include "dialogs/dlg_version.h"
+#include "resources/command_ids.h"
+
+namespace qolmax {
+namespace {
+
+constexpr const char* kProductInformationFile = "qolmax.ini";
+
+}  // namespace
+
+CQolmaxApp::CQolmaxApp(int& argc, char** argv, Environment environment)
+    : QApplication(argc, argv), environment_(std::move(environment)) {
+  program_directory_ = environment_.program_directory.isEmpty() ? program_directory().value_or(QString())
+                                                                 : environment_.program_directory;
+  // The module is chosen before any window exists, so the first one can use it.
+  if (!program_directory_.isEmpty()) resource_module_ = load_resource_module(select_language(), program_directory_);
+}
+
+CQolmaxApp::~CQolmaxApp() {
+  main_frame_.reset();
+  document_.reset();  // frees the lists
+  devlib::set_pump_hook(nullptr);
+  make_current(nullptr);
+  resource_module_.reset();
+  devlib::kvt_lib_shutdown();
+}
+
+bool CQolmaxApp::end_early(const QString& reason) {
+  early_end_reason_ = reason;
+  std::fprintf(stderr, "qolmax: %s\n", qPrintable(reason));
+  return false;
+}
+
+bool CQolmaxApp::init_instance() {
+  early_end_reason_.clear();
+  main_frame_.reset();
+  document_.reset();
+  // Steps 1 and 2 (common controls, the framework's own initialisation) are
+  // done by constructing the Qt application.
+  make_current(resource_module_.get());
+  install_event_pump();
+  devlib::kvt_lib_startup();  // its result is not examined
+
+  if (program_directory_.isEmpty()) return end_early(QStringLiteral("the program's folder is unknown"));
+  ini_path_ = program_directory_ + QLatin1String(kProductInformationFile);
+  if (!QFileInfo::exists(ini_path_)) {
+    return end_early(QStringLiteral("the product information file %1 is missing").arg(ini_path_));
+  }
+
+  // Steps 6 and 7 (component layer, embedded controls) have no counterpart here.
+
+  const int network = environment_.check_network ? environment_.check_network()
+                                                 : devlib::kvt_lib_check_network(devlib::kCheckAdapterUp);
+  if (network == 0) {
+    network_error_box(nullptr);
+    return end_early(QStringLiteral("no network interface is operational"));
+  }
+
+  document_ = std::make_unique<CQolmaxDoc>();
+  main_frame_ = std::make_unique<CMainFrame>(*document_);
+  if (!main_frame_->create()) {
+    main_frame_.reset();
+    document_.reset();
+    if (resource_module_ == nullptr) {
+      return end_early(QStringLiteral("no language module could be loaded from %1 (qolmarUS.rcc is missing or damaged)")
+                           .arg(program_directory_));
+    }
+    return end_early(QStringLiteral("the main window could not be built: %1 lacks the menu 117")
+                         .arg(resource_module_->file_path()));
+  }
+  if (QAction* about = main_frame_->command(res::cmd::kAbout)) {
+    connect(about, &QAction::triggered, this, &CQolmaxApp::on_app_about);
+  }
+
+  main_frame_->show();
+  main_frame_->repaint();
+  return true;
+}
+
+int CQolmaxApp::run() {
+  if (!init_instance()) return kEarlyEndExitCode;
+  return exec();
+}
+
+void CQolmaxApp::on_app_about() {
+  CDlgVersion dialog(ini_path_);
+  dialog.exec();
+}
+
+}  // namespace qolmax

@@ -1,0 +1,96 @@
+#pragma once
+// The document: the printers found by the last search, one list per address
+// family, the address family shown and the parameters handed to the search.
+// Never saved or loaded. It owns both lists and every node in them.
+//
+// The search worker fills found_v4 and then copies and sorts the lists while
+// the window thread keeps away from them (the main frame's searching flag);
+// every other operation runs on the window thread, or on a worker while the
+// window thread waits for it.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+#include "devlib/core/found_list.h"
+#include "devlib/settings/progress_callback.h"
+#include "devlib/slp/slp_search_options.h"
+
+namespace qolmax {
+
+class CQolmaxDoc : public QObject {
+  Q_OBJECT
+
+ public:
+  // The class of the view list_view() looks for.
+  static constexpr const char* kListViewClass = "qolmax::CPrinterListView";
+
+  explicit CQolmaxDoc(QObject* parent = nullptr);
+  CQolmaxDoc(const CQolmaxDoc&) = delete;
+  CQolmaxDoc& operator=(const CQolmaxDoc&) = delete;
+  // Frees both lists; a list that is not empty is freed only after a cancel
+  // request, so that no search still works on it.
+  ~CQolmaxDoc() override;
+
+  // The search takes these two as its SLP options: the multicast TTL, then
+  // the seconds per receive in the low 16 bits of the next slot.
+  const devlib::SlpSearchOptions& search_options() const { return search_options_; }
+  std::int32_t search_ttl() const { return search_options_.ttl; }
+  void set_search_ttl(std::int32_t ttl) { search_options_.ttl = ttl; }
+  std::uint16_t search_wait() const { return devlib::slp_reply_wait_seconds(search_options_); }
+  void set_search_wait(std::uint16_t seconds) { search_options_.reply_wait = seconds; }
+
+  int shown_family() const { return shown_family_; }  // 4 or 6
+  void set_shown_family(int family) { shown_family_ = family; }
+
+  // List heads; the references let the search and the copy fill them.
+  devlib::FoundDevice*& found_v4() { return found_v4_; }
+  devlib::FoundDevice*& found_v6() { return found_v6_; }
+  // found_v4 for family 4, found_v6 for any other value.
+  devlib::FoundDevice*& found_list(int family) { return family == 4 ? found_v4_ : found_v6_; }
+
+  devlib::ProgressCallback progress_callback() const { return progress_callback_; }
+  void set_progress_callback(devlib::ProgressCallback callback) { progress_callback_ = callback; }
+
+  // Appends a copy of every record of `from` to `to`, which must be empty
+  // (otherwise nothing changes and the copy fails). An allocation failure
+  // stops the copy; the nodes copied so far stay.
+  static bool copy_found_list(const devlib::FoundDevice* from, devlib::FoundDevice** to);
+
+  // Orders the list by the family's status byte (address_status for 4,
+  // ipv6_reach for 6), ascending, and within one status by mac_address,
+  // its six bytes compared in order as unsigned values.
+  static void sort_found_list(int family, devlib::FoundDevice** list);
+
+  // The record of the family's list with key's mac_address, or null.
+  devlib::DeviceRecord* find_record(int family, const devlib::DeviceRecord& key);
+  // Zero-based position of key's mac_address in the shown family's list; -1
+  // when the list is empty or lacks it.
+  int index_of_record(const devlib::DeviceRecord& key) const;
+  // Overwrites, whole, the record with the same mac_address in the shown
+  // family's list; that record, or null when there is none.
+  devlib::DeviceRecord* replace_record(const devlib::DeviceRecord& record);
+  // Brings the copy in the other family's list (found_v6 for family 4,
+  // found_v4 otherwise) in step: status bytes, name and location; with
+  // `clear` also its addresses are emptied, IPv6 switched off and the IPv4
+  // methods cleared. Nothing when the other list lacks the device.
+  void mirror_record(int family, const devlib::DeviceRecord& record, bool clear);
+
+  // The views showing this document.
+  void add_view(QWidget* view);
+  void remove_view(QWidget* view);
+  // The view of class CPrinterListView, or null.
+  QWidget* list_view() const;
+
+ private:
+  devlib::SlpSearchOptions search_options_{5, 3};
+  int shown_family_ = 4;
+  devlib::FoundDevice* found_v4_ = nullptr;
+  devlib::FoundDevice* found_v6_ = nullptr;
+  devlib::ProgressCallback progress_callback_ = nullptr;
+  QList<QPointer<QWidget>> views_;
+};
+
+}  // namespace qolmax
