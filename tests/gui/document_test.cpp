@@ -25,7 +25,7 @@ namespace {
 
 DeviceRecord record(std::uint8_t last_mac_byte, std::uint8_t address_status = 2, std::uint8_t ipv6_reach = 2) {
   DeviceRecord r;
-  r.mac_address = {0x00, 0x80, 0x92, 0x10, 0x20, last_mac_byte};
+  r.mac_address = {0x02, 0x80, 0x92, 0x10, 0x20, last_mac_byte};
   r.address_status = address_status;
   r.ipv6_reach = ipv6_reach;
   devlib::set_field_text(r.product_name, "Varda LP-3100");
