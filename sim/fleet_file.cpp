@@ -366,6 +366,11 @@ Printer read_printer(const Reader& r, const Node& n) {
   if (!mac) r.fail(n.pointer, "printer without \"mac\"");
   auto parsed_mac = parse_mac(r.text(*mac, 17));
   if (!parsed_mac) r.fail(mac->pointer, "\"mac\" must look like 02:80:92:00:00:01");
+  // A simulated printer must never pass for real hardware: its MAC is a
+  // locally administered unicast address, outside every manufacturer's block.
+  if (((*parsed_mac)[0] & 0x03) != 0x02) {
+    r.fail(mac->pointer, "\"mac\" must be locally administered and unicast (first octet 02, 06, 0A, ...)");
+  }
   p.mac = *parsed_mac;
   p.ipv4 = default_ipv4(p.mac);
   p.ipv6 = default_ipv6(p.mac);

@@ -66,6 +66,9 @@ const BadFleet kBadFleets[] = {
      "{\"printers\": [{\"template\": {\"mac\": \"02:80:92:00:00:01\",\n"
      "\"ipv4\": {\"address\": \"198.17.255.255\"}},\n\"count\": 2}]}",
      2, "198.18.0.0/15"},
+    {"universally administered mac", "{\"printers\": [\n{\"mac\": \"00:00:5E:00:53:01\"}]}", 2,
+     "locally administered"},
+    {"multicast mac", "{\"printers\": [\n{\"mac\": \"03:80:92:00:00:01\"}]}", 2, "locally administered"},
     {"interface info too long",
      "{\"printers\": [{\"mac\": \"02:80:92:00:00:01\",\n"
      "\"interface_info_hex\": \"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f20\"}]}",
