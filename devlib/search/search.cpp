@@ -101,6 +101,9 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
 
   const std::string settings_path = env.settings_path();
   const auto supported = [&](const DeviceRecord& record) { return env.supported(settings_path, record); };
+  search_fill_gaps({finds.v10.head_address(), finds.v11.head_address(), finds.snmp.head_address(), finds.slp.head()},
+                   supported, env.gaps, reply_wait, env.checks_in_flight);
+  if (cancel_requested()) return rc::kSearchCancelled;
   if (search_merge(finds.view(), supported, env.complete_slp, result, env.checks_in_flight) != rc::kSuccess) {
     return rc::kSearchCancelled;
   }
@@ -134,6 +137,7 @@ SearchEnvironment library_search_environment() {
     return check(record);
   };
   env.complete_slp = [](DeviceRecord& record) { return slp_complete_over_snmp(record); };
+  env.gaps = library_gap_requests();
   env.checks = library_check_transport();
   env.checks_in_flight = search_checks_in_flight();
   return env;

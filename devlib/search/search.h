@@ -11,6 +11,7 @@
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
 #include "devlib/search/search_checks.h"
+#include "devlib/search/search_gaps.h"
 #include "devlib/search/search_merge.h"
 #include "devlib/slp/slp_search_options.h"
 
@@ -39,6 +40,7 @@ struct SearchEnvironment {
   std::function<void(FoundDevice**, const SlpSearchOptions*)> listen_slp;
   std::function<bool(const std::string& settings_path, const DeviceRecord&)> supported;
   SlpCompletion complete_slp;
+  GapRequests gaps;  // none: gaps left as the passes left them
   CheckTransport checks;
   std::size_t checks_in_flight = kCheckRequestsInFlight;
   std::chrono::milliseconds pass_time_limit = kPassTimeLimit;

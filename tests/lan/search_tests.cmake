@@ -29,3 +29,18 @@ add_lan_test(NAME search_lan_set_by_search
              TIMEOUT 180
              LABELS search
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/search_set_by_search.sh)
+
+# The search over a network that loses a tenth of the UDP datagrams both
+# ways, with the main frame's values, several searches in a row.
+add_executable(lossy_search_lan_test ${CMAKE_CURRENT_LIST_DIR}/lossy_search_lan_test.cpp)
+target_link_libraries(lossy_search_lan_test PRIVATE devlib GTest::gtest nlohmann_json::nlohmann_json
+                      qolmax_warnings)
+target_compile_definitions(lossy_search_lan_test PRIVATE
+                           QOLMAX_LOSSY_FLEET="${CMAKE_CURRENT_LIST_DIR}/fleets/lossy_fleet.json")
+set_target_properties(lossy_search_lan_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${search_lan_dir})
+add_lan_test(NAME search_lan_lossy
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/lossy_fleet.json
+             UDP_LOSS 10
+             TIMEOUT 420
+             LABELS search
+             COMMAND lossy_search_lan_test)
