@@ -43,23 +43,35 @@ bool is_directed_broadcast_of(const Ipv4Bytes& dst, const Ipv4Settings& s) {
 }
 }  // namespace
 
-std::vector<std::size_t> Fleet::recipients(const IpAddress& dst) const {
-  const auto& owners = find_by_address(dst);
+namespace {
+
+std::vector<std::size_t> addressed(const IpAddress& dst, const std::vector<std::size_t>& owners,
+                                   const std::vector<Printer>& printers) {
   if (!owners.empty()) return owners;
   std::vector<std::size_t> all;
   const bool limited = !dst.v6 && dst.v4() == Ipv4Bytes{255, 255, 255, 255};
   const bool multicast6 = dst.v6 && dst.bytes[0] == 0xff;
   const bool multicast4 = !dst.v6 && (dst.bytes[0] & 0xf0) == 0xe0;
   if (limited || multicast6 || multicast4) {
-    all.resize(printers_.size());
+    all.resize(printers.size());
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
     return all;
   }
   if (dst.v6) return all;
   const Ipv4Bytes d = dst.v4();
-  for (std::size_t i = 0; i < printers_.size(); ++i)
-    if (is_directed_broadcast_of(d, printers_[i].ipv4)) all.push_back(i);
+  for (std::size_t i = 0; i < printers.size(); ++i)
+    if (is_directed_broadcast_of(d, printers[i].ipv4)) all.push_back(i);
   return all;
+}
+
+}  // namespace
+
+std::vector<std::size_t> Fleet::recipients(const IpAddress& dst) const {
+  std::vector<std::size_t> reached = addressed(dst, find_by_address(dst), printers_);
+  if (lose_percent_ > 0) {
+    std::erase_if(reached, [this](std::size_t) { return lose_random_() % 100 < lose_percent_; });
+  }
+  return reached;
 }
 
 std::vector<IpAddress> Fleet::all_addresses() const {

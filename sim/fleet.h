@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <random>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +36,10 @@ class Fleet {
   // address; every printer for 255.255.255.255, for an IPv6 multicast, and
   // for the directed broadcast of a printer's own subnet (then only the
   // printers of that subnet). Empty for an address nobody has.
+  // With a loss share set, each printer is left out at random, on its own:
+  // every call stands for one datagram received.
   std::vector<std::size_t> recipients(const IpAddress& dst) const;
+  void set_lose_percent(unsigned percent) { lose_percent_ = percent; }
 
   // Every distinct address of the fleet, in printer order.
   std::vector<IpAddress> all_addresses() const;
@@ -58,6 +62,8 @@ class Fleet {
   // Addresses ever handed to the interface (kept there even when given up).
   std::unordered_map<IpAddress, bool, IpAddressHash> known_;
   NewAddressHook hook_;
+  unsigned lose_percent_ = 0;
+  mutable std::minstd_rand lose_random_{std::random_device{}()};
 };
 
 std::uint64_t mac_key(const MacAddress& mac);

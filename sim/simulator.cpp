@@ -35,7 +35,7 @@ enum class Source : std::uint64_t { p33717, slp, snmp4, snmp6, signals };
 
 const char* usage_text() {
   return "usage: qolmax-printer-sim --fleet FILE.json [--iface IFNAME] [--log FILE] [--state FILE]\n"
-         "                          [--ready-file FILE] [--check]\n";
+         "                          [--ready-file FILE] [--lose PERCENT] [--check]\n";
 }
 
 }  // namespace
@@ -74,6 +74,14 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       if (!value(o.state_path)) return std::nullopt;
     } else if (arg == "--ready-file") {
       if (!value(o.ready_path)) return std::nullopt;
+    } else if (arg == "--lose") {
+      std::string text;
+      if (!value(text)) return std::nullopt;
+      if (text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) {
+        error = "--lose takes a whole percentage from 0 to 99";
+        return std::nullopt;
+      }
+      o.lose_percent = static_cast<unsigned>(std::stoul(text));
     } else if (arg == "--check" && !inline_value) {
       o.check_only = true;
     } else {
@@ -126,7 +134,9 @@ struct Simulator::Impl : ReplySender {
 };
 
 Simulator::Simulator(Fleet fleet, SnmpConfig snmp, SimOptions options)
-    : fleet_(std::move(fleet)), options_(std::move(options)), impl_(std::make_unique<Impl>(std::move(snmp))) {}
+    : fleet_(std::move(fleet)), options_(std::move(options)), impl_(std::make_unique<Impl>(std::move(snmp))) {
+  fleet_.set_lose_percent(options_.lose_percent);
+}
 
 Simulator::~Simulator() = default;
 

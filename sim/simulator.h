@@ -20,6 +20,9 @@ struct SimOptions {
   std::string state_path;  // empty: no state dump
   std::string ready_path;  // empty: no ready file
   bool check_only = false;
+  // Share (percent) of received datagrams each printer loses on its own, as
+  // if its copy of a broadcast or its unicast had not reached it.
+  unsigned lose_percent = 0;
   // Unit tests: bind to loopback on system-chosen ports instead of the
   // printers' ports on any address.
   bool loopback_test_ports = false;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/library.h"
@@ -73,6 +74,58 @@ bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpS
   return in_time;
 }
 
+bool has_mac(const FoundDevice* list, const DeviceRecord& record) {
+  for (; list != nullptr; list = list->next) {
+    if (same_mac(list->record, record)) return true;
+  }
+  return false;
+}
+
+// SLP finds that the merge's first two steps cannot take (no v1.1 find, no
+// v1.0 find with SNMP) are completed while the gaps are asked, so that the
+// gap requests cost no wait of their own. A gap answer may still let an
+// earlier step take such a printer; its completion then goes unused. The
+// merge gets each completion as if it had made it then.
+class EarlyCompletions {
+ public:
+  // Reads the lists now, before anything else may append to them.
+  EarlyCompletions(const MethodFinds& finds, const SupportedModel& supported) {
+    for (const FoundDevice* node = finds.slp.head(); node != nullptr; node = node->next) {
+      const DeviceRecord& r = node->record;
+      const bool taken_earlier =
+          has_mac(finds.v11.head(), r) || (has_mac(finds.v10.head(), r) && has_mac(finds.snmp.head(), r));
+      if (!supported(r) || taken_earlier) continue;
+      done_.push_back({r, rc::kSearchCancelled, false});
+    }
+  }
+  void run(const SlpCompletion& complete, std::size_t max_in_flight) {
+    run_bounded(done_.size(), max_in_flight, [&](std::size_t i) {
+      if (cancel_requested()) return;
+      Done& d = done_[i];
+      d.result = complete(d.record);
+      d.made = true;
+    });
+  }
+  SlpCompletion completion(const SlpCompletion& otherwise) const {
+    return [this, otherwise](DeviceRecord& record) {
+      for (const Done& d : done_) {
+        if (!d.made || !same_mac(d.record, record)) continue;
+        record = d.record;
+        return d.result;
+      }
+      return otherwise(record);
+    };
+  }
+
+ private:
+  struct Done {
+    DeviceRecord record;
+    ResultCode result;
+    bool made;
+  };
+  std::vector<Done> done_;
+};
+
 // The IPv4 check, then the IPv6 check. They read and write different fields
 // of the records, so with concurrent checks they run side by side and the
 // whole check costs about one reply wait. false when cancelled.
@@ -101,10 +154,18 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
 
   const std::string settings_path = env.settings_path();
   const auto supported = [&](const DeviceRecord& record) { return env.supported(settings_path, record); };
-  search_fill_gaps({finds.v10.head_address(), finds.v11.head_address(), finds.snmp.head_address(), finds.slp.head()},
-                   supported, env.gaps, reply_wait, env.checks_in_flight);
+  EarlyCompletions early(finds, supported);
+  {
+    std::jthread gaps([&] {
+      search_fill_gaps({finds.v10.head_address(), finds.v11.head_address(), finds.snmp.head_address(),
+                        finds.slp.head()},
+                       supported, env.gaps, reply_wait, env.checks_in_flight);
+    });
+    early.run(env.complete_slp, env.checks_in_flight);
+  }
   if (cancel_requested()) return rc::kSearchCancelled;
-  if (search_merge(finds.view(), supported, env.complete_slp, result, env.checks_in_flight) != rc::kSuccess) {
+  if (search_merge(finds.view(), supported, early.completion(env.complete_slp), result, env.checks_in_flight) !=
+      rc::kSuccess) {
     return rc::kSearchCancelled;
   }
   if (!check_addresses(env, *result, reply_wait)) return rc::kSearchCancelled;

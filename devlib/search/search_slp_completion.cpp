@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <thread>
 
 #include "devlib/settings/settings_read.h"
 #include "devlib/snmp/snmp_transport.h"
@@ -27,54 +28,68 @@ std::uint8_t switch_from(std::int32_t value) { return value == kSwitchOn ? kSwit
 ResultCode slp_complete_over_snmp(DeviceRecord& record, std::uint16_t port) {
   const std::string address(field_text(record.ipv4_address));
   const char* to = address.c_str();
-  SnmpValueBlock block{};
-  const auto get = [&](std::span<const SnmpVarCode> codes) {
+  const auto get = [&](std::span<const SnmpVarCode> codes, SnmpValueBlock& block) {
     return snmp_get_v4(to, codes, kSlpCompletionTimeout, block, port);
   };
 
   static constexpr std::array kKind{C::kKindCheck};
-  if (const ResultCode r = get(kKind); r == rc::kNotProductFamily || r == rc::kNoReply) return r;
+  SnmpValueBlock kind{};
+  if (const ResultCode r = get(kKind, kind); r == rc::kNotProductFamily || r == rc::kNoReply) return r;
 
+  // The remaining reads ask for different variables and none of their
+  // results decides anything: asked side by side, a lost reply costs one
+  // reply wait instead of one wait per read.
   static constexpr std::array kBasics{C::kSubnetMask,     C::kExtValue,  C::kNetwareEnabled,
                                       C::kNetwareFrameCode, C::kAppletalk, C::kInterfaceInfo};
-  get(kBasics);
-  set_field_text(record.subnet_mask, field_text(block.subnet_mask));
-  record.ext_value = block.ext_value;
-  record.appletalk_state = block.appletalk;
-  record.interface_info = block.interface_info;
-  record.netware_frame_type = netware_frame_from(block);
-
-  record.ipv4_method_flags = snmp_read_ipv4_methods(to, record, port);
-
   static constexpr std::array kSwitches{C::kIpv6Enabled, C::kIpv6ManualEnabled, C::kDhcpv6Enabled,
                                         C::kIpv6StatelessEnabled};
-  get(kSwitches);
-
-  record.ipv6_enabled = switch_from(block.ipv6_enabled);
   static constexpr std::array kGateway{C::kIpv6GatewayPrefixLength, C::kIpv6Gateway};
-  get(kGateway);
-  record.ipv6_gateway_prefix_length = static_cast<std::int16_t>(block.ipv6_gateway_prefix_length);
-  set_field_text(record.ipv6_gateway, field_text(block.ipv6_gateway));
-
-  record.ipv6_manual_enabled = switch_from(block.ipv6_manual_enabled);
   static constexpr std::array kManual{C::kIpv6ManualPrefixLength, C::kIpv6ManualAddress};
-  get(kManual);
-  record.ipv6_manual_prefix_length = static_cast<std::int16_t>(block.ipv6_manual_prefix_length);
-  set_field_text(record.ipv6_manual_address, field_text(block.ipv6_manual_address));
-
-  record.dhcpv6_enabled = switch_from(block.dhcpv6_enabled);
   static constexpr std::array kDhcpv6{C::kDhcpv6Address};
-  get(kDhcpv6);
-  set_field_text(record.dhcpv6_address, field_text(block.dhcpv6_address));
-
-  record.ipv6_stateless_enabled = switch_from(block.ipv6_stateless_enabled);
   static constexpr std::array kStateless{C::kStatelessAddress};
-  get(kStateless);
-  set_field_text(record.ipv6_stateless_addresses[0], field_text(block.stateless_address));
-
   static constexpr std::array kLinkLocal{C::kIpv6LinkLocalAddress};
-  get(kLinkLocal);
-  set_field_text(record.ipv6_link_local_address, field_text(block.ipv6_link_local_address));
+  SnmpValueBlock basics{}, switches{}, gateway{}, manual{}, dhcpv6{}, stateless{}, link_local{};
+  DeviceRecord methods = record;
+  std::uint16_t method_flags = 0;
+  {
+    std::array<std::jthread, 8> reads{
+        std::jthread([&] { get(kBasics, basics); }),
+        std::jthread([&] { method_flags = snmp_read_ipv4_methods(to, methods, port); }),
+        std::jthread([&] { get(kSwitches, switches); }),
+        std::jthread([&] { get(kGateway, gateway); }),
+        std::jthread([&] { get(kManual, manual); }),
+        std::jthread([&] { get(kDhcpv6, dhcpv6); }),
+        std::jthread([&] { get(kStateless, stateless); }),
+        std::jthread([&] { get(kLinkLocal, link_local); }),
+    };
+  }
+
+  set_field_text(record.subnet_mask, field_text(basics.subnet_mask));
+  record.ext_value = basics.ext_value;
+  record.appletalk_state = basics.appletalk;
+  record.interface_info = basics.interface_info;
+  record.netware_frame_type = netware_frame_from(basics);
+
+  record.ipv4_bootp = methods.ipv4_bootp;
+  record.ipv4_rarp = methods.ipv4_rarp;
+  record.ipv4_dhcp = methods.ipv4_dhcp;
+  record.ipv4_method_flags = method_flags;
+
+  record.ipv6_enabled = switch_from(switches.ipv6_enabled);
+  record.ipv6_gateway_prefix_length = static_cast<std::int16_t>(gateway.ipv6_gateway_prefix_length);
+  set_field_text(record.ipv6_gateway, field_text(gateway.ipv6_gateway));
+
+  record.ipv6_manual_enabled = switch_from(switches.ipv6_manual_enabled);
+  record.ipv6_manual_prefix_length = static_cast<std::int16_t>(manual.ipv6_manual_prefix_length);
+  set_field_text(record.ipv6_manual_address, field_text(manual.ipv6_manual_address));
+
+  record.dhcpv6_enabled = switch_from(switches.dhcpv6_enabled);
+  set_field_text(record.dhcpv6_address, field_text(dhcpv6.dhcpv6_address));
+
+  record.ipv6_stateless_enabled = switch_from(switches.ipv6_stateless_enabled);
+  set_field_text(record.ipv6_stateless_addresses[0], field_text(stateless.stateless_address));
+
+  set_field_text(record.ipv6_link_local_address, field_text(link_local.ipv6_link_local_address));
   return rc::kSuccess;
 }
 

@@ -43,6 +43,41 @@ TEST(FleetIndex, RecipientsOfADestination) {
   for (const auto& c : cases) EXPECT_EQ(f.recipients(c.dst), c.expected) << c.label;
 }
 
+// A lossy network: each printer misses its own copy of a datagram, so over
+// many broadcasts every printer loses about the share asked, independently
+// of the others (some broadcasts reach all three, some none).
+TEST(FleetIndex, LossLeavesOutEachPrinterOnItsOwn) {
+  Fleet f = three_printers();
+  f.set_lose_percent(30);
+  constexpr int kDatagrams = 3000;
+  std::vector<int> missed(3, 0);
+  int reached_all = 0, reached_none = 0;
+  for (int i = 0; i < kDatagrams; ++i) {
+    const auto got = f.recipients(v4(255, 255, 255, 255));
+    std::vector<bool> in(3, false);
+    for (std::size_t index : got) in.at(index) = true;
+    for (std::size_t p = 0; p < 3; ++p) missed[p] += in[p] ? 0 : 1;
+    reached_all += got.size() == 3 ? 1 : 0;
+    reached_none += got.empty() ? 1 : 0;
+  }
+  for (int m : missed) {
+    EXPECT_GT(m, kDatagrams * 25 / 100);
+    EXPECT_LT(m, kDatagrams * 35 / 100);
+  }
+  // Independent losses: 0.7^3 and 0.3^3 of the datagrams.
+  EXPECT_GT(reached_all, kDatagrams * 28 / 100);
+  EXPECT_LT(reached_all, kDatagrams * 41 / 100);
+  EXPECT_GT(reached_none, 0);
+  EXPECT_LT(reached_none, kDatagrams * 6 / 100);
+  // Unicast too, and a share of 0 loses nothing.
+  int unicast_missed = 0;
+  for (int i = 0; i < kDatagrams; ++i) unicast_missed += f.recipients(v4(198, 18, 200, 3)).empty() ? 1 : 0;
+  EXPECT_GT(unicast_missed, kDatagrams * 25 / 100);
+  EXPECT_LT(unicast_missed, kDatagrams * 35 / 100);
+  f.set_lose_percent(0);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(f.recipients(v4(255, 255, 255, 255)).size(), 3u);
+}
+
 TEST(FleetIndex, RefreshMovesThePrinterAndReportsOnlyNewAddresses) {
   Fleet f = three_printers();
   std::vector<std::vector<IpAddress>> reported;

@@ -182,6 +182,10 @@ TEST(SimOptions, CommandLine) {
       {{"sim", "--fleet", "f.json", "--bogus"}, false, ""},
       {{"sim", "--fleet", "f.json", "--check=1"}, false, ""},
       {{"sim", "--fleet="}, false, ""},
+      {{"sim", "--fleet", "f.json", "--lose", "10"}, true, ""},
+      {{"sim", "--fleet", "f.json", "--lose=100"}, false, ""},
+      {{"sim", "--fleet", "f.json", "--lose", "-1"}, false, ""},
+      {{"sim", "--fleet", "f.json", "--lose", "ten"}, false, ""},
   };
   for (const auto& c : cases) {
     std::string error;
