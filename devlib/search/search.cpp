@@ -156,10 +156,13 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
   const auto supported = [&](const DeviceRecord& record) { return env.supported(settings_path, record); };
   EarlyCompletions early(finds, supported);
   {
+    // Without SLP options the search does not use SLP at all.
+    GapRequests requests = env.gaps;
+    if (slp_options == nullptr) requests.ask_slp = nullptr;
     std::jthread gaps([&] {
       search_fill_gaps({finds.v10.head_address(), finds.v11.head_address(), finds.snmp.head_address(),
-                        finds.slp.head()},
-                       supported, env.gaps, reply_wait, env.checks_in_flight);
+                        finds.slp.head_address()},
+                       supported, requests, reply_wait, env.checks_in_flight);
     });
     early.run(env.complete_slp, env.checks_in_flight);
   }

@@ -1,5 +1,6 @@
 #include "devlib/search/search_gaps.h"
 
+#include <arpa/inet.h>
 #include <sys/socket.h>
 
 #include <span>
@@ -12,6 +13,8 @@
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/search/search_checks.h"
+#include "devlib/slp/slp_attribute_listener.h"
+#include "devlib/slp/slp_socket.h"
 #include "devlib/snmp/snmp_build.h"
 #include "devlib/snmp/snmp_identity.h"
 #include "devlib/snmp/snmp_transport.h"
@@ -28,7 +31,7 @@ bool listed(const FoundDevice* list, const MacAddress& mac) {
 
 constexpr std::size_t kIdentifyReceiveSize = 1024;
 
-enum class Ask { kV11Read, kSnmpIdentify, kV10Read };
+enum class Ask { kV11Read, kSnmpIdentify, kV10Read, kSlpAttributes };
 
 struct Gap {
   Ask ask;
@@ -37,7 +40,8 @@ struct Gap {
   bool answered = false;
 };
 
-std::vector<Gap> find_gaps(const GapLists& lists, const std::function<bool(const DeviceRecord&)>& supported) {
+std::vector<Gap> find_gaps(const GapLists& lists, const std::function<bool(const DeviceRecord&)>& supported,
+                           bool ask_slp) {
   std::vector<Gap> gaps;
   for (const FoundDevice* node = *lists.v10; node != nullptr; node = node->next) {
     const MacAddress& mac = node->record.mac_address;
@@ -49,10 +53,11 @@ std::vector<Gap> find_gaps(const GapLists& lists, const std::function<bool(const
   for (const FoundDevice* node = *lists.snmp; node != nullptr; node = node->next) {
     const MacAddress& mac = node->record.mac_address;
     // An SLP find is completed over SNMP by the merge.
-    if (!supported(node->record) || listed(*lists.v10, mac) || listed(*lists.v11, mac) || listed(lists.slp, mac)) {
+    if (!supported(node->record) || listed(*lists.v10, mac) || listed(*lists.v11, mac) || listed(*lists.slp, mac)) {
       continue;
     }
     gaps.push_back({Ask::kV10Read, node->record});
+    if (ask_slp) gaps.push_back({Ask::kSlpAttributes, node->record});
   }
   return gaps;
 }
@@ -65,6 +70,10 @@ ResultCode ask(Gap& gap, const GapRequests& requests, std::uint16_t wait) {
       const std::string address(field_text(gap.heard.ipv4_address));
       return requests.identify_snmp(address.c_str(), wait, gap.answer);
     }
+    case Ask::kSlpAttributes: {
+      const std::string address(field_text(gap.heard.ipv4_address));
+      return requests.ask_slp(address.c_str(), wait, gap.answer);
+    }
   }
   return rc::kInvalidArgument;
 }
@@ -74,6 +83,7 @@ FoundDevice** list_for(const GapLists& lists, Ask ask) {
     case Ask::kV11Read: return lists.v11;
     case Ask::kV10Read: return lists.v10;
     case Ask::kSnmpIdentify: return lists.snmp;
+    case Ask::kSlpAttributes: return lists.slp;
   }
   return nullptr;
 }
@@ -82,8 +92,11 @@ FoundDevice** list_for(const GapLists& lists, Ask ask) {
 
 std::size_t search_fill_gaps(const GapLists& lists, const std::function<bool(const DeviceRecord&)>& supported,
                              const GapRequests& requests, std::uint16_t wait, std::size_t max_in_flight) {
-  if (!requests.usable() || lists.v10 == nullptr || lists.v11 == nullptr || lists.snmp == nullptr) return 0;
-  std::vector<Gap> gaps = find_gaps(lists, supported);
+  if (!requests.usable() || lists.v10 == nullptr || lists.v11 == nullptr || lists.snmp == nullptr ||
+      lists.slp == nullptr) {
+    return 0;
+  }
+  std::vector<Gap> gaps = find_gaps(lists, supported, static_cast<bool>(requests.ask_slp));
   run_bounded(gaps.size(), max_in_flight, [&](std::size_t i) {
     if (cancel_requested()) return;
     Gap& gap = gaps[i];
@@ -129,6 +142,21 @@ GapRequests library_gap_requests() {
     }
     record = DeviceRecord{};
     return snmp_parse_broadcast_reply(std::span(area).first(received), record) ? rc::kSuccess : rc::kSnmpErrorStatus;
+  };
+  requests.ask_slp = [](const char* address, std::uint16_t wait, DeviceRecord& record) {
+    sockaddr_in to = slp_group_address();
+    if (::inet_pton(AF_INET, address, &to.sin_addr) != 1) return rc::kAddressNotConvertible;
+    FoundList heard;
+    // The TTL only matters to multicast; this request goes to one address.
+    constexpr std::int32_t kUnicastTtl = 1;
+    (void)slp_attribute_listen_to(to, heard.head_address(), kUnicastTtl, wait);
+    for (const FoundDevice* node = heard.head(); node != nullptr; node = node->next) {
+      // The reply of the host at that address; anyone else's is no answer.
+      if (field_text(node->record.ipv4_address) != address) continue;
+      record = node->record;
+      return rc::kSuccess;
+    }
+    return rc::kNoReply;
   };
   return requests;
 }

@@ -9,7 +9,9 @@
 //   replies were lost) and the SNMP identification at the address it reports
 //   (a v1.0 printer whose SNMP replies were lost);
 // - a supported model heard by SNMP only, no SLP find: a v1.0 read of its MAC
-//   (a port-33717 printer whose replies were lost).
+//   (a port-33717 printer whose replies were lost) and, when the search uses
+//   SLP, the SLP attribute request sent to its address alone (an SLP
+//   printer whose replies were lost).
 // Answers join the list of the method they stand in for, so the merge treats
 // them as if the pass had heard them. A network without loss has no gaps
 // but those of printers that really speak one method, which stay unlisted.
@@ -30,6 +32,9 @@ struct GapRequests {
   // The SNMP identification (the discovery request's six variables) sent
   // to one IPv4 address; on 1 the record holds the reply.
   std::function<ResultCode(const char* ipv4_address, std::uint16_t wait, DeviceRecord& record)> identify_snmp;
+  // The SLP attribute request sent to one IPv4 address; on 1 the record
+  // holds the reply of the printer at that address. None: SLP not asked.
+  std::function<ResultCode(const char* ipv4_address, std::uint16_t wait, DeviceRecord& record)> ask_slp;
   bool usable() const { return read_p33717 && identify_snmp; }
 };
 GapRequests library_gap_requests();
@@ -38,7 +43,7 @@ struct GapLists {
   FoundDevice** v10 = nullptr;
   FoundDevice** v11 = nullptr;
   FoundDevice** snmp = nullptr;
-  const FoundDevice* slp = nullptr;
+  FoundDevice** slp = nullptr;
 };
 
 // Asks every gap once (at most max_in_flight requests at a time) and appends

@@ -10,18 +10,19 @@ import sys
 
 MODELS = ["Varda LP-3100", "Varda LP-3200", "Varda LP-4500", "Varda MF-6200"]
 
-# (kind, count, protocols, ipv6, faults); the search lists every kind but the
+# (kind, count, protocols, ipv6, faults), in about the mix of a real office:
+# mostly v1.1 printers with SNMP and SLP. The search lists every kind but the
 # last two, which one method alone reaches and the merge drops by design.
 KINDS = [
-    ("all-methods", 24, {"p33717": "1.1", "snmp": True, "slp": True}, True, None),
-    ("v11-snmp", 10, {"p33717": "1.1", "snmp": True, "slp": False}, False, None),
-    ("v11-only", 12, {"p33717": "1.1", "snmp": False, "slp": False}, False, None),
-    ("v10-snmp", 20, {"p33717": "1.0", "snmp": True, "slp": False}, False, None),
-    ("slp-snmp", 12, {"p33717": None, "snmp": True, "slp": True}, True, None),
-    ("slp-only", 6, {"p33717": None, "snmp": False, "slp": True}, False, None),
+    ("all-methods", 40, {"p33717": "1.1", "snmp": True, "slp": True}, True, None),
+    ("v11-snmp", 12, {"p33717": "1.1", "snmp": True, "slp": False}, False, None),
     ("asleep", 8, {"p33717": "1.1", "snmp": True, "slp": True}, False, {"asleep": True, "awake_seconds": 600}),
-    ("v10-no-snmp", 4, {"p33717": "1.0", "snmp": False, "slp": False}, False, None),
-    ("snmp-only", 4, {"p33717": None, "snmp": True, "slp": False}, False, None),
+    ("v11-only", 8, {"p33717": "1.1", "snmp": False, "slp": False}, False, None),
+    ("v10-snmp", 10, {"p33717": "1.0", "snmp": True, "slp": False}, False, None),
+    ("slp-snmp", 8, {"p33717": None, "snmp": True, "slp": True}, True, None),
+    ("slp-only", 2, {"p33717": None, "snmp": False, "slp": True}, False, None),
+    ("v10-no-snmp", 6, {"p33717": "1.0", "snmp": False, "slp": False}, False, None),
+    ("snmp-only", 6, {"p33717": None, "snmp": True, "slp": False}, False, None),
 ]
 
 

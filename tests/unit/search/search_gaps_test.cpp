@@ -39,7 +39,7 @@ std::vector<std::string> names(const FoundDevice* head) {
 struct FakePrinters {
   struct Printer {
     DeviceRecord record;
-    bool v10 = false, v11 = false, snmp = false;
+    bool v10 = false, v11 = false, snmp = false, slp = false;
   };
   std::vector<Printer> printers;
   std::mutex mutex;
@@ -67,6 +67,16 @@ struct FakePrinters {
       }
       return rc::kNoReply;
     };
+    r.ask_slp = [this](const char* address, std::uint16_t, DeviceRecord& out) {
+      note(std::string("slp ") + address);
+      for (const Printer& p : printers) {
+        if (field_text(p.record.ipv4_address) == address && p.slp) {
+          out = p.record;
+          return rc::kSuccess;
+        }
+      }
+      return rc::kNoReply;
+    };
     return r;
   }
   void note(std::string what) {
@@ -77,7 +87,7 @@ struct FakePrinters {
 
 struct Lists {
   FoundList v10, v11, snmp, slp;
-  GapLists gaps() { return {v10.head_address(), v11.head_address(), snmp.head_address(), slp.head()}; }
+  GapLists gaps() { return {v10.head_address(), v11.head_address(), snmp.head_address(), slp.head_address()}; }
   MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head()}; }
 };
 
@@ -102,8 +112,10 @@ TEST_P(SearchGaps, EachGapAskedOnceAndTheAnswerJoinsItsMethodsList) {
   fleet.printers.push_back({rec(3, kGood, "198.18.1.3", "v10-lost"), true, false, true});
   // 4: a v1.0 printer without SNMP: nothing answers, nothing listed.
   fleet.printers.push_back({rec(4, kGood, "198.18.1.4", "v10-alone"), true, false, false});
-  // 5: an SNMP-only device: the v1.0 read goes unanswered.
+  // 5: an SNMP-only device: the v1.0 read and the SLP request go unanswered.
   fleet.printers.push_back({rec(5, kGood, "198.18.1.5", "snmp-alone"), false, false, true});
+  // 6: an SLP printer with SNMP whose SLP replies were lost.
+  fleet.printers.push_back({rec(6, kGood, "198.18.1.6", "slp-lost"), false, false, true, true});
 
   Lists lists;
   add(lists.v10, rec(1, "", "198.18.1.1"));
@@ -111,18 +123,21 @@ TEST_P(SearchGaps, EachGapAskedOnceAndTheAnswerJoinsItsMethodsList) {
   add(lists.snmp, rec(3, kGood, "198.18.1.3", "v10-lost"));
   add(lists.v10, rec(4, "", "198.18.1.4"));
   add(lists.snmp, rec(5, kGood, "198.18.1.5", "snmp-alone"));
+  add(lists.snmp, rec(6, kGood, "198.18.1.6", "slp-lost"));
 
-  EXPECT_EQ(search_fill_gaps(lists.gaps(), kSupported, fleet.requests(), 3, in_flight()), 3u);
+  EXPECT_EQ(search_fill_gaps(lists.gaps(), kSupported, fleet.requests(), 3, in_flight()), 4u);
   std::sort(fleet.asked.begin(), fleet.asked.end());
-  EXPECT_EQ(fleet.asked, (std::vector<std::string>{"snmp 198.18.1.1", "snmp 198.18.1.2", "snmp 198.18.1.4", "v10 3",
-                                                   "v10 5", "v11 1", "v11 2", "v11 4"}));
+  EXPECT_EQ(fleet.asked, (std::vector<std::string>{"slp 198.18.1.3", "slp 198.18.1.5", "slp 198.18.1.6",
+                                                   "snmp 198.18.1.1", "snmp 198.18.1.2", "snmp 198.18.1.4", "v10 3",
+                                                   "v10 5", "v10 6", "v11 1", "v11 2", "v11 4"}));
   EXPECT_EQ(names(lists.v11.head()), (std::vector<std::string>{"v11-lost"}));
-  EXPECT_EQ(names(lists.snmp.head()), (std::vector<std::string>{"v10-lost", "snmp-alone", "snmp-lost"}));
+  EXPECT_EQ(names(lists.snmp.head()), (std::vector<std::string>{"v10-lost", "snmp-alone", "slp-lost", "snmp-lost"}));
+  EXPECT_EQ(names(lists.slp.head()), (std::vector<std::string>{"slp-lost"}));
 
   FoundList out;
   ASSERT_EQ(search_merge(lists.view(), kSupported, [](DeviceRecord&) { return rc::kSuccess; }, out.head_address()),
             rc::kSuccess);
-  EXPECT_EQ(names(out.head()), (std::vector<std::string>{"v11-lost", "snmp-lost", "v10-lost"}));
+  EXPECT_EQ(names(out.head()), (std::vector<std::string>{"v11-lost", "snmp-lost", "v10-lost", "slp-lost"}));
 }
 
 // Nothing is asked where the passes already tell the merge enough, or where
@@ -164,6 +179,19 @@ TEST_P(SearchGaps, CancelAsksNothing) {
   request_cancel();
   EXPECT_EQ(search_fill_gaps(lists.gaps(), kSupported, fleet.requests(), 3, in_flight()), 0u);
   EXPECT_TRUE(fleet.asked.empty());
+}
+
+// A search without SLP options sends no SLP request of any kind.
+TEST_P(SearchGaps, NoSlpRequestWhenSlpIsNotAsked) {
+  FakePrinters fleet;
+  fleet.printers.push_back({rec(6, kGood, "198.18.1.6", "slp-lost"), false, false, true, true});
+  Lists lists;
+  add(lists.snmp, rec(6, kGood, "198.18.1.6", "slp-lost"));
+  GapRequests requests = fleet.requests();
+  requests.ask_slp = nullptr;
+  EXPECT_EQ(search_fill_gaps(lists.gaps(), kSupported, requests, 3, in_flight()), 0u);
+  EXPECT_EQ(fleet.asked, (std::vector<std::string>{"v10 6"}));
+  EXPECT_EQ(lists.slp.head(), nullptr);
 }
 
 TEST_P(SearchGaps, WithoutRequestsTheListsStayAsTheyWere) {
