@@ -27,7 +27,7 @@ constexpr std::int32_t kFramePasses = 2;
 constexpr std::uint16_t kFrameWakeWait = 10;
 constexpr std::uint16_t kFrameReplyWait = 3;
 constexpr SlpSearchOptions kFrameFirstSearchSlp{5, 3};
-constexpr int kRuns = 3;
+constexpr int kRuns = 4;
 
 struct FleetPrinter {
   std::string mac;  // "02:80:92:..." upper case, as the record's MAC prints
