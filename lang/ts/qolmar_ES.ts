@@ -11,7 +11,7 @@
     <message id="string.2">
         <source>Automatic</source>
         <extracomment>Address method column: an automatic method (BOOTP, RARP or DHCP) is on</extracomment>
-        <translation>Automático</translation>
+        <translation>Automática</translation>
     </message>
     <message id="string.3">
         <source>No answer</source>
@@ -530,7 +530,7 @@
     </message>
     <message id="template.144.gateway_label">
         <source>&amp;Gateway:</source>
-        <translation>Puerta de &amp;enlace:</translation>
+        <translation>Puer&amp;ta de enlace:</translation>
     </message>
     <message id="template.144.gateway_prefix_label">
         <source>P&amp;refix length:</source>

@@ -364,7 +364,7 @@
     </message>
     <message id="menu.117.search_settings">
         <source>Search Se&amp;ttings...</source>
-        <translation>Paramètres de &amp;recherche...</translation>
+        <translation>Paramètres de rec&amp;herche...</translation>
     </message>
     <message id="menu.117.exit">
         <source>E&amp;xit</source>
@@ -530,7 +530,7 @@
     </message>
     <message id="template.144.gateway_label">
         <source>&amp;Gateway:</source>
-        <translation>&amp;Passerelle :</translation>
+        <translation>Passere&amp;lle :</translation>
     </message>
     <message id="template.144.gateway_prefix_label">
         <source>P&amp;refix length:</source>

@@ -380,7 +380,7 @@
     </message>
     <message id="menu.117.change_password">
         <source>Change Pass&amp;word...</source>
-        <translation>Cambia pass&amp;word...</translation>
+        <translation>Cambia pa&amp;ssword...</translation>
     </message>
     <message id="menu.117.web_page">
         <source>Open &amp;Web Page</source>

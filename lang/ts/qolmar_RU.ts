@@ -11,7 +11,7 @@
     <message id="string.2">
         <source>Automatic</source>
         <extracomment>Address method column: an automatic method (BOOTP, RARP or DHCP) is on</extracomment>
-        <translation>Автоматически</translation>
+        <translation>Автоматический</translation>
     </message>
     <message id="string.3">
         <source>No answer</source>
