@@ -36,7 +36,8 @@ PingRun run_ping(devlib::ResultCode result, bool refused, const char* address) {
         return refused;
       }));
   std::ostringstream o, e;
-  run.status = registry.dispatch({"ping", address}, o, e);
+  const std::vector<std::string_view> line{"ping", address};
+  run.status = registry.dispatch(line, o, e);
   run.out = o.str();
   run.err = e.str();
   return run;

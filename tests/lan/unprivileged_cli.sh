@@ -81,6 +81,13 @@ sim_dump_state
 expect_eq "the printer keeps its address" 198.18.2.6 \
   "$(jq -r '.printers[] | select(.mac=="02:80:92:10:00:06") | .ipv4.address' "$QOLMAX_SIM_STATE")"
 
+note "settings file the user may not read"
+install -m 0600 /dev/null "$PROG/qolmal.ini"
+as_nobody show --ipv4 198.18.2.6 --wait 1 --timeout 1 > "$WORK/out" 2> "$WORK/err"
+expect_eq "show works with the defaults" 0 $?
+expect_eq "stderr says qolmal.ini is not readable" 1 "$(grep -c 'qolmal.ini in the program folder is not readable' "$WORK/err")"
+rm -f "$PROG/qolmal.ini"
+
 note "root still pings with a raw socket"
 "$PROG/qolmax-cli" ping 198.18.0.2 --retry-wait 0 --timeout 1 > "$WORK/out" 2> "$WORK/err"
 expect_eq "root ping exit status ($(cat "$WORK/err"))" 0 $?

@@ -146,7 +146,7 @@ done
 expect_eq "completion of an on/off value" "$(printf 'off\non')" "$(completion qolmax-cli set 02:80:92:00:00:01 --dhcp '')"
 
 note "lintian"
-lintian --fail-on error,warning --no-tag-display-limit "$deb" > "$WORK/lintian" 2>&1
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$WORK/lintian" 2>&1
 expect_eq "lintian status" 0 $?
 expect_eq "lintian errors and warnings" "" "$(grep -E '^(E|W):' "$WORK/lintian")"
 cat "$WORK/lintian"

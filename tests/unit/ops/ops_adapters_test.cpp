@@ -350,21 +350,6 @@ TEST_F(Adapters, AnEchoTheSystemRefusesStopsTheAddressCheck) {
   }
 }
 
-TEST_F(Adapters, ApplyWritesNothingWhenNoEchoMayBeSent) {
-  FakeDocument doc;
-  const DeviceRecord stored = reached_v4();
-  DeviceRecord edited = stored;
-  set_field_text(edited.ipv4_address, "198.18.0.2");
-  fake.ping_results = {306};
-  fake.echo_refused = {devlib::AddressFamily::kIpv4};
-  const int r = adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, 4);
-  EXPECT_EQ(r, ops::outcome::kEchoNotPermitted);
-  EXPECT_EQ(fake.log, (std::vector<std::string>{"ping 198.18.0.2", "echo allowed? 4"}));
-  EXPECT_TRUE(doc.log.empty());
-  EXPECT_EQ(ops::settings_outcome_message(r), ops::msg::kEchoNotPermitted);
-  EXPECT_NE(std::string(ops::message_text(ops::msg::kEchoNotPermitted)).find("ping_group_range"), std::string::npos);
-}
-
 TEST_F(Adapters, WriteOutcomeMapping) {
   const struct {
     int library;
@@ -471,6 +456,21 @@ TEST_F(Adapters, ApplyRefusesAnAddressInUseBeforeWriting) {
   EXPECT_EQ(fake.log, (std::vector<std::string>{"ping 198.18.0.2"}));
   EXPECT_TRUE(doc.log.empty());
   EXPECT_EQ(adapters().apply_device_settings(stored, edited, nullptr, "198.18.1.1", nullptr, 4), 0);
+}
+
+TEST_F(Adapters, ApplyWritesNothingWhenNoEchoMayBeSent) {
+  FakeDocument doc;
+  const DeviceRecord stored = reached_v4();
+  DeviceRecord edited = stored;
+  set_field_text(edited.ipv4_address, "198.18.0.2");
+  fake.ping_results = {306};
+  fake.echo_refused = {devlib::AddressFamily::kIpv4};
+  const int r = adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, 4);
+  EXPECT_EQ(r, ops::outcome::kEchoNotPermitted);
+  EXPECT_EQ(fake.log, (std::vector<std::string>{"ping 198.18.0.2", "echo allowed? 4"}));
+  EXPECT_TRUE(doc.log.empty());
+  EXPECT_EQ(ops::settings_outcome_message(r), ops::msg::kEchoNotPermitted);
+  EXPECT_NE(std::string(ops::message_text(ops::msg::kEchoNotPermitted)).find("ping_group_range"), std::string::npos);
 }
 
 TEST_F(Adapters, ApplyCancelPaths) {
