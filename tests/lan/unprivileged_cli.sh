@@ -41,26 +41,29 @@ expect_eq "ping sockets granted to nogroup in this namespace" "$nogroup	$nogroup
 
 note "search as nobody"
 as_nobody search "${SHORT[@]}" --passes 1 --json > "$WORK/search.json" 2> "$WORK/err"
-expect_eq "search exit status ($(cat "$WORK/err"))" 0 $?
+status=$?
+expect_eq "search exit status ($(cat "$WORK/err"))" 0 "$status"
 expect_eq "search result" 1 "$(jq .result "$WORK/search.json")"
 expect_eq "the fleet is found" 7 "$(jq '.devices | length' "$WORK/search.json")"
 
 note "a write as nobody"
 as_nobody set 02:80:92:10:00:06 --from "$WORK/search.json" --name Unprivileged > "$WORK/out" 2> "$WORK/err"
-expect_eq "set exit status ($(cat "$WORK/err"))" 0 $?
+status=$?
+expect_eq "set exit status ($(cat "$WORK/err"))" 0 "$status"
 sim_dump_state
 expect_eq "new name on the printer" Unprivileged \
   "$(jq -r '.printers[] | select(.mac=="02:80:92:10:00:06") | .name' "$QOLMAX_SIM_STATE")"
 
 note "ping as nobody through a ping socket"
-while read -r address expected status; do
+while read -r want address expected; do
   as_nobody ping "$address" --retry-wait 0 --timeout 1 > "$WORK/out" 2> "$WORK/err"
-  expect_eq "ping $address exit status ($(cat "$WORK/err"))" "$status" $?
+  status=$?
+  expect_eq "ping $address exit status ($(cat "$WORK/err"))" "$want" "$status"
   expect_eq "ping $address" "$address $expected" "$(cat "$WORK/out")"
 done <<'TABLE'
-198.18.0.2 answers 0
-2001:db8::2 answers 0
-198.18.2.250 does not answer 1
+0 198.18.0.2 answers
+0 2001:db8::2 answers
+1 198.18.2.250 does not answer
 TABLE
 
 note "no echo allowed: ping and a new fixed address stop with the message"
@@ -90,6 +93,7 @@ rm -f "$PROG/qolmal.ini"
 
 note "root still pings with a raw socket"
 "$PROG/qolmax-cli" ping 198.18.0.2 --retry-wait 0 --timeout 1 > "$WORK/out" 2> "$WORK/err"
-expect_eq "root ping exit status ($(cat "$WORK/err"))" 0 $?
+status=$?
+expect_eq "root ping exit status ($(cat "$WORK/err"))" 0 "$status"
 
 finish

@@ -324,7 +324,7 @@ TEST_F(Adapters, AnEchoTheSystemRefusesStopsTheAddressCheck) {
       {"v4 refused", {306}, {1}, {AddressFamily::kIpv4}, ops::outcome::kEchoNotPermitted,
        {"ping 198.18.1.9", "echo allowed? 4"}},
       {"v4 socket failed otherwise", {306}, {1}, {}, kDone,
-       {"ping 198.18.1.9", "echo allowed? 4", "ping6 2001:db8::9", "echo allowed? 6"}},
+       {"ping 198.18.1.9", "echo allowed? 4", "ping6 2001:db8::9"}},
       {"v6 refused", {1}, {708}, {AddressFamily::kIpv6}, ops::outcome::kEchoNotPermitted,
        {"ping 198.18.1.9", "ping6 2001:db8::9", "echo allowed? 6"}},
       {"v4 answered, refusal not asked", {0}, {1}, {AddressFamily::kIpv4, AddressFamily::kIpv6}, 0,
