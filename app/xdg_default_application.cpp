@@ -104,7 +104,8 @@ QString unescape_value(const QString& value) {
 }  // namespace
 
 std::optional<QString> default_desktop_entry(const QString& mime_type) {
-  for (const QString& file : mimeapps_files()) {
+  const QStringList files = mimeapps_files();
+  for (const QString& file : files) {
     for (const QString& id : group_values(file, QStringLiteral("Default Applications"), mime_type)) {
       if (auto path = entry_path(id.trimmed())) return path;
     }
@@ -115,6 +116,16 @@ std::optional<QString> default_desktop_entry(const QString& mime_type) {
          group_values(dir + QStringLiteral("/defaults.list"), QStringLiteral("Default Applications"), mime_type)) {
       if (auto path = entry_path(id.trimmed())) return path;
     }
+  }
+  // No default set: the most preferred application the user or the system
+  // associated with the type, unless a more important file removed it.
+  QStringList removed;
+  for (const QString& file : files) {
+    for (const QString& id : group_values(file, QStringLiteral("Added Associations"), mime_type)) {
+      if (removed.contains(id.trimmed())) continue;
+      if (auto path = entry_path(id.trimmed())) return path;
+    }
+    removed << group_values(file, QStringLiteral("Removed Associations"), mime_type);
   }
   return std::nullopt;
 }

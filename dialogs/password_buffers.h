@@ -4,11 +4,10 @@
 // 34 bytes. Plain text in memory only: it is wiped before each dialog run and
 // after each use, and never written anywhere else.
 
-#include <string.h>
-
 #include <array>
 #include <string_view>
 
+#include "devlib/core/secret_wipe.h"
 #include "ops/library_calls.h"
 
 namespace qolmax {
@@ -24,8 +23,8 @@ struct PasswordBuffers {
 
   // Zeroes both fields in a way the compiler may not leave out.
   void wipe() {
-    ::explicit_bzero(password_entry.data(), password_entry.size());
-    ::explicit_bzero(new_password.data(), new_password.size());
+    devlib::wipe_secret(password_entry.data(), password_entry.size());
+    devlib::wipe_secret(new_password.data(), new_password.size());
   }
 
   static std::string_view text(const ops::PasswordBuffer& field) {

@@ -1,9 +1,8 @@
 #include "dialogs/typed_password.h"
 
-#include <string.h>
-
 #include <QLineEdit>
 
+#include "devlib/core/secret_wipe.h"
 #include "ops/utf8_text.h"
 
 namespace qolmax {
@@ -16,11 +15,11 @@ constexpr std::size_t kStoredLimit = ops::kPasswordBufferSize - 2;  // 15 charac
 TypedPassword::TypedPassword(const QLineEdit& edit) : bytes_(edit.text().toUtf8()) {}
 
 TypedPassword::~TypedPassword() {
-  if (!bytes_.isEmpty()) ::explicit_bzero(bytes_.data(), static_cast<std::size_t>(bytes_.size()));
+  if (!bytes_.isEmpty()) devlib::wipe_secret(bytes_.data(), static_cast<std::size_t>(bytes_.size()));
 }
 
 void TypedPassword::copy_to(ops::PasswordBuffer& field) const {
-  ::explicit_bzero(field.data(), field.size());
+  devlib::wipe_secret(field.data(), field.size());
   const std::string_view kept = ops::utf8_prefix(view(), kStoredLimit);
   for (std::size_t i = 0; i < kept.size(); ++i) field[i] = kept[i];
 }

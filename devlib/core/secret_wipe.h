@@ -11,7 +11,11 @@
 
 namespace devlib {
 
-inline void wipe_secret(void* data, std::size_t size) { ::explicit_bzero(data, size); }
+// An empty buffer (an empty vector's data() may be null) has nothing to
+// wipe, and explicit_bzero must not be given a null pointer.
+inline void wipe_secret(void* data, std::size_t size) {
+  if (size != 0) ::explicit_bzero(data, size);
+}
 
 // Overwrites the text's bytes, then empties it.
 inline void wipe_secret(std::string& secret) {

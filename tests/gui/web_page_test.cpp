@@ -145,6 +145,27 @@ class WebPageTest : public QObject {
     }
   }
 
+  // Without a default, the first associated application counts, unless a
+  // file earlier in the lookup removed that association.
+  void added_associations_when_no_default() {
+    FakeDesktop desktop(true, "/bin/true %u");
+    const QString r = desktop.root.path();
+    write_file(r + "/data/applications/other.desktop", "[Desktop Entry]\nType=Application\nExec=/bin/false %u\n");
+    write_file(r + "/config/mimeapps.list",
+               "[Removed Associations]\ntext/html=fake-browser.desktop;\n");
+    write_file(r + "/noconfig/mimeapps.list",
+               "[Added Associations]\ntext/html=missing.desktop;fake-browser.desktop;other.desktop;\n");
+    QCOMPARE(default_desktop_entry(QStringLiteral("text/html")), std::optional<QString>(r + "/data/applications/other.desktop"));
+    write_file(r + "/config/mimeapps.list", "[Added Associations]\ntext/html=fake-browser.desktop;\n");
+    QCOMPARE(default_desktop_entry(QStringLiteral("text/html")),
+             std::optional<QString>(r + "/data/applications/fake-browser.desktop"));
+    write_file(r + "/config/mimeapps.list", "[Default Applications]\ntext/html=other.desktop;\n");
+    QCOMPARE(default_desktop_entry(QStringLiteral("text/html")), std::optional<QString>(r + "/data/applications/other.desktop"));
+    write_file(r + "/config/mimeapps.list", "");
+    write_file(r + "/noconfig/mimeapps.list", "");
+    QVERIFY(!default_desktop_entry(QStringLiteral("text/html")));
+  }
+
   void nothing_starts_without_probe_file_or_usable_address() {
     QStringList started;
     set_process_starter_for_test([&](const QString& program, const QStringList& arguments) {
