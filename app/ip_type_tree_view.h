@@ -26,6 +26,9 @@ class CIPTypeTreeView : public QTreeWidget {
   QTreeWidgetItem* root_item() const { return topLevelItem(0); }
   // The leaf of family 4 or 6, or null.
   QTreeWidgetItem* leaf(int family) const;
+  // The pane width that shows every item whole, indentation, icon and frame
+  // included.
+  int content_width() const { return sizeHintForColumn(0) + 2 * frameWidth(); }
 
  private:
   void selection_changed(QTreeWidgetItem* current);

@@ -124,8 +124,19 @@ bool CMainFrame::create() {
 
 void CMainFrame::initial_update() {
   tree_->OnInitialUpdate(hooks_.ipv6_usable);
+  fit_tree_pane();
   list_->OnInitialUpdate();
   tree_->setFocus();
+}
+
+void CMainFrame::fit_tree_pane() {
+  // The 90 pixels were measured for a smaller desktop font than most Linux
+  // desktops use; a root or leaf text cut short would hide what the pane
+  // offers, so the items' own width wins when it is larger.
+  const int needed = tree_->content_width();
+  const QList<int> sizes = splitter_->sizes();
+  if (sizes.size() != 2 || needed <= sizes.front()) return;
+  splitter_->setSizes({needed, qMax(sizes.front() + sizes.back() - needed, kTreeInitialWidth)});
 }
 
 QAction* CMainFrame::command(int number) const { return findChild<QAction*>(control_name(number)); }

@@ -78,7 +78,9 @@ class CMainFrame : public QMainWindow {
   // module lacks the menu.
   bool create();
   // The views' first updates, tree first; the list's start timer then starts
-  // the first search once the window is visible.
+  // the first search once the window is visible. The tree pane keeps its
+  // initial 90 pixels unless its items' texts need more in the module's
+  // language and the desktop's font; then it is widened to show them whole.
   void initial_update();
 
   CQolmaxDoc& document() const { return document_; }
@@ -174,6 +176,7 @@ class CMainFrame : public QMainWindow {
   class DeviceCommandScope;
 
   void connect_commands();
+  void fit_tree_pane();
   // The parts of the device commands.
   ops::DeviceAdapters& adapters();
   bool password_precheck();

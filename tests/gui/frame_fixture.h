@@ -1,6 +1,6 @@
 #pragma once
-// A main window over a fake search: the document, the frame built from the
-// US module, and a search that hands back the records a test gives it
+// A main window over a fake search: the document, the frame built from a
+// language module (US unless named), and a search that hands back the records a test gives it
 // (optionally holding until released or cancelled). The frame goes before
 // the document, the module last.
 
@@ -72,8 +72,9 @@ inline devlib::DeviceRecord make_record(std::uint8_t id, std::uint8_t status = d
 
 class FrameFixture {
  public:
-  explicit FrameFixture(std::vector<devlib::DeviceRecord> records = {}, int ipv6_usable = 1, bool show = true)
-      : search_(std::make_shared<FakeSearch>()) {
+  explicit FrameFixture(std::vector<devlib::DeviceRecord> records = {}, int ipv6_usable = 1, bool show = true,
+                        const char* language = "US")
+      : module_(language), search_(std::make_shared<FakeSearch>()) {
     search_->records = std::move(records);
     frame_ = std::make_unique<CMainFrame>(document_);
     CMainFrame::Hooks hooks;
@@ -102,7 +103,7 @@ class FrameFixture {
   }
 
  private:
-  CurrentModule module_{"US"};
+  CurrentModule module_;
   CQolmaxDoc document_;
   std::shared_ptr<FakeSearch> search_;
   std::unique_ptr<CMainFrame> frame_;

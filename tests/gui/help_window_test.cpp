@@ -48,6 +48,58 @@ class HelpWindowTest : public QObject {
     QVERIFY(window.page()->toPlainText().contains(QStringLiteral("33717")));
   }
 
+  // Every language's help: its own start page and the same five topics as
+  // the English help, each page found inside the file.
+  void help_of_every_language_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("start_title");
+    const std::pair<const char*, const char*> languages[] = {
+        {"US", "Getting Started"}, {"DE", "Erste Schritte"},  {"FR", "Prise en main"},
+        {"IT", "Introduzione"},    {"ES", "Primeros pasos"}, {"JP", "はじめに"},
+        {"CN", "入门"},  {"KR", "시작하기"}, {"RU", "Начало работы"},
+    };
+    for (const auto& [language, title] : languages) {
+      QTest::newRow(language) << QString::fromLatin1(language) << QString::fromUtf8(title);
+    }
+  }
+
+  void help_of_every_language() {
+    QFETCH(QString, language);
+    QFETCH(QString, start_title);
+    CurrentModule module(qPrintable(language));
+    QVERIFY(module);
+    HelpWindow window(stage_file(QStringLiteral("qolmax%1.qch").arg(language)));
+    QVERIFY2(window.help_loaded(), qPrintable(window.help_file()));
+    window.show_start_topic();
+    QCOMPARE(window.page()->documentTitle(), start_title);
+    auto* contents = qobject_cast<QHelpContentWidget*>(window.contents());
+    QVERIFY(contents != nullptr);
+    QTRY_VERIFY(contents->model()->rowCount() > 0);
+    const QModelIndex top = contents->model()->index(0, 0);
+    QTRY_COMPARE(contents->model()->rowCount(top), 4);
+    const QUrl start = window.page()->source();
+    QStringList titles{start_title};
+    for (const char* page : {"search.html", "list.html", "commands.html", "troubleshooting.html"}) {
+      window.page()->setSource(start.resolved(QUrl(QString::fromLatin1(page))));
+      const QString title = window.page()->documentTitle();
+      QVERIFY2(!title.isEmpty() && !titles.contains(title), qPrintable(language + ": " + page));
+      titles << title;
+      // The same facts on every page: the firewall table's port on the
+      // troubleshooting page, the F5 key in the commands.
+      if (QLatin1String(page) == QLatin1String("troubleshooting.html")) {
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral("33717")));
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral("qolmax%1.qch").arg(language)));
+      }
+      if (QLatin1String(page) == QLatin1String("commands.html")) {
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral("F5")));
+      }
+    }
+    // The contents tree names the topics as the pages do.
+    for (int row = 0; row < 4; ++row) {
+      QCOMPARE(contents->model()->index(row, 0, top).data().toString(), titles[row + 1]);
+    }
+  }
+
   void missing_file_is_reported_in_the_window() {
     CurrentModule module("US");
     const QString missing = stage_file(QStringLiteral("qolmaxXX-missing.qch"));

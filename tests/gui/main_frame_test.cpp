@@ -32,7 +32,9 @@ class MainFrameTest : public QObject {
     QVERIFY(!f.frame().windowIcon().isNull());
     QCOMPARE(f.frame().splitter()->widget(0), f.frame().tree_view());
     QCOMPARE(f.frame().splitter()->widget(1), f.frame().list_view());
-    QCOMPARE(f.frame().splitter()->sizes().front(), 90);
+    // The tree pane starts at 90 pixels, wider only where its items need it.
+    QCOMPARE(f.frame().splitter()->sizes().front(), std::max(90, f.frame().tree_view()->content_width()));
+    QVERIFY(f.frame().tree_view()->viewport()->width() >= f.frame().tree_view()->content_width() - 2 * f.frame().tree_view()->frameWidth());
     QVERIFY(f.frame().command(res::cmd::kSearchAgain) != nullptr);
     QCOMPARE(f.frame().command(res::cmd::kSearchAgain)->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(f.frame().command(res::cmd::kOpenHelp)->shortcut(), QKeySequence(Qt::Key_F1));

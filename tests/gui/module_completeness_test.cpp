@@ -55,11 +55,13 @@ TemplateTexts texts_of(const QByteArray& ui_source) {
   return texts;
 }
 
+// Every language of the build's list must have its module; a module in the
+// stage folder that the list does not name is checked as well.
 QStringList built_languages() {
-  QStringList languages;
+  QStringList languages = QStringLiteral(QOLMAX_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
   const QDir stage(QStringLiteral(QOLMAX_STAGE_DIR));
   for (const QString& name : stage.entryList({QStringLiteral("qolmar??.rcc")}, QDir::Files)) {
-    languages << name.mid(6, 2);
+    if (!languages.contains(name.mid(6, 2))) languages << name.mid(6, 2);
   }
   return languages;
 }
@@ -102,7 +104,7 @@ class ModuleCompletenessTest : public QObject {
   void module() {
     QFETCH(QString, language);
     test::CurrentModule module(qPrintable(language));
-    QVERIFY(module);
+    QVERIFY2(module, qPrintable(language + ": no module built"));
     check_strings(*module.get());
     check_templates(*module.get());
     check_menu(*module.get());

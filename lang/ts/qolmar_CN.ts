@@ -1,0 +1,615 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="string.1">
+        <source>Ready</source>
+        <extracomment>Status column: the printer answered at its address</extracomment>
+        <translation>就绪</translation>
+    </message>
+    <message id="string.2">
+        <source>Automatic</source>
+        <extracomment>Address method column: an automatic method (BOOTP, RARP or DHCP) is on</extracomment>
+        <translation>自动</translation>
+    </message>
+    <message id="string.3">
+        <source>No answer</source>
+        <extracomment>Status column: the printer did not answer</extracomment>
+        <translation>无应答</translation>
+    </message>
+    <message id="string.4">
+        <source>Address in use</source>
+        <extracomment>Status column: another device uses the same address</extracomment>
+        <translation>地址冲突</translation>
+    </message>
+    <message id="string.5">
+        <source>Changed</source>
+        <extracomment>Status column: settings were written or reset from this program since the last search</extracomment>
+        <translation>已更改</translation>
+    </message>
+    <message id="string.6">
+        <source>MAC Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>MAC 地址</translation>
+    </message>
+    <message id="string.7">
+        <source>Product Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>产品名称</translation>
+    </message>
+    <message id="string.8">
+        <source>Status</source>
+        <extracomment>List column header</extracomment>
+        <translation>状态</translation>
+    </message>
+    <message id="string.9">
+        <source>IP Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>IP 地址</translation>
+    </message>
+    <message id="string.11">
+        <source>Fixed</source>
+        <extracomment>Address method column: fixed address</extracomment>
+        <translation>固定</translation>
+    </message>
+    <message id="string.12">
+        <source>Method</source>
+        <extracomment>List column header</extracomment>
+        <translation>获取方式</translation>
+    </message>
+    <message id="string.13">
+        <source>Searching for printers...</source>
+        <extracomment>Status bar text while a search runs</extracomment>
+        <translation>正在搜索打印机...</translation>
+    </message>
+    <message id="string.14" numerus="yes">
+        <source>%n printer(s) found</source>
+        <extracomment>Status bar text after a search; %n is the number of printers shown</extracomment>
+        <translation>
+            <numerusform>找到 %n 台打印机</numerusform>
+        </translation>
+    </message>
+    <message id="string.15">
+        <source>The operation has completed.</source>
+        <extracomment>Information message</extracomment>
+        <translation>操作已完成。</translation>
+    </message>
+    <message id="string.16">
+        <source>Reset the network settings of the selected printer to the factory defaults?</source>
+        <extracomment>Question before a factory reset (Yes/No)</extracomment>
+        <translation>要将所选打印机的网络设置恢复为出厂默认值吗？</translation>
+    </message>
+    <message id="string.17">
+        <source>The printer refused the settings (status 4098).</source>
+        <extracomment>Warning: the printer reported status 4098 for a settings write</extracomment>
+        <translation>打印机拒绝了这些设置（状态 4098）。</translation>
+    </message>
+    <message id="string.18">
+        <source>The printer refused the settings (status 4097).</source>
+        <extracomment>Warning: the printer reported status 4097 for a settings write</extracomment>
+        <translation>打印机拒绝了这些设置（状态 4097）。</translation>
+    </message>
+    <message id="string.19">
+        <source>The printer refused the settings (status 4100).</source>
+        <extracomment>Warning: the printer reported status 4100 for a settings write</extracomment>
+        <translation>打印机拒绝了这些设置（状态 4100）。</translation>
+    </message>
+    <message id="string.23">
+        <source>No usable network connection was found. Connect this computer to the network and start the program again.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>未找到可用的网络连接。请将本计算机连接到网络，然后重新启动程序。</translation>
+    </message>
+    <message id="string.24">
+        <source>Warning</source>
+        <extracomment>Caption of every warning</extracomment>
+        <translation>警告</translation>
+    </message>
+    <message id="string.25">
+        <source>Information</source>
+        <extracomment>Caption of information and confirmation boxes</extracomment>
+        <translation>信息</translation>
+    </message>
+    <message id="string.26">
+        <source>The settings could not be written to the printer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>无法将设置写入打印机。</translation>
+    </message>
+    <message id="string.27">
+        <source>Off</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message id="string.28">
+        <source>On</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>开启</translation>
+    </message>
+    <message id="string.30">
+        <source>An address is not valid.</source>
+        <extracomment>Warning</extracomment>
+        <translation>有地址无效。</translation>
+    </message>
+    <message id="string.38">
+        <source>A password may hold only the digits 0 to 9.</source>
+        <extracomment>Warning</extracomment>
+        <translation>密码只能包含数字 0 到 9。</translation>
+    </message>
+    <message id="string.40">
+        <source>The new address is already used by another device.</source>
+        <extracomment>Warning</extracomment>
+        <translation>新地址已被其他设备使用。</translation>
+    </message>
+    <message id="string.41">
+        <source>Nothing was changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>未做任何更改。</translation>
+    </message>
+    <message id="string.42">
+        <source>The printer does not answer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>打印机没有应答。</translation>
+    </message>
+    <message id="string.44">
+        <source>Device Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>设备名称</translation>
+    </message>
+    <message id="string.45">
+        <source>Location</source>
+        <extracomment>List column header</extracomment>
+        <translation>位置</translation>
+    </message>
+    <message id="string.46">
+        <source>IPv4</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.47">
+        <source>IPv6</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.48">
+        <source>Network</source>
+        <extracomment>Tree root item</extracomment>
+        <translation>网络</translation>
+    </message>
+    <message id="string.49">
+        <source>IPv6 Enabled</source>
+        <extracomment>List column header, IPv6 list only</extracomment>
+        <translation>IPv6 已启用</translation>
+    </message>
+    <message id="string.50">
+        <source>Yes</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>是</translation>
+    </message>
+    <message id="string.51">
+        <source>No</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>否</translation>
+    </message>
+    <message id="string.52">
+        <source>Automatic addressing is selected, but no method is ticked.</source>
+        <extracomment>Warning</extracomment>
+        <translation>已选择自动获取地址，但没有勾选任何方式。</translation>
+    </message>
+    <message id="string.53">
+        <source>Searching</source>
+        <extracomment>Caption of the search progress dialog</extracomment>
+        <translation>正在搜索</translation>
+    </message>
+    <message id="string.54">
+        <source>Writing Settings</source>
+        <extracomment>Caption of the settings progress dialog</extracomment>
+        <translation>正在写入设置</translation>
+    </message>
+    <message id="string.56">
+        <source>Multicast</source>
+        <extracomment>Tab label of the search settings dialog</extracomment>
+        <translation>多播</translation>
+    </message>
+    <message id="string.67">
+        <source>The password is wrong, or the password could not be changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>密码错误，或无法更改密码。</translation>
+    </message>
+    <message id="string.71">
+        <source>The password is wrong.</source>
+        <extracomment>Warning</extracomment>
+        <translation>密码错误。</translation>
+    </message>
+    <message id="string.72">
+        <source>Protocol Settings...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>协议设置...</translation>
+    </message>
+    <message id="string.73">
+        <source>Change Password...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>更改密码...</translation>
+    </message>
+    <message id="string.74">
+        <source>Open Web Page</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>打开网页</translation>
+    </message>
+    <message id="string.75">
+        <source>The IPv6 network cannot be reached.</source>
+        <extracomment>Warning (code 1231)</extracomment>
+        <translation>无法访问 IPv6 网络。</translation>
+    </message>
+    <message id="string.76">
+        <source>The settings of this printer could not be read. The dialog shows default values.</source>
+        <extracomment>Warning before protocol settings of a printer whose settings could not be read</extracomment>
+        <translation>无法读取此打印机的设置。对话框中显示的是默认值。</translation>
+    </message>
+    <message id="string.100">
+        <source>The program could not start its component layer.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>程序无法启动其组件层。</translation>
+    </message>
+    <message id="string.120">
+        <source>IPv4</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.126">
+        <source>TCP/IP</source>
+        <extracomment>IPv4 page: the only protocol entry</extracomment>
+        <translation>TCP/IP</translation>
+    </message>
+    <message id="string.127">
+        <source>Fixed address</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>固定地址</translation>
+    </message>
+    <message id="string.128">
+        <source>Automatic</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>自动</translation>
+    </message>
+    <message id="string.130">
+        <source>IPv6</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.150">
+        <source>NetWare</source>
+        <extracomment>Tab label</extracomment>
+        <translation>NetWare</translation>
+    </message>
+    <message id="string.152">
+        <source>Off</source>
+        <extracomment>NetWare frame type list</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message id="string.153">
+        <source>Automatic</source>
+        <extracomment>NetWare frame type list (record bit 16)</extracomment>
+        <translation>自动</translation>
+    </message>
+    <message id="string.154">
+        <source>Ethernet II</source>
+        <extracomment>NetWare frame type list (record bit 4)</extracomment>
+        <translation>Ethernet II</translation>
+    </message>
+    <message id="string.155">
+        <source>Ethernet 802.3</source>
+        <extracomment>NetWare frame type list (record bit 2)</extracomment>
+        <translation>Ethernet 802.3</translation>
+    </message>
+    <message id="string.156">
+        <source>Ethernet 802.2</source>
+        <extracomment>NetWare frame type list (record bit 1)</extracomment>
+        <translation>Ethernet 802.2</translation>
+    </message>
+    <message id="string.157">
+        <source>Ethernet SNAP</source>
+        <extracomment>NetWare frame type list (record bit 8)</extracomment>
+        <translation>Ethernet SNAP</translation>
+    </message>
+    <message id="string.160">
+        <source>AppleTalk</source>
+        <extracomment>Tab label</extracomment>
+        <translation>AppleTalk</translation>
+    </message>
+    <message id="string.57344">
+        <source>Zelvantic Network Setup</source>
+        <extracomment>Main window title</extracomment>
+        <translation>Zelvantic 网络设置</translation>
+    </message>
+    <message id="platform.yes">
+        <source>&amp;Yes</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message id="platform.no">
+        <source>&amp;No</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message id="string.58">
+        <source>Zelvantic Network Setup Help</source>
+        <extracomment>Caption of the help window</extracomment>
+        <translation>Zelvantic 网络设置帮助</translation>
+    </message>
+    <message id="string.59">
+        <source>The help file could not be found:</source>
+        <extracomment>Shown inside the help window when the help file is missing; the file's path follows on the next line</extracomment>
+        <translation>找不到帮助文件：</translation>
+    </message>
+    <message id="string.80">
+        <source>This address is not that printer: another device answers there. Search again; nothing was changed.</source>
+        <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
+        <translation>在此地址应答的是另一台设备，而不是该打印机。请重新搜索；未做任何更改。</translation>
+    </message>
+    <message id="menu.117.file">
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message id="menu.117.printer">
+        <source>&amp;Printer</source>
+        <translation>打印机(&amp;P)</translation>
+    </message>
+    <message id="menu.117.help">
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message id="menu.117.search_again">
+        <source>&amp;Search Again</source>
+        <translation>重新搜索(&amp;S)</translation>
+    </message>
+    <message id="menu.117.search_settings">
+        <source>Search Se&amp;ttings...</source>
+        <translation>搜索设置(&amp;T)...</translation>
+    </message>
+    <message id="menu.117.exit">
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message id="menu.117.protocol_settings">
+        <source>&amp;Protocol Settings...</source>
+        <translation>协议设置(&amp;P)...</translation>
+    </message>
+    <message id="menu.117.factory_reset">
+        <source>&amp;Factory Reset</source>
+        <translation>恢复出厂设置(&amp;F)</translation>
+    </message>
+    <message id="menu.117.change_password">
+        <source>Change Pass&amp;word...</source>
+        <translation>更改密码(&amp;W)...</translation>
+    </message>
+    <message id="menu.117.web_page">
+        <source>Open &amp;Web Page</source>
+        <translation>打开网页(&amp;W)</translation>
+    </message>
+    <message id="menu.117.about">
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message id="template.128.title">
+        <source>About Zelvantic Network Setup</source>
+        <translation>关于 Zelvantic 网络设置</translation>
+    </message>
+    <message id="template.128.product">
+        <source>Zelvantic Network Setup</source>
+        <translation>Zelvantic 网络设置</translation>
+    </message>
+    <message id="template.128.version_label">
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message id="template.128.copy_year_label">
+        <source>Copyright:</source>
+        <translation>版权所有：</translation>
+    </message>
+    <message id="platform.ok">
+        <source>OK</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message id="template.138.explanation">
+        <source>These settings apply to the multicast part of the search (SLP). They take effect at the next Search Again.</source>
+        <translation>这些设置用于搜索中的多播部分（SLP），在下次重新搜索时生效。</translation>
+    </message>
+    <message id="template.138.hops_label">
+        <source>&amp;Hops (routers a request may pass):</source>
+        <translation>跳数（请求可经过的路由器数）(&amp;H)：</translation>
+    </message>
+    <message id="template.138.wait_label">
+        <source>&amp;Wait for each reply (seconds):</source>
+        <translation>每次应答的等待时间（秒）(&amp;W)：</translation>
+    </message>
+    <message id="template.141.title">
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message id="template.141.prompt">
+        <source>A password consists of up to 7 digits (0 to 9).</source>
+        <translation>密码最多由 7 位数字（0 到 9）组成。</translation>
+    </message>
+    <message id="template.141.current_label">
+        <source>&amp;Current password:</source>
+        <translation>当前密码(&amp;C)：</translation>
+    </message>
+    <message id="template.141.new_label">
+        <source>&amp;New password:</source>
+        <translation>新密码(&amp;N)：</translation>
+    </message>
+    <message id="template.141.again_label">
+        <source>Con&amp;firm new password:</source>
+        <translation>确认新密码(&amp;F)：</translation>
+    </message>
+    <message id="platform.cancel">
+        <source>Cancel</source>
+        <extracomment>Standard cancel button of dialogs</extracomment>
+        <translation>取消</translation>
+    </message>
+    <message id="template.142.title">
+        <source>Device Password</source>
+        <translation>设备密码</translation>
+    </message>
+    <message id="template.142.prompt">
+        <source>This printer is protected by a password. Enter the password of the printer:</source>
+        <translation>此打印机受密码保护。请输入打印机的密码：</translation>
+    </message>
+    <message id="template.142.password_label">
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
+    </message>
+    <message id="template.143.protocol_label">
+        <source>Protocol:</source>
+        <translation>协议：</translation>
+    </message>
+    <message id="template.143.addressing_label">
+        <source>&amp;Get the IP address:</source>
+        <translation>获取 IP 地址(&amp;G)：</translation>
+    </message>
+    <message id="template.143.methods">
+        <source>Automatic addressing by</source>
+        <translation>自动获取方式</translation>
+    </message>
+    <message id="template.143.address_label">
+        <source>&amp;IP address:</source>
+        <translation>IP 地址(&amp;I)：</translation>
+    </message>
+    <message id="template.143.mask_label">
+        <source>&amp;Subnet mask:</source>
+        <translation>子网掩码(&amp;S)：</translation>
+    </message>
+    <message id="template.143.gateway_label">
+        <source>Default &amp;gateway:</source>
+        <translation>默认网关(&amp;G)：</translation>
+    </message>
+    <message id="template.144.ipv6_group">
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message id="template.144.ipv6_on">
+        <source>&amp;Enable</source>
+        <translation>启用(&amp;E)</translation>
+    </message>
+    <message id="template.144.ipv6_off">
+        <source>&amp;Disable</source>
+        <translation>禁用(&amp;D)</translation>
+    </message>
+    <message id="template.144.stateless_group">
+        <source>Stateless addresses</source>
+        <translation>无状态地址</translation>
+    </message>
+    <message id="template.144.stateless_on">
+        <source>Use stateless addresses</source>
+        <translation>使用无状态地址</translation>
+    </message>
+    <message id="template.144.stateless_off">
+        <source>Do not use</source>
+        <translation>不使用</translation>
+    </message>
+    <message id="template.144.manual_group">
+        <source>Manual address</source>
+        <translation>手动地址</translation>
+    </message>
+    <message id="template.144.manual_on">
+        <source>Use a &amp;manual address</source>
+        <translation>使用手动地址(&amp;M)</translation>
+    </message>
+    <message id="template.144.manual_off">
+        <source>Do not use</source>
+        <translation>不使用</translation>
+    </message>
+    <message id="template.144.manual_address_label">
+        <source>&amp;Address:</source>
+        <translation>地址(&amp;A)：</translation>
+    </message>
+    <message id="template.144.manual_prefix_label">
+        <source>&amp;Prefix length:</source>
+        <translation>前缀长度(&amp;P)：</translation>
+    </message>
+    <message id="template.144.gateway_label">
+        <source>&amp;Gateway:</source>
+        <translation>网关(&amp;G)：</translation>
+    </message>
+    <message id="template.144.gateway_prefix_label">
+        <source>P&amp;refix length:</source>
+        <translation>前缀长度(&amp;R)：</translation>
+    </message>
+    <message id="template.144.dhcpv6_group">
+        <source>DHCPv6</source>
+        <translation>DHCPv6</translation>
+    </message>
+    <message id="template.144.dhcpv6_on">
+        <source>Use DHCP&amp;v6</source>
+        <translation>使用 DHCPv6(&amp;V)</translation>
+    </message>
+    <message id="template.144.dhcpv6_off">
+        <source>Do not use</source>
+        <translation>不使用</translation>
+    </message>
+    <message id="template.144.dhcpv6_address_label">
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message id="template.144.link_local_label">
+        <source>Link-local address:</source>
+        <translation>链路本地地址：</translation>
+    </message>
+    <message id="template.145.frame_type_label">
+        <source>&amp;Frame type:</source>
+        <translation>帧类型(&amp;F)：</translation>
+    </message>
+    <message id="template.147.title">
+        <source>Protocol Settings</source>
+        <translation>协议设置</translation>
+    </message>
+    <message id="template.147.name_label">
+        <source>Device &amp;name:</source>
+        <translation>设备名称(&amp;N)：</translation>
+    </message>
+    <message id="template.147.location_label">
+        <source>&amp;Location:</source>
+        <translation>位置(&amp;L)：</translation>
+    </message>
+    <message id="template.147.help">
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message id="template.148.title">
+        <source>Search Settings</source>
+        <translation>搜索设置</translation>
+    </message>
+    <message id="template.148.cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="template.149.title">
+        <source>Searching</source>
+        <translation>正在搜索</translation>
+    </message>
+    <message id="template.149.explanation">
+        <source>Searching the network for printers. This takes about half a minute.</source>
+        <translation>正在网络上搜索打印机，大约需要半分钟。</translation>
+    </message>
+    <message id="template.149.hide">
+        <source>&amp;Hide</source>
+        <translation>隐藏(&amp;H)</translation>
+    </message>
+    <message id="template.150.title">
+        <source>Writing Settings</source>
+        <translation>正在写入设置</translation>
+    </message>
+    <message id="template.150.explanation">
+        <source>Sending the settings to the printer...</source>
+        <translation>正在向打印机发送设置...</translation>
+    </message>
+    <message id="template.151.title">
+        <source>Please Wait</source>
+        <translation>请稍候</translation>
+    </message>
+    <message id="template.151.explanation">
+        <source>Contacting the printer...</source>
+        <translation>正在连接打印机...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,616 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="string.1">
+        <source>Ready</source>
+        <extracomment>Status column: the printer answered at its address</extracomment>
+        <translation>Preparada</translation>
+    </message>
+    <message id="string.2">
+        <source>Automatic</source>
+        <extracomment>Address method column: an automatic method (BOOTP, RARP or DHCP) is on</extracomment>
+        <translation>Automática</translation>
+    </message>
+    <message id="string.3">
+        <source>No answer</source>
+        <extracomment>Status column: the printer did not answer</extracomment>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message id="string.4">
+        <source>Address in use</source>
+        <extracomment>Status column: another device uses the same address</extracomment>
+        <translation>Dirección en uso</translation>
+    </message>
+    <message id="string.5">
+        <source>Changed</source>
+        <extracomment>Status column: settings were written or reset from this program since the last search</extracomment>
+        <translation>Modificada</translation>
+    </message>
+    <message id="string.6">
+        <source>MAC Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message id="string.7">
+        <source>Product Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message id="string.8">
+        <source>Status</source>
+        <extracomment>List column header</extracomment>
+        <translation>Estado</translation>
+    </message>
+    <message id="string.9">
+        <source>IP Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>Dirección IP</translation>
+    </message>
+    <message id="string.11">
+        <source>Fixed</source>
+        <extracomment>Address method column: fixed address</extracomment>
+        <translation>Fija</translation>
+    </message>
+    <message id="string.12">
+        <source>Method</source>
+        <extracomment>List column header</extracomment>
+        <translation>Método</translation>
+    </message>
+    <message id="string.13">
+        <source>Searching for printers...</source>
+        <extracomment>Status bar text while a search runs</extracomment>
+        <translation>Buscando impresoras...</translation>
+    </message>
+    <message id="string.14" numerus="yes">
+        <source>%n printer(s) found</source>
+        <extracomment>Status bar text after a search; %n is the number of printers shown</extracomment>
+        <translation>
+            <numerusform>%n impresora encontrada</numerusform>
+            <numerusform>%n impresoras encontradas</numerusform>
+        </translation>
+    </message>
+    <message id="string.15">
+        <source>The operation has completed.</source>
+        <extracomment>Information message</extracomment>
+        <translation>La operación ha finalizado.</translation>
+    </message>
+    <message id="string.16">
+        <source>Reset the network settings of the selected printer to the factory defaults?</source>
+        <extracomment>Question before a factory reset (Yes/No)</extracomment>
+        <translation>¿Restablecer los valores de fábrica de la configuración de red de la impresora seleccionada?</translation>
+    </message>
+    <message id="string.17">
+        <source>The printer refused the settings (status 4098).</source>
+        <extracomment>Warning: the printer reported status 4098 for a settings write</extracomment>
+        <translation>La impresora ha rechazado la configuración (estado 4098).</translation>
+    </message>
+    <message id="string.18">
+        <source>The printer refused the settings (status 4097).</source>
+        <extracomment>Warning: the printer reported status 4097 for a settings write</extracomment>
+        <translation>La impresora ha rechazado la configuración (estado 4097).</translation>
+    </message>
+    <message id="string.19">
+        <source>The printer refused the settings (status 4100).</source>
+        <extracomment>Warning: the printer reported status 4100 for a settings write</extracomment>
+        <translation>La impresora ha rechazado la configuración (estado 4100).</translation>
+    </message>
+    <message id="string.23">
+        <source>No usable network connection was found. Connect this computer to the network and start the program again.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>No se ha encontrado ninguna conexión de red utilizable. Conecte este equipo a la red y vuelva a iniciar el programa.</translation>
+    </message>
+    <message id="string.24">
+        <source>Warning</source>
+        <extracomment>Caption of every warning</extracomment>
+        <translation>Advertencia</translation>
+    </message>
+    <message id="string.25">
+        <source>Information</source>
+        <extracomment>Caption of information and confirmation boxes</extracomment>
+        <translation>Información</translation>
+    </message>
+    <message id="string.26">
+        <source>The settings could not be written to the printer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>No se ha podido escribir la configuración en la impresora.</translation>
+    </message>
+    <message id="string.27">
+        <source>Off</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="string.28">
+        <source>On</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>Activado</translation>
+    </message>
+    <message id="string.30">
+        <source>An address is not valid.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Una dirección no es válida.</translation>
+    </message>
+    <message id="string.38">
+        <source>A password may hold only the digits 0 to 9.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Una contraseña solo puede contener los dígitos del 0 al 9.</translation>
+    </message>
+    <message id="string.40">
+        <source>The new address is already used by another device.</source>
+        <extracomment>Warning</extracomment>
+        <translation>La nueva dirección ya la utiliza otro dispositivo.</translation>
+    </message>
+    <message id="string.41">
+        <source>Nothing was changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>No se ha cambiado nada.</translation>
+    </message>
+    <message id="string.42">
+        <source>The printer does not answer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>La impresora no responde.</translation>
+    </message>
+    <message id="string.44">
+        <source>Device Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message id="string.45">
+        <source>Location</source>
+        <extracomment>List column header</extracomment>
+        <translation>Ubicación</translation>
+    </message>
+    <message id="string.46">
+        <source>IPv4</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.47">
+        <source>IPv6</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.48">
+        <source>Network</source>
+        <extracomment>Tree root item</extracomment>
+        <translation>Red</translation>
+    </message>
+    <message id="string.49">
+        <source>IPv6 Enabled</source>
+        <extracomment>List column header, IPv6 list only</extracomment>
+        <translation>IPv6 activado</translation>
+    </message>
+    <message id="string.50">
+        <source>Yes</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>Sí</translation>
+    </message>
+    <message id="string.51">
+        <source>No</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>No</translation>
+    </message>
+    <message id="string.52">
+        <source>Automatic addressing is selected, but no method is ticked.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Se ha elegido el direccionamiento automático, pero no se ha marcado ningún método.</translation>
+    </message>
+    <message id="string.53">
+        <source>Searching</source>
+        <extracomment>Caption of the search progress dialog</extracomment>
+        <translation>Buscando</translation>
+    </message>
+    <message id="string.54">
+        <source>Writing Settings</source>
+        <extracomment>Caption of the settings progress dialog</extracomment>
+        <translation>Escribiendo la configuración</translation>
+    </message>
+    <message id="string.56">
+        <source>Multicast</source>
+        <extracomment>Tab label of the search settings dialog</extracomment>
+        <translation>Multidifusión</translation>
+    </message>
+    <message id="string.67">
+        <source>The password is wrong, or the password could not be changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>La contraseña es incorrecta o no se ha podido cambiar.</translation>
+    </message>
+    <message id="string.71">
+        <source>The password is wrong.</source>
+        <extracomment>Warning</extracomment>
+        <translation>La contraseña es incorrecta.</translation>
+    </message>
+    <message id="string.72">
+        <source>Protocol Settings...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Configuración de protocolos...</translation>
+    </message>
+    <message id="string.73">
+        <source>Change Password...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Cambiar contraseña...</translation>
+    </message>
+    <message id="string.74">
+        <source>Open Web Page</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Abrir página web</translation>
+    </message>
+    <message id="string.75">
+        <source>The IPv6 network cannot be reached.</source>
+        <extracomment>Warning (code 1231)</extracomment>
+        <translation>No se puede acceder a la red IPv6.</translation>
+    </message>
+    <message id="string.76">
+        <source>The settings of this printer could not be read. The dialog shows default values.</source>
+        <extracomment>Warning before protocol settings of a printer whose settings could not be read</extracomment>
+        <translation>No se ha podido leer la configuración de esta impresora. El cuadro de diálogo muestra los valores predeterminados.</translation>
+    </message>
+    <message id="string.100">
+        <source>The program could not start its component layer.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>El programa no ha podido iniciar su capa de componentes.</translation>
+    </message>
+    <message id="string.120">
+        <source>IPv4</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.126">
+        <source>TCP/IP</source>
+        <extracomment>IPv4 page: the only protocol entry</extracomment>
+        <translation>TCP/IP</translation>
+    </message>
+    <message id="string.127">
+        <source>Fixed address</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>Dirección fija</translation>
+    </message>
+    <message id="string.128">
+        <source>Automatic</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>Automática</translation>
+    </message>
+    <message id="string.130">
+        <source>IPv6</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.150">
+        <source>NetWare</source>
+        <extracomment>Tab label</extracomment>
+        <translation>NetWare</translation>
+    </message>
+    <message id="string.152">
+        <source>Off</source>
+        <extracomment>NetWare frame type list</extracomment>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="string.153">
+        <source>Automatic</source>
+        <extracomment>NetWare frame type list (record bit 16)</extracomment>
+        <translation>Automático</translation>
+    </message>
+    <message id="string.154">
+        <source>Ethernet II</source>
+        <extracomment>NetWare frame type list (record bit 4)</extracomment>
+        <translation>Ethernet II</translation>
+    </message>
+    <message id="string.155">
+        <source>Ethernet 802.3</source>
+        <extracomment>NetWare frame type list (record bit 2)</extracomment>
+        <translation>Ethernet 802.3</translation>
+    </message>
+    <message id="string.156">
+        <source>Ethernet 802.2</source>
+        <extracomment>NetWare frame type list (record bit 1)</extracomment>
+        <translation>Ethernet 802.2</translation>
+    </message>
+    <message id="string.157">
+        <source>Ethernet SNAP</source>
+        <extracomment>NetWare frame type list (record bit 8)</extracomment>
+        <translation>Ethernet SNAP</translation>
+    </message>
+    <message id="string.160">
+        <source>AppleTalk</source>
+        <extracomment>Tab label</extracomment>
+        <translation>AppleTalk</translation>
+    </message>
+    <message id="string.57344">
+        <source>Zelvantic Network Setup</source>
+        <extracomment>Main window title</extracomment>
+        <translation>Configuración de red Zelvantic</translation>
+    </message>
+    <message id="platform.yes">
+        <source>&amp;Yes</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message id="platform.no">
+        <source>&amp;No</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message id="string.58">
+        <source>Zelvantic Network Setup Help</source>
+        <extracomment>Caption of the help window</extracomment>
+        <translation>Ayuda de Configuración de red Zelvantic</translation>
+    </message>
+    <message id="string.59">
+        <source>The help file could not be found:</source>
+        <extracomment>Shown inside the help window when the help file is missing; the file's path follows on the next line</extracomment>
+        <translation>No se encuentra el archivo de ayuda:</translation>
+    </message>
+    <message id="string.80">
+        <source>This address is not that printer: another device answers there. Search again; nothing was changed.</source>
+        <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
+        <translation>En esta dirección no responde esa impresora, sino otro dispositivo. Vuelva a buscar; no se ha cambiado nada.</translation>
+    </message>
+    <message id="menu.117.file">
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message id="menu.117.printer">
+        <source>&amp;Printer</source>
+        <translation>&amp;Impresora</translation>
+    </message>
+    <message id="menu.117.help">
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message id="menu.117.search_again">
+        <source>&amp;Search Again</source>
+        <translation>&amp;Buscar de nuevo</translation>
+    </message>
+    <message id="menu.117.search_settings">
+        <source>Search Se&amp;ttings...</source>
+        <translation>&amp;Configuración de búsqueda...</translation>
+    </message>
+    <message id="menu.117.exit">
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message id="menu.117.protocol_settings">
+        <source>&amp;Protocol Settings...</source>
+        <translation>Configuración de &amp;protocolos...</translation>
+    </message>
+    <message id="menu.117.factory_reset">
+        <source>&amp;Factory Reset</source>
+        <translation>Restablecer valores de &amp;fábrica</translation>
+    </message>
+    <message id="menu.117.change_password">
+        <source>Change Pass&amp;word...</source>
+        <translation>Cambiar co&amp;ntraseña...</translation>
+    </message>
+    <message id="menu.117.web_page">
+        <source>Open &amp;Web Page</source>
+        <translation>Abrir página &amp;web</translation>
+    </message>
+    <message id="menu.117.about">
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message id="template.128.title">
+        <source>About Zelvantic Network Setup</source>
+        <translation>Acerca de Configuración de red Zelvantic</translation>
+    </message>
+    <message id="template.128.product">
+        <source>Zelvantic Network Setup</source>
+        <translation>Configuración de red Zelvantic</translation>
+    </message>
+    <message id="template.128.version_label">
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message id="template.128.copy_year_label">
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message id="platform.ok">
+        <source>OK</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="template.138.explanation">
+        <source>These settings apply to the multicast part of the search (SLP). They take effect at the next Search Again.</source>
+        <translation>Esta configuración se aplica a la parte de multidifusión de la búsqueda (SLP). Tendrá efecto en la próxima búsqueda.</translation>
+    </message>
+    <message id="template.138.hops_label">
+        <source>&amp;Hops (routers a request may pass):</source>
+        <translation>&amp;Saltos (routers que puede atravesar una solicitud):</translation>
+    </message>
+    <message id="template.138.wait_label">
+        <source>&amp;Wait for each reply (seconds):</source>
+        <translation>&amp;Espera de cada respuesta (segundos):</translation>
+    </message>
+    <message id="template.141.title">
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message id="template.141.prompt">
+        <source>A password consists of up to 7 digits (0 to 9).</source>
+        <translation>Una contraseña consta de hasta 7 dígitos (del 0 al 9).</translation>
+    </message>
+    <message id="template.141.current_label">
+        <source>&amp;Current password:</source>
+        <translation>Contraseña &amp;actual:</translation>
+    </message>
+    <message id="template.141.new_label">
+        <source>&amp;New password:</source>
+        <translation>&amp;Nueva contraseña:</translation>
+    </message>
+    <message id="template.141.again_label">
+        <source>Con&amp;firm new password:</source>
+        <translation>&amp;Confirmar nueva contraseña:</translation>
+    </message>
+    <message id="platform.cancel">
+        <source>Cancel</source>
+        <extracomment>Standard cancel button of dialogs</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="template.142.title">
+        <source>Device Password</source>
+        <translation>Contraseña del dispositivo</translation>
+    </message>
+    <message id="template.142.prompt">
+        <source>This printer is protected by a password. Enter the password of the printer:</source>
+        <translation>Esta impresora está protegida con una contraseña. Introduzca la contraseña de la impresora:</translation>
+    </message>
+    <message id="template.142.password_label">
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message id="template.143.protocol_label">
+        <source>Protocol:</source>
+        <translation>Protocolo:</translation>
+    </message>
+    <message id="template.143.addressing_label">
+        <source>&amp;Get the IP address:</source>
+        <translation>&amp;Obtener la dirección IP:</translation>
+    </message>
+    <message id="template.143.methods">
+        <source>Automatic addressing by</source>
+        <translation>Direccionamiento automático mediante</translation>
+    </message>
+    <message id="template.143.address_label">
+        <source>&amp;IP address:</source>
+        <translation>Dirección &amp;IP:</translation>
+    </message>
+    <message id="template.143.mask_label">
+        <source>&amp;Subnet mask:</source>
+        <translation>&amp;Máscara de subred:</translation>
+    </message>
+    <message id="template.143.gateway_label">
+        <source>Default &amp;gateway:</source>
+        <translation>Puerta de enlace &amp;predeterminada:</translation>
+    </message>
+    <message id="template.144.ipv6_group">
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message id="template.144.ipv6_on">
+        <source>&amp;Enable</source>
+        <translation>&amp;Activar</translation>
+    </message>
+    <message id="template.144.ipv6_off">
+        <source>&amp;Disable</source>
+        <translation>&amp;Desactivar</translation>
+    </message>
+    <message id="template.144.stateless_group">
+        <source>Stateless addresses</source>
+        <translation>Direcciones sin estado</translation>
+    </message>
+    <message id="template.144.stateless_on">
+        <source>Use stateless addresses</source>
+        <translation>Usar direcciones sin estado</translation>
+    </message>
+    <message id="template.144.stateless_off">
+        <source>Do not use</source>
+        <translation>No usar</translation>
+    </message>
+    <message id="template.144.manual_group">
+        <source>Manual address</source>
+        <translation>Dirección manual</translation>
+    </message>
+    <message id="template.144.manual_on">
+        <source>Use a &amp;manual address</source>
+        <translation>Usar una dirección &amp;manual</translation>
+    </message>
+    <message id="template.144.manual_off">
+        <source>Do not use</source>
+        <translation>No usar</translation>
+    </message>
+    <message id="template.144.manual_address_label">
+        <source>&amp;Address:</source>
+        <translation>Dir&amp;ección:</translation>
+    </message>
+    <message id="template.144.manual_prefix_label">
+        <source>&amp;Prefix length:</source>
+        <translation>Longitud del &amp;prefijo:</translation>
+    </message>
+    <message id="template.144.gateway_label">
+        <source>&amp;Gateway:</source>
+        <translation>Puer&amp;ta de enlace:</translation>
+    </message>
+    <message id="template.144.gateway_prefix_label">
+        <source>P&amp;refix length:</source>
+        <translation>Longitud del p&amp;refijo:</translation>
+    </message>
+    <message id="template.144.dhcpv6_group">
+        <source>DHCPv6</source>
+        <translation>DHCPv6</translation>
+    </message>
+    <message id="template.144.dhcpv6_on">
+        <source>Use DHCP&amp;v6</source>
+        <translation>Usar DHCP&amp;v6</translation>
+    </message>
+    <message id="template.144.dhcpv6_off">
+        <source>Do not use</source>
+        <translation>No usar</translation>
+    </message>
+    <message id="template.144.dhcpv6_address_label">
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message id="template.144.link_local_label">
+        <source>Link-local address:</source>
+        <translation>Dirección de vínculo local:</translation>
+    </message>
+    <message id="template.145.frame_type_label">
+        <source>&amp;Frame type:</source>
+        <translation>Tipo de &amp;trama:</translation>
+    </message>
+    <message id="template.147.title">
+        <source>Protocol Settings</source>
+        <translation>Configuración de protocolos</translation>
+    </message>
+    <message id="template.147.name_label">
+        <source>Device &amp;name:</source>
+        <translation>&amp;Nombre del dispositivo:</translation>
+    </message>
+    <message id="template.147.location_label">
+        <source>&amp;Location:</source>
+        <translation>&amp;Ubicación:</translation>
+    </message>
+    <message id="template.147.help">
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message id="template.148.title">
+        <source>Search Settings</source>
+        <translation>Configuración de búsqueda</translation>
+    </message>
+    <message id="template.148.cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="template.149.title">
+        <source>Searching</source>
+        <translation>Buscando</translation>
+    </message>
+    <message id="template.149.explanation">
+        <source>Searching the network for printers. This takes about half a minute.</source>
+        <translation>Buscando impresoras en la red. Tarda aproximadamente medio minuto.</translation>
+    </message>
+    <message id="template.149.hide">
+        <source>&amp;Hide</source>
+        <translation>&amp;Ocultar</translation>
+    </message>
+    <message id="template.150.title">
+        <source>Writing Settings</source>
+        <translation>Escribiendo la configuración</translation>
+    </message>
+    <message id="template.150.explanation">
+        <source>Sending the settings to the printer...</source>
+        <translation>Enviando la configuración a la impresora...</translation>
+    </message>
+    <message id="template.151.title">
+        <source>Please Wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message id="template.151.explanation">
+        <source>Contacting the printer...</source>
+        <translation>Conectando con la impresora...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,616 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="string.1">
+        <source>Ready</source>
+        <extracomment>Status column: the printer answered at its address</extracomment>
+        <translation>Prête</translation>
+    </message>
+    <message id="string.2">
+        <source>Automatic</source>
+        <extracomment>Address method column: an automatic method (BOOTP, RARP or DHCP) is on</extracomment>
+        <translation>Automatique</translation>
+    </message>
+    <message id="string.3">
+        <source>No answer</source>
+        <extracomment>Status column: the printer did not answer</extracomment>
+        <translation>Pas de réponse</translation>
+    </message>
+    <message id="string.4">
+        <source>Address in use</source>
+        <extracomment>Status column: another device uses the same address</extracomment>
+        <translation>Adresse déjà utilisée</translation>
+    </message>
+    <message id="string.5">
+        <source>Changed</source>
+        <extracomment>Status column: settings were written or reset from this program since the last search</extracomment>
+        <translation>Modifiée</translation>
+    </message>
+    <message id="string.6">
+        <source>MAC Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message id="string.7">
+        <source>Product Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>Nom du produit</translation>
+    </message>
+    <message id="string.8">
+        <source>Status</source>
+        <extracomment>List column header</extracomment>
+        <translation>État</translation>
+    </message>
+    <message id="string.9">
+        <source>IP Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>Adresse IP</translation>
+    </message>
+    <message id="string.11">
+        <source>Fixed</source>
+        <extracomment>Address method column: fixed address</extracomment>
+        <translation>Fixe</translation>
+    </message>
+    <message id="string.12">
+        <source>Method</source>
+        <extracomment>List column header</extracomment>
+        <translation>Méthode</translation>
+    </message>
+    <message id="string.13">
+        <source>Searching for printers...</source>
+        <extracomment>Status bar text while a search runs</extracomment>
+        <translation>Recherche des imprimantes...</translation>
+    </message>
+    <message id="string.14" numerus="yes">
+        <source>%n printer(s) found</source>
+        <extracomment>Status bar text after a search; %n is the number of printers shown</extracomment>
+        <translation>
+            <numerusform>%n imprimante trouvée</numerusform>
+            <numerusform>%n imprimantes trouvées</numerusform>
+        </translation>
+    </message>
+    <message id="string.15">
+        <source>The operation has completed.</source>
+        <extracomment>Information message</extracomment>
+        <translation>L'opération est terminée.</translation>
+    </message>
+    <message id="string.16">
+        <source>Reset the network settings of the selected printer to the factory defaults?</source>
+        <extracomment>Question before a factory reset (Yes/No)</extracomment>
+        <translation>Rétablir les paramètres réseau d'usine de l'imprimante sélectionnée ?</translation>
+    </message>
+    <message id="string.17">
+        <source>The printer refused the settings (status 4098).</source>
+        <extracomment>Warning: the printer reported status 4098 for a settings write</extracomment>
+        <translation>L'imprimante a refusé les paramètres (état 4098).</translation>
+    </message>
+    <message id="string.18">
+        <source>The printer refused the settings (status 4097).</source>
+        <extracomment>Warning: the printer reported status 4097 for a settings write</extracomment>
+        <translation>L'imprimante a refusé les paramètres (état 4097).</translation>
+    </message>
+    <message id="string.19">
+        <source>The printer refused the settings (status 4100).</source>
+        <extracomment>Warning: the printer reported status 4100 for a settings write</extracomment>
+        <translation>L'imprimante a refusé les paramètres (état 4100).</translation>
+    </message>
+    <message id="string.23">
+        <source>No usable network connection was found. Connect this computer to the network and start the program again.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>Aucune connexion réseau utilisable n'a été trouvée. Connectez cet ordinateur au réseau, puis redémarrez le programme.</translation>
+    </message>
+    <message id="string.24">
+        <source>Warning</source>
+        <extracomment>Caption of every warning</extracomment>
+        <translation>Avertissement</translation>
+    </message>
+    <message id="string.25">
+        <source>Information</source>
+        <extracomment>Caption of information and confirmation boxes</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message id="string.26">
+        <source>The settings could not be written to the printer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Les paramètres n'ont pas pu être écrits dans l'imprimante.</translation>
+    </message>
+    <message id="string.27">
+        <source>Off</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="string.28">
+        <source>On</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>Activé</translation>
+    </message>
+    <message id="string.30">
+        <source>An address is not valid.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Une adresse n'est pas valide.</translation>
+    </message>
+    <message id="string.38">
+        <source>A password may hold only the digits 0 to 9.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Un mot de passe ne peut contenir que les chiffres 0 à 9.</translation>
+    </message>
+    <message id="string.40">
+        <source>The new address is already used by another device.</source>
+        <extracomment>Warning</extracomment>
+        <translation>La nouvelle adresse est déjà utilisée par un autre appareil.</translation>
+    </message>
+    <message id="string.41">
+        <source>Nothing was changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Rien n'a été modifié.</translation>
+    </message>
+    <message id="string.42">
+        <source>The printer does not answer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>L'imprimante ne répond pas.</translation>
+    </message>
+    <message id="string.44">
+        <source>Device Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>Nom de l'appareil</translation>
+    </message>
+    <message id="string.45">
+        <source>Location</source>
+        <extracomment>List column header</extracomment>
+        <translation>Emplacement</translation>
+    </message>
+    <message id="string.46">
+        <source>IPv4</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.47">
+        <source>IPv6</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.48">
+        <source>Network</source>
+        <extracomment>Tree root item</extracomment>
+        <translation>Réseau</translation>
+    </message>
+    <message id="string.49">
+        <source>IPv6 Enabled</source>
+        <extracomment>List column header, IPv6 list only</extracomment>
+        <translation>IPv6 activé</translation>
+    </message>
+    <message id="string.50">
+        <source>Yes</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>Oui</translation>
+    </message>
+    <message id="string.51">
+        <source>No</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>Non</translation>
+    </message>
+    <message id="string.52">
+        <source>Automatic addressing is selected, but no method is ticked.</source>
+        <extracomment>Warning</extracomment>
+        <translation>L'adressage automatique est choisi, mais aucune méthode n'est cochée.</translation>
+    </message>
+    <message id="string.53">
+        <source>Searching</source>
+        <extracomment>Caption of the search progress dialog</extracomment>
+        <translation>Recherche en cours</translation>
+    </message>
+    <message id="string.54">
+        <source>Writing Settings</source>
+        <extracomment>Caption of the settings progress dialog</extracomment>
+        <translation>Écriture des paramètres</translation>
+    </message>
+    <message id="string.56">
+        <source>Multicast</source>
+        <extracomment>Tab label of the search settings dialog</extracomment>
+        <translation>Multidiffusion</translation>
+    </message>
+    <message id="string.67">
+        <source>The password is wrong, or the password could not be changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Le mot de passe est incorrect, ou le mot de passe n'a pas pu être modifié.</translation>
+    </message>
+    <message id="string.71">
+        <source>The password is wrong.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Le mot de passe est incorrect.</translation>
+    </message>
+    <message id="string.72">
+        <source>Protocol Settings...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Paramètres des protocoles...</translation>
+    </message>
+    <message id="string.73">
+        <source>Change Password...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Changer le mot de passe...</translation>
+    </message>
+    <message id="string.74">
+        <source>Open Web Page</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Ouvrir la page web</translation>
+    </message>
+    <message id="string.75">
+        <source>The IPv6 network cannot be reached.</source>
+        <extracomment>Warning (code 1231)</extracomment>
+        <translation>Le réseau IPv6 n'est pas joignable.</translation>
+    </message>
+    <message id="string.76">
+        <source>The settings of this printer could not be read. The dialog shows default values.</source>
+        <extracomment>Warning before protocol settings of a printer whose settings could not be read</extracomment>
+        <translation>Les paramètres de cette imprimante n'ont pas pu être lus. La boîte de dialogue affiche les valeurs par défaut.</translation>
+    </message>
+    <message id="string.100">
+        <source>The program could not start its component layer.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>Le programme n'a pas pu démarrer sa couche de composants.</translation>
+    </message>
+    <message id="string.120">
+        <source>IPv4</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.126">
+        <source>TCP/IP</source>
+        <extracomment>IPv4 page: the only protocol entry</extracomment>
+        <translation>TCP/IP</translation>
+    </message>
+    <message id="string.127">
+        <source>Fixed address</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>Adresse fixe</translation>
+    </message>
+    <message id="string.128">
+        <source>Automatic</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>Automatique</translation>
+    </message>
+    <message id="string.130">
+        <source>IPv6</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.150">
+        <source>NetWare</source>
+        <extracomment>Tab label</extracomment>
+        <translation>NetWare</translation>
+    </message>
+    <message id="string.152">
+        <source>Off</source>
+        <extracomment>NetWare frame type list</extracomment>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="string.153">
+        <source>Automatic</source>
+        <extracomment>NetWare frame type list (record bit 16)</extracomment>
+        <translation>Automatique</translation>
+    </message>
+    <message id="string.154">
+        <source>Ethernet II</source>
+        <extracomment>NetWare frame type list (record bit 4)</extracomment>
+        <translation>Ethernet II</translation>
+    </message>
+    <message id="string.155">
+        <source>Ethernet 802.3</source>
+        <extracomment>NetWare frame type list (record bit 2)</extracomment>
+        <translation>Ethernet 802.3</translation>
+    </message>
+    <message id="string.156">
+        <source>Ethernet 802.2</source>
+        <extracomment>NetWare frame type list (record bit 1)</extracomment>
+        <translation>Ethernet 802.2</translation>
+    </message>
+    <message id="string.157">
+        <source>Ethernet SNAP</source>
+        <extracomment>NetWare frame type list (record bit 8)</extracomment>
+        <translation>Ethernet SNAP</translation>
+    </message>
+    <message id="string.160">
+        <source>AppleTalk</source>
+        <extracomment>Tab label</extracomment>
+        <translation>AppleTalk</translation>
+    </message>
+    <message id="string.57344">
+        <source>Zelvantic Network Setup</source>
+        <extracomment>Main window title</extracomment>
+        <translation>Configuration réseau Zelvantic</translation>
+    </message>
+    <message id="platform.yes">
+        <source>&amp;Yes</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message id="platform.no">
+        <source>&amp;No</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>&amp;Non</translation>
+    </message>
+    <message id="string.58">
+        <source>Zelvantic Network Setup Help</source>
+        <extracomment>Caption of the help window</extracomment>
+        <translation>Aide de Configuration réseau Zelvantic</translation>
+    </message>
+    <message id="string.59">
+        <source>The help file could not be found:</source>
+        <extracomment>Shown inside the help window when the help file is missing; the file's path follows on the next line</extracomment>
+        <translation>Le fichier d'aide est introuvable :</translation>
+    </message>
+    <message id="string.80">
+        <source>This address is not that printer: another device answers there. Search again; nothing was changed.</source>
+        <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
+        <translation>Cette adresse n'est pas celle de l'imprimante : un autre appareil y répond. Relancez la recherche ; rien n'a été modifié.</translation>
+    </message>
+    <message id="menu.117.file">
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message id="menu.117.printer">
+        <source>&amp;Printer</source>
+        <translation>&amp;Imprimante</translation>
+    </message>
+    <message id="menu.117.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message id="menu.117.search_again">
+        <source>&amp;Search Again</source>
+        <translation>&amp;Relancer la recherche</translation>
+    </message>
+    <message id="menu.117.search_settings">
+        <source>Search Se&amp;ttings...</source>
+        <translation>Paramètres de rec&amp;herche...</translation>
+    </message>
+    <message id="menu.117.exit">
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message id="menu.117.protocol_settings">
+        <source>&amp;Protocol Settings...</source>
+        <translation>Paramètres des &amp;protocoles...</translation>
+    </message>
+    <message id="menu.117.factory_reset">
+        <source>&amp;Factory Reset</source>
+        <translation>Rétablir les paramètres d'&amp;usine</translation>
+    </message>
+    <message id="menu.117.change_password">
+        <source>Change Pass&amp;word...</source>
+        <translation>Changer le &amp;mot de passe...</translation>
+    </message>
+    <message id="menu.117.web_page">
+        <source>Open &amp;Web Page</source>
+        <translation>Ouvrir la page &amp;web</translation>
+    </message>
+    <message id="menu.117.about">
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message id="template.128.title">
+        <source>About Zelvantic Network Setup</source>
+        <translation>À propos de Configuration réseau Zelvantic</translation>
+    </message>
+    <message id="template.128.product">
+        <source>Zelvantic Network Setup</source>
+        <translation>Configuration réseau Zelvantic</translation>
+    </message>
+    <message id="template.128.version_label">
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message id="template.128.copy_year_label">
+        <source>Copyright:</source>
+        <translation>Copyright :</translation>
+    </message>
+    <message id="platform.ok">
+        <source>OK</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="template.138.explanation">
+        <source>These settings apply to the multicast part of the search (SLP). They take effect at the next Search Again.</source>
+        <translation>Ces paramètres s'appliquent à la partie multidiffusion de la recherche (SLP). Ils prennent effet à la prochaine recherche.</translation>
+    </message>
+    <message id="template.138.hops_label">
+        <source>&amp;Hops (routers a request may pass):</source>
+        <translation>&amp;Sauts (routeurs qu'une requête peut traverser) :</translation>
+    </message>
+    <message id="template.138.wait_label">
+        <source>&amp;Wait for each reply (seconds):</source>
+        <translation>&amp;Attente de chaque réponse (secondes) :</translation>
+    </message>
+    <message id="template.141.title">
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message id="template.141.prompt">
+        <source>A password consists of up to 7 digits (0 to 9).</source>
+        <translation>Un mot de passe se compose de 7 chiffres au plus (0 à 9).</translation>
+    </message>
+    <message id="template.141.current_label">
+        <source>&amp;Current password:</source>
+        <translation>Mot de passe &amp;actuel :</translation>
+    </message>
+    <message id="template.141.new_label">
+        <source>&amp;New password:</source>
+        <translation>&amp;Nouveau mot de passe :</translation>
+    </message>
+    <message id="template.141.again_label">
+        <source>Con&amp;firm new password:</source>
+        <translation>&amp;Confirmer le nouveau mot de passe :</translation>
+    </message>
+    <message id="platform.cancel">
+        <source>Cancel</source>
+        <extracomment>Standard cancel button of dialogs</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message id="template.142.title">
+        <source>Device Password</source>
+        <translation>Mot de passe de l'appareil</translation>
+    </message>
+    <message id="template.142.prompt">
+        <source>This printer is protected by a password. Enter the password of the printer:</source>
+        <translation>Cette imprimante est protégée par un mot de passe. Saisissez le mot de passe de l'imprimante :</translation>
+    </message>
+    <message id="template.142.password_label">
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message id="template.143.protocol_label">
+        <source>Protocol:</source>
+        <translation>Protocole :</translation>
+    </message>
+    <message id="template.143.addressing_label">
+        <source>&amp;Get the IP address:</source>
+        <translation>&amp;Obtenir l'adresse IP :</translation>
+    </message>
+    <message id="template.143.methods">
+        <source>Automatic addressing by</source>
+        <translation>Adressage automatique par</translation>
+    </message>
+    <message id="template.143.address_label">
+        <source>&amp;IP address:</source>
+        <translation>Adresse &amp;IP :</translation>
+    </message>
+    <message id="template.143.mask_label">
+        <source>&amp;Subnet mask:</source>
+        <translation>Masque de &amp;sous-réseau :</translation>
+    </message>
+    <message id="template.143.gateway_label">
+        <source>Default &amp;gateway:</source>
+        <translation>&amp;Passerelle par défaut :</translation>
+    </message>
+    <message id="template.144.ipv6_group">
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message id="template.144.ipv6_on">
+        <source>&amp;Enable</source>
+        <translation>&amp;Activer</translation>
+    </message>
+    <message id="template.144.ipv6_off">
+        <source>&amp;Disable</source>
+        <translation>&amp;Désactiver</translation>
+    </message>
+    <message id="template.144.stateless_group">
+        <source>Stateless addresses</source>
+        <translation>Adresses sans état</translation>
+    </message>
+    <message id="template.144.stateless_on">
+        <source>Use stateless addresses</source>
+        <translation>Utiliser les adresses sans état</translation>
+    </message>
+    <message id="template.144.stateless_off">
+        <source>Do not use</source>
+        <translation>Ne pas utiliser</translation>
+    </message>
+    <message id="template.144.manual_group">
+        <source>Manual address</source>
+        <translation>Adresse manuelle</translation>
+    </message>
+    <message id="template.144.manual_on">
+        <source>Use a &amp;manual address</source>
+        <translation>Utiliser une adresse &amp;manuelle</translation>
+    </message>
+    <message id="template.144.manual_off">
+        <source>Do not use</source>
+        <translation>Ne pas utiliser</translation>
+    </message>
+    <message id="template.144.manual_address_label">
+        <source>&amp;Address:</source>
+        <translation>Adre&amp;sse :</translation>
+    </message>
+    <message id="template.144.manual_prefix_label">
+        <source>&amp;Prefix length:</source>
+        <translation>Longueur du &amp;préfixe :</translation>
+    </message>
+    <message id="template.144.gateway_label">
+        <source>&amp;Gateway:</source>
+        <translation>Passere&amp;lle :</translation>
+    </message>
+    <message id="template.144.gateway_prefix_label">
+        <source>P&amp;refix length:</source>
+        <translation>Longueur du p&amp;réfixe :</translation>
+    </message>
+    <message id="template.144.dhcpv6_group">
+        <source>DHCPv6</source>
+        <translation>DHCPv6</translation>
+    </message>
+    <message id="template.144.dhcpv6_on">
+        <source>Use DHCP&amp;v6</source>
+        <translation>Utiliser DHCP&amp;v6</translation>
+    </message>
+    <message id="template.144.dhcpv6_off">
+        <source>Do not use</source>
+        <translation>Ne pas utiliser</translation>
+    </message>
+    <message id="template.144.dhcpv6_address_label">
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message id="template.144.link_local_label">
+        <source>Link-local address:</source>
+        <translation>Adresse lien-local :</translation>
+    </message>
+    <message id="template.145.frame_type_label">
+        <source>&amp;Frame type:</source>
+        <translation>Type de &amp;trame :</translation>
+    </message>
+    <message id="template.147.title">
+        <source>Protocol Settings</source>
+        <translation>Paramètres des protocoles</translation>
+    </message>
+    <message id="template.147.name_label">
+        <source>Device &amp;name:</source>
+        <translation>&amp;Nom de l'appareil :</translation>
+    </message>
+    <message id="template.147.location_label">
+        <source>&amp;Location:</source>
+        <translation>&amp;Emplacement :</translation>
+    </message>
+    <message id="template.147.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message id="template.148.title">
+        <source>Search Settings</source>
+        <translation>Paramètres de recherche</translation>
+    </message>
+    <message id="template.148.cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="template.149.title">
+        <source>Searching</source>
+        <translation>Recherche en cours</translation>
+    </message>
+    <message id="template.149.explanation">
+        <source>Searching the network for printers. This takes about half a minute.</source>
+        <translation>Recherche des imprimantes sur le réseau. Cela prend environ une demi-minute.</translation>
+    </message>
+    <message id="template.149.hide">
+        <source>&amp;Hide</source>
+        <translation>&amp;Masquer</translation>
+    </message>
+    <message id="template.150.title">
+        <source>Writing Settings</source>
+        <translation>Écriture des paramètres</translation>
+    </message>
+    <message id="template.150.explanation">
+        <source>Sending the settings to the printer...</source>
+        <translation>Envoi des paramètres à l'imprimante...</translation>
+    </message>
+    <message id="template.151.title">
+        <source>Please Wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message id="template.151.explanation">
+        <source>Contacting the printer...</source>
+        <translation>Connexion à l'imprimante...</translation>
+    </message>
+</context>
+</TS>

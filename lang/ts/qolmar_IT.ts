@@ -1,0 +1,616 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="string.1">
+        <source>Ready</source>
+        <extracomment>Status column: the printer answered at its address</extracomment>
+        <translation>Pronta</translation>
+    </message>
+    <message id="string.2">
+        <source>Automatic</source>
+        <extracomment>Address method column: an automatic method (BOOTP, RARP or DHCP) is on</extracomment>
+        <translation>Automatico</translation>
+    </message>
+    <message id="string.3">
+        <source>No answer</source>
+        <extracomment>Status column: the printer did not answer</extracomment>
+        <translation>Nessuna risposta</translation>
+    </message>
+    <message id="string.4">
+        <source>Address in use</source>
+        <extracomment>Status column: another device uses the same address</extracomment>
+        <translation>Indirizzo già in uso</translation>
+    </message>
+    <message id="string.5">
+        <source>Changed</source>
+        <extracomment>Status column: settings were written or reset from this program since the last search</extracomment>
+        <translation>Modificata</translation>
+    </message>
+    <message id="string.6">
+        <source>MAC Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message id="string.7">
+        <source>Product Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>Nome prodotto</translation>
+    </message>
+    <message id="string.8">
+        <source>Status</source>
+        <extracomment>List column header</extracomment>
+        <translation>Stato</translation>
+    </message>
+    <message id="string.9">
+        <source>IP Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message id="string.11">
+        <source>Fixed</source>
+        <extracomment>Address method column: fixed address</extracomment>
+        <translation>Fisso</translation>
+    </message>
+    <message id="string.12">
+        <source>Method</source>
+        <extracomment>List column header</extracomment>
+        <translation>Metodo</translation>
+    </message>
+    <message id="string.13">
+        <source>Searching for printers...</source>
+        <extracomment>Status bar text while a search runs</extracomment>
+        <translation>Ricerca delle stampanti in corso...</translation>
+    </message>
+    <message id="string.14" numerus="yes">
+        <source>%n printer(s) found</source>
+        <extracomment>Status bar text after a search; %n is the number of printers shown</extracomment>
+        <translation>
+            <numerusform>%n stampante trovata</numerusform>
+            <numerusform>%n stampanti trovate</numerusform>
+        </translation>
+    </message>
+    <message id="string.15">
+        <source>The operation has completed.</source>
+        <extracomment>Information message</extracomment>
+        <translation>L'operazione è stata completata.</translation>
+    </message>
+    <message id="string.16">
+        <source>Reset the network settings of the selected printer to the factory defaults?</source>
+        <extracomment>Question before a factory reset (Yes/No)</extracomment>
+        <translation>Ripristinare le impostazioni di rete predefinite di fabbrica della stampante selezionata?</translation>
+    </message>
+    <message id="string.17">
+        <source>The printer refused the settings (status 4098).</source>
+        <extracomment>Warning: the printer reported status 4098 for a settings write</extracomment>
+        <translation>La stampante ha rifiutato le impostazioni (stato 4098).</translation>
+    </message>
+    <message id="string.18">
+        <source>The printer refused the settings (status 4097).</source>
+        <extracomment>Warning: the printer reported status 4097 for a settings write</extracomment>
+        <translation>La stampante ha rifiutato le impostazioni (stato 4097).</translation>
+    </message>
+    <message id="string.19">
+        <source>The printer refused the settings (status 4100).</source>
+        <extracomment>Warning: the printer reported status 4100 for a settings write</extracomment>
+        <translation>La stampante ha rifiutato le impostazioni (stato 4100).</translation>
+    </message>
+    <message id="string.23">
+        <source>No usable network connection was found. Connect this computer to the network and start the program again.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>Non è stata trovata alcuna connessione di rete utilizzabile. Collegare il computer alla rete e avviare di nuovo il programma.</translation>
+    </message>
+    <message id="string.24">
+        <source>Warning</source>
+        <extracomment>Caption of every warning</extracomment>
+        <translation>Avviso</translation>
+    </message>
+    <message id="string.25">
+        <source>Information</source>
+        <extracomment>Caption of information and confirmation boxes</extracomment>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="string.26">
+        <source>The settings could not be written to the printer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Impossibile scrivere le impostazioni nella stampante.</translation>
+    </message>
+    <message id="string.27">
+        <source>Off</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>Disattivato</translation>
+    </message>
+    <message id="string.28">
+        <source>On</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>Attivato</translation>
+    </message>
+    <message id="string.30">
+        <source>An address is not valid.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Un indirizzo non è valido.</translation>
+    </message>
+    <message id="string.38">
+        <source>A password may hold only the digits 0 to 9.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Una password può contenere solo le cifre da 0 a 9.</translation>
+    </message>
+    <message id="string.40">
+        <source>The new address is already used by another device.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Il nuovo indirizzo è già utilizzato da un altro dispositivo.</translation>
+    </message>
+    <message id="string.41">
+        <source>Nothing was changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Non è stato modificato nulla.</translation>
+    </message>
+    <message id="string.42">
+        <source>The printer does not answer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>La stampante non risponde.</translation>
+    </message>
+    <message id="string.44">
+        <source>Device Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message id="string.45">
+        <source>Location</source>
+        <extracomment>List column header</extracomment>
+        <translation>Posizione</translation>
+    </message>
+    <message id="string.46">
+        <source>IPv4</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.47">
+        <source>IPv6</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.48">
+        <source>Network</source>
+        <extracomment>Tree root item</extracomment>
+        <translation>Rete</translation>
+    </message>
+    <message id="string.49">
+        <source>IPv6 Enabled</source>
+        <extracomment>List column header, IPv6 list only</extracomment>
+        <translation>IPv6 attivato</translation>
+    </message>
+    <message id="string.50">
+        <source>Yes</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>Sì</translation>
+    </message>
+    <message id="string.51">
+        <source>No</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>No</translation>
+    </message>
+    <message id="string.52">
+        <source>Automatic addressing is selected, but no method is ticked.</source>
+        <extracomment>Warning</extracomment>
+        <translation>È selezionato l'indirizzamento automatico, ma non è spuntato alcun metodo.</translation>
+    </message>
+    <message id="string.53">
+        <source>Searching</source>
+        <extracomment>Caption of the search progress dialog</extracomment>
+        <translation>Ricerca in corso</translation>
+    </message>
+    <message id="string.54">
+        <source>Writing Settings</source>
+        <extracomment>Caption of the settings progress dialog</extracomment>
+        <translation>Scrittura delle impostazioni</translation>
+    </message>
+    <message id="string.56">
+        <source>Multicast</source>
+        <extracomment>Tab label of the search settings dialog</extracomment>
+        <translation>Multicast</translation>
+    </message>
+    <message id="string.67">
+        <source>The password is wrong, or the password could not be changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>La password è errata oppure non è stato possibile cambiarla.</translation>
+    </message>
+    <message id="string.71">
+        <source>The password is wrong.</source>
+        <extracomment>Warning</extracomment>
+        <translation>La password è errata.</translation>
+    </message>
+    <message id="string.72">
+        <source>Protocol Settings...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Impostazioni dei protocolli...</translation>
+    </message>
+    <message id="string.73">
+        <source>Change Password...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Cambia password...</translation>
+    </message>
+    <message id="string.74">
+        <source>Open Web Page</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Apri pagina web</translation>
+    </message>
+    <message id="string.75">
+        <source>The IPv6 network cannot be reached.</source>
+        <extracomment>Warning (code 1231)</extracomment>
+        <translation>La rete IPv6 non è raggiungibile.</translation>
+    </message>
+    <message id="string.76">
+        <source>The settings of this printer could not be read. The dialog shows default values.</source>
+        <extracomment>Warning before protocol settings of a printer whose settings could not be read</extracomment>
+        <translation>Non è stato possibile leggere le impostazioni di questa stampante. La finestra di dialogo mostra i valori predefiniti.</translation>
+    </message>
+    <message id="string.100">
+        <source>The program could not start its component layer.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>Il programma non è riuscito ad avviare il proprio livello dei componenti.</translation>
+    </message>
+    <message id="string.120">
+        <source>IPv4</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.126">
+        <source>TCP/IP</source>
+        <extracomment>IPv4 page: the only protocol entry</extracomment>
+        <translation>TCP/IP</translation>
+    </message>
+    <message id="string.127">
+        <source>Fixed address</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>Indirizzo fisso</translation>
+    </message>
+    <message id="string.128">
+        <source>Automatic</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>Automatico</translation>
+    </message>
+    <message id="string.130">
+        <source>IPv6</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.150">
+        <source>NetWare</source>
+        <extracomment>Tab label</extracomment>
+        <translation>NetWare</translation>
+    </message>
+    <message id="string.152">
+        <source>Off</source>
+        <extracomment>NetWare frame type list</extracomment>
+        <translation>Disattivato</translation>
+    </message>
+    <message id="string.153">
+        <source>Automatic</source>
+        <extracomment>NetWare frame type list (record bit 16)</extracomment>
+        <translation>Automatico</translation>
+    </message>
+    <message id="string.154">
+        <source>Ethernet II</source>
+        <extracomment>NetWare frame type list (record bit 4)</extracomment>
+        <translation>Ethernet II</translation>
+    </message>
+    <message id="string.155">
+        <source>Ethernet 802.3</source>
+        <extracomment>NetWare frame type list (record bit 2)</extracomment>
+        <translation>Ethernet 802.3</translation>
+    </message>
+    <message id="string.156">
+        <source>Ethernet 802.2</source>
+        <extracomment>NetWare frame type list (record bit 1)</extracomment>
+        <translation>Ethernet 802.2</translation>
+    </message>
+    <message id="string.157">
+        <source>Ethernet SNAP</source>
+        <extracomment>NetWare frame type list (record bit 8)</extracomment>
+        <translation>Ethernet SNAP</translation>
+    </message>
+    <message id="string.160">
+        <source>AppleTalk</source>
+        <extracomment>Tab label</extracomment>
+        <translation>AppleTalk</translation>
+    </message>
+    <message id="string.57344">
+        <source>Zelvantic Network Setup</source>
+        <extracomment>Main window title</extracomment>
+        <translation>Configurazione di rete Zelvantic</translation>
+    </message>
+    <message id="platform.yes">
+        <source>&amp;Yes</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message id="platform.no">
+        <source>&amp;No</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message id="string.58">
+        <source>Zelvantic Network Setup Help</source>
+        <extracomment>Caption of the help window</extracomment>
+        <translation>Guida di Configurazione di rete Zelvantic</translation>
+    </message>
+    <message id="string.59">
+        <source>The help file could not be found:</source>
+        <extracomment>Shown inside the help window when the help file is missing; the file's path follows on the next line</extracomment>
+        <translation>Impossibile trovare il file della guida:</translation>
+    </message>
+    <message id="string.80">
+        <source>This address is not that printer: another device answers there. Search again; nothing was changed.</source>
+        <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
+        <translation>A questo indirizzo non risponde la stampante, ma un altro dispositivo. Ripetere la ricerca; non è stato modificato nulla.</translation>
+    </message>
+    <message id="menu.117.file">
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message id="menu.117.printer">
+        <source>&amp;Printer</source>
+        <translation>&amp;Stampante</translation>
+    </message>
+    <message id="menu.117.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message id="menu.117.search_again">
+        <source>&amp;Search Again</source>
+        <translation>&amp;Ripeti ricerca</translation>
+    </message>
+    <message id="menu.117.search_settings">
+        <source>Search Se&amp;ttings...</source>
+        <translation>&amp;Impostazioni di ricerca...</translation>
+    </message>
+    <message id="menu.117.exit">
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message id="menu.117.protocol_settings">
+        <source>&amp;Protocol Settings...</source>
+        <translation>Impostazioni dei &amp;protocolli...</translation>
+    </message>
+    <message id="menu.117.factory_reset">
+        <source>&amp;Factory Reset</source>
+        <translation>Ripristina impostazioni di &amp;fabbrica</translation>
+    </message>
+    <message id="menu.117.change_password">
+        <source>Change Pass&amp;word...</source>
+        <translation>Cambia pa&amp;ssword...</translation>
+    </message>
+    <message id="menu.117.web_page">
+        <source>Open &amp;Web Page</source>
+        <translation>Apri pagina &amp;web</translation>
+    </message>
+    <message id="menu.117.about">
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni su...</translation>
+    </message>
+    <message id="template.128.title">
+        <source>About Zelvantic Network Setup</source>
+        <translation>Informazioni su Configurazione di rete Zelvantic</translation>
+    </message>
+    <message id="template.128.product">
+        <source>Zelvantic Network Setup</source>
+        <translation>Configurazione di rete Zelvantic</translation>
+    </message>
+    <message id="template.128.version_label">
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message id="template.128.copy_year_label">
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message id="platform.ok">
+        <source>OK</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="template.138.explanation">
+        <source>These settings apply to the multicast part of the search (SLP). They take effect at the next Search Again.</source>
+        <translation>Queste impostazioni valgono per la parte multicast della ricerca (SLP). Hanno effetto alla prossima ricerca.</translation>
+    </message>
+    <message id="template.138.hops_label">
+        <source>&amp;Hops (routers a request may pass):</source>
+        <translation>&amp;Hop (router che una richiesta può attraversare):</translation>
+    </message>
+    <message id="template.138.wait_label">
+        <source>&amp;Wait for each reply (seconds):</source>
+        <translation>&amp;Attesa per ogni risposta (secondi):</translation>
+    </message>
+    <message id="template.141.title">
+        <source>Change Password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message id="template.141.prompt">
+        <source>A password consists of up to 7 digits (0 to 9).</source>
+        <translation>Una password è composta da un massimo di 7 cifre (da 0 a 9).</translation>
+    </message>
+    <message id="template.141.current_label">
+        <source>&amp;Current password:</source>
+        <translation>Password &amp;attuale:</translation>
+    </message>
+    <message id="template.141.new_label">
+        <source>&amp;New password:</source>
+        <translation>&amp;Nuova password:</translation>
+    </message>
+    <message id="template.141.again_label">
+        <source>Con&amp;firm new password:</source>
+        <translation>&amp;Conferma nuova password:</translation>
+    </message>
+    <message id="platform.cancel">
+        <source>Cancel</source>
+        <extracomment>Standard cancel button of dialogs</extracomment>
+        <translation>Annulla</translation>
+    </message>
+    <message id="template.142.title">
+        <source>Device Password</source>
+        <translation>Password del dispositivo</translation>
+    </message>
+    <message id="template.142.prompt">
+        <source>This printer is protected by a password. Enter the password of the printer:</source>
+        <translation>Questa stampante è protetta da password. Immettere la password della stampante:</translation>
+    </message>
+    <message id="template.142.password_label">
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message id="template.143.protocol_label">
+        <source>Protocol:</source>
+        <translation>Protocollo:</translation>
+    </message>
+    <message id="template.143.addressing_label">
+        <source>&amp;Get the IP address:</source>
+        <translation>&amp;Ottieni l'indirizzo IP:</translation>
+    </message>
+    <message id="template.143.methods">
+        <source>Automatic addressing by</source>
+        <translation>Indirizzamento automatico tramite</translation>
+    </message>
+    <message id="template.143.address_label">
+        <source>&amp;IP address:</source>
+        <translation>Indirizzo &amp;IP:</translation>
+    </message>
+    <message id="template.143.mask_label">
+        <source>&amp;Subnet mask:</source>
+        <translation>Subnet &amp;mask:</translation>
+    </message>
+    <message id="template.143.gateway_label">
+        <source>Default &amp;gateway:</source>
+        <translation>&amp;Gateway predefinito:</translation>
+    </message>
+    <message id="template.144.ipv6_group">
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message id="template.144.ipv6_on">
+        <source>&amp;Enable</source>
+        <translation>&amp;Attiva</translation>
+    </message>
+    <message id="template.144.ipv6_off">
+        <source>&amp;Disable</source>
+        <translation>&amp;Disattiva</translation>
+    </message>
+    <message id="template.144.stateless_group">
+        <source>Stateless addresses</source>
+        <translation>Indirizzi stateless</translation>
+    </message>
+    <message id="template.144.stateless_on">
+        <source>Use stateless addresses</source>
+        <translation>Usa indirizzi stateless</translation>
+    </message>
+    <message id="template.144.stateless_off">
+        <source>Do not use</source>
+        <translation>Non usare</translation>
+    </message>
+    <message id="template.144.manual_group">
+        <source>Manual address</source>
+        <translation>Indirizzo manuale</translation>
+    </message>
+    <message id="template.144.manual_on">
+        <source>Use a &amp;manual address</source>
+        <translation>Usa un indirizzo &amp;manuale</translation>
+    </message>
+    <message id="template.144.manual_off">
+        <source>Do not use</source>
+        <translation>Non usare</translation>
+    </message>
+    <message id="template.144.manual_address_label">
+        <source>&amp;Address:</source>
+        <translation>I&amp;ndirizzo:</translation>
+    </message>
+    <message id="template.144.manual_prefix_label">
+        <source>&amp;Prefix length:</source>
+        <translation>Lunghezza &amp;prefisso:</translation>
+    </message>
+    <message id="template.144.gateway_label">
+        <source>&amp;Gateway:</source>
+        <translation>&amp;Gateway:</translation>
+    </message>
+    <message id="template.144.gateway_prefix_label">
+        <source>P&amp;refix length:</source>
+        <translation>Lunghezza p&amp;refisso:</translation>
+    </message>
+    <message id="template.144.dhcpv6_group">
+        <source>DHCPv6</source>
+        <translation>DHCPv6</translation>
+    </message>
+    <message id="template.144.dhcpv6_on">
+        <source>Use DHCP&amp;v6</source>
+        <translation>Usa DHCP&amp;v6</translation>
+    </message>
+    <message id="template.144.dhcpv6_off">
+        <source>Do not use</source>
+        <translation>Non usare</translation>
+    </message>
+    <message id="template.144.dhcpv6_address_label">
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message id="template.144.link_local_label">
+        <source>Link-local address:</source>
+        <translation>Indirizzo link-local:</translation>
+    </message>
+    <message id="template.145.frame_type_label">
+        <source>&amp;Frame type:</source>
+        <translation>Tipo di &amp;frame:</translation>
+    </message>
+    <message id="template.147.title">
+        <source>Protocol Settings</source>
+        <translation>Impostazioni dei protocolli</translation>
+    </message>
+    <message id="template.147.name_label">
+        <source>Device &amp;name:</source>
+        <translation>&amp;Nome dispositivo:</translation>
+    </message>
+    <message id="template.147.location_label">
+        <source>&amp;Location:</source>
+        <translation>Pos&amp;izione:</translation>
+    </message>
+    <message id="template.147.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message id="template.148.title">
+        <source>Search Settings</source>
+        <translation>Impostazioni di ricerca</translation>
+    </message>
+    <message id="template.148.cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="template.149.title">
+        <source>Searching</source>
+        <translation>Ricerca in corso</translation>
+    </message>
+    <message id="template.149.explanation">
+        <source>Searching the network for printers. This takes about half a minute.</source>
+        <translation>Ricerca delle stampanti nella rete. Richiede circa mezzo minuto.</translation>
+    </message>
+    <message id="template.149.hide">
+        <source>&amp;Hide</source>
+        <translation>&amp;Nascondi</translation>
+    </message>
+    <message id="template.150.title">
+        <source>Writing Settings</source>
+        <translation>Scrittura delle impostazioni</translation>
+    </message>
+    <message id="template.150.explanation">
+        <source>Sending the settings to the printer...</source>
+        <translation>Invio delle impostazioni alla stampante...</translation>
+    </message>
+    <message id="template.151.title">
+        <source>Please Wait</source>
+        <translation>Attendere</translation>
+    </message>
+    <message id="template.151.explanation">
+        <source>Contacting the printer...</source>
+        <translation>Connessione alla stampante...</translation>
+    </message>
+</context>
+</TS>

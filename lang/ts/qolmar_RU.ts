@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="string.1">
+        <source>Ready</source>
+        <extracomment>Status column: the printer answered at its address</extracomment>
+        <translation>Готов</translation>
+    </message>
+    <message id="string.2">
+        <source>Automatic</source>
+        <extracomment>Address method column: an automatic method (BOOTP, RARP or DHCP) is on</extracomment>
+        <translation>Автоматический</translation>
+    </message>
+    <message id="string.3">
+        <source>No answer</source>
+        <extracomment>Status column: the printer did not answer</extracomment>
+        <translation>Нет ответа</translation>
+    </message>
+    <message id="string.4">
+        <source>Address in use</source>
+        <extracomment>Status column: another device uses the same address</extracomment>
+        <translation>Адрес занят</translation>
+    </message>
+    <message id="string.5">
+        <source>Changed</source>
+        <extracomment>Status column: settings were written or reset from this program since the last search</extracomment>
+        <translation>Изменён</translation>
+    </message>
+    <message id="string.6">
+        <source>MAC Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message id="string.7">
+        <source>Product Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>Модель</translation>
+    </message>
+    <message id="string.8">
+        <source>Status</source>
+        <extracomment>List column header</extracomment>
+        <translation>Состояние</translation>
+    </message>
+    <message id="string.9">
+        <source>IP Address</source>
+        <extracomment>List column header</extracomment>
+        <translation>IP-адрес</translation>
+    </message>
+    <message id="string.11">
+        <source>Fixed</source>
+        <extracomment>Address method column: fixed address</extracomment>
+        <translation>Статический</translation>
+    </message>
+    <message id="string.12">
+        <source>Method</source>
+        <extracomment>List column header</extracomment>
+        <translation>Способ</translation>
+    </message>
+    <message id="string.13">
+        <source>Searching for printers...</source>
+        <extracomment>Status bar text while a search runs</extracomment>
+        <translation>Поиск принтеров...</translation>
+    </message>
+    <message id="string.14" numerus="yes">
+        <source>%n printer(s) found</source>
+        <extracomment>Status bar text after a search; %n is the number of printers shown</extracomment>
+        <translation>
+            <numerusform>Найден %n принтер</numerusform>
+            <numerusform>Найдено %n принтера</numerusform>
+            <numerusform>Найдено %n принтеров</numerusform>
+        </translation>
+    </message>
+    <message id="string.15">
+        <source>The operation has completed.</source>
+        <extracomment>Information message</extracomment>
+        <translation>Операция завершена.</translation>
+    </message>
+    <message id="string.16">
+        <source>Reset the network settings of the selected printer to the factory defaults?</source>
+        <extracomment>Question before a factory reset (Yes/No)</extracomment>
+        <translation>Сбросить сетевые настройки выбранного принтера к заводским значениям?</translation>
+    </message>
+    <message id="string.17">
+        <source>The printer refused the settings (status 4098).</source>
+        <extracomment>Warning: the printer reported status 4098 for a settings write</extracomment>
+        <translation>Принтер отклонил настройки (состояние 4098).</translation>
+    </message>
+    <message id="string.18">
+        <source>The printer refused the settings (status 4097).</source>
+        <extracomment>Warning: the printer reported status 4097 for a settings write</extracomment>
+        <translation>Принтер отклонил настройки (состояние 4097).</translation>
+    </message>
+    <message id="string.19">
+        <source>The printer refused the settings (status 4100).</source>
+        <extracomment>Warning: the printer reported status 4100 for a settings write</extracomment>
+        <translation>Принтер отклонил настройки (состояние 4100).</translation>
+    </message>
+    <message id="string.23">
+        <source>No usable network connection was found. Connect this computer to the network and start the program again.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>Не найдено ни одного рабочего сетевого подключения. Подключите компьютер к сети и запустите программу снова.</translation>
+    </message>
+    <message id="string.24">
+        <source>Warning</source>
+        <extracomment>Caption of every warning</extracomment>
+        <translation>Предупреждение</translation>
+    </message>
+    <message id="string.25">
+        <source>Information</source>
+        <extracomment>Caption of information and confirmation boxes</extracomment>
+        <translation>Сведения</translation>
+    </message>
+    <message id="string.26">
+        <source>The settings could not be written to the printer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Не удалось записать настройки в принтер.</translation>
+    </message>
+    <message id="string.27">
+        <source>Off</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="string.28">
+        <source>On</source>
+        <extracomment>AppleTalk page list entry</extracomment>
+        <translation>Вкл.</translation>
+    </message>
+    <message id="string.30">
+        <source>An address is not valid.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Один из адресов недопустим.</translation>
+    </message>
+    <message id="string.38">
+        <source>A password may hold only the digits 0 to 9.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Пароль может содержать только цифры от 0 до 9.</translation>
+    </message>
+    <message id="string.40">
+        <source>The new address is already used by another device.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Новый адрес уже используется другим устройством.</translation>
+    </message>
+    <message id="string.41">
+        <source>Nothing was changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Ничего не изменено.</translation>
+    </message>
+    <message id="string.42">
+        <source>The printer does not answer.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Принтер не отвечает.</translation>
+    </message>
+    <message id="string.44">
+        <source>Device Name</source>
+        <extracomment>List column header</extracomment>
+        <translation>Имя устройства</translation>
+    </message>
+    <message id="string.45">
+        <source>Location</source>
+        <extracomment>List column header</extracomment>
+        <translation>Расположение</translation>
+    </message>
+    <message id="string.46">
+        <source>IPv4</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.47">
+        <source>IPv6</source>
+        <extracomment>Tree item and filter text</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.48">
+        <source>Network</source>
+        <extracomment>Tree root item</extracomment>
+        <translation>Сеть</translation>
+    </message>
+    <message id="string.49">
+        <source>IPv6 Enabled</source>
+        <extracomment>List column header, IPv6 list only</extracomment>
+        <translation>IPv6 включён</translation>
+    </message>
+    <message id="string.50">
+        <source>Yes</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>Да</translation>
+    </message>
+    <message id="string.51">
+        <source>No</source>
+        <extracomment>IPv6 enabled column</extracomment>
+        <translation>Нет</translation>
+    </message>
+    <message id="string.52">
+        <source>Automatic addressing is selected, but no method is ticked.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Выбрано автоматическое получение адреса, но не отмечен ни один способ.</translation>
+    </message>
+    <message id="string.53">
+        <source>Searching</source>
+        <extracomment>Caption of the search progress dialog</extracomment>
+        <translation>Поиск</translation>
+    </message>
+    <message id="string.54">
+        <source>Writing Settings</source>
+        <extracomment>Caption of the settings progress dialog</extracomment>
+        <translation>Запись настроек</translation>
+    </message>
+    <message id="string.56">
+        <source>Multicast</source>
+        <extracomment>Tab label of the search settings dialog</extracomment>
+        <translation>Многоадресный поиск</translation>
+    </message>
+    <message id="string.67">
+        <source>The password is wrong, or the password could not be changed.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Неверный пароль, или не удалось сменить пароль.</translation>
+    </message>
+    <message id="string.71">
+        <source>The password is wrong.</source>
+        <extracomment>Warning</extracomment>
+        <translation>Неверный пароль.</translation>
+    </message>
+    <message id="string.72">
+        <source>Protocol Settings...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Настройки протоколов...</translation>
+    </message>
+    <message id="string.73">
+        <source>Change Password...</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Сменить пароль...</translation>
+    </message>
+    <message id="string.74">
+        <source>Open Web Page</source>
+        <extracomment>Context menu item</extracomment>
+        <translation>Открыть веб-страницу</translation>
+    </message>
+    <message id="string.75">
+        <source>The IPv6 network cannot be reached.</source>
+        <extracomment>Warning (code 1231)</extracomment>
+        <translation>Сеть IPv6 недоступна.</translation>
+    </message>
+    <message id="string.76">
+        <source>The settings of this printer could not be read. The dialog shows default values.</source>
+        <extracomment>Warning before protocol settings of a printer whose settings could not be read</extracomment>
+        <translation>Не удалось прочитать настройки этого принтера. В диалоговом окне показаны значения по умолчанию.</translation>
+    </message>
+    <message id="string.100">
+        <source>The program could not start its component layer.</source>
+        <extracomment>Start-up error</extracomment>
+        <translation>Программе не удалось запустить уровень компонентов.</translation>
+    </message>
+    <message id="string.120">
+        <source>IPv4</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv4</translation>
+    </message>
+    <message id="string.126">
+        <source>TCP/IP</source>
+        <extracomment>IPv4 page: the only protocol entry</extracomment>
+        <translation>TCP/IP</translation>
+    </message>
+    <message id="string.127">
+        <source>Fixed address</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>Статический адрес</translation>
+    </message>
+    <message id="string.128">
+        <source>Automatic</source>
+        <extracomment>IPv4 page: addressing</extracomment>
+        <translation>Автоматически</translation>
+    </message>
+    <message id="string.130">
+        <source>IPv6</source>
+        <extracomment>Tab label</extracomment>
+        <translation>IPv6</translation>
+    </message>
+    <message id="string.150">
+        <source>NetWare</source>
+        <extracomment>Tab label</extracomment>
+        <translation>NetWare</translation>
+    </message>
+    <message id="string.152">
+        <source>Off</source>
+        <extracomment>NetWare frame type list</extracomment>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="string.153">
+        <source>Automatic</source>
+        <extracomment>NetWare frame type list (record bit 16)</extracomment>
+        <translation>Автоматически</translation>
+    </message>
+    <message id="string.154">
+        <source>Ethernet II</source>
+        <extracomment>NetWare frame type list (record bit 4)</extracomment>
+        <translation>Ethernet II</translation>
+    </message>
+    <message id="string.155">
+        <source>Ethernet 802.3</source>
+        <extracomment>NetWare frame type list (record bit 2)</extracomment>
+        <translation>Ethernet 802.3</translation>
+    </message>
+    <message id="string.156">
+        <source>Ethernet 802.2</source>
+        <extracomment>NetWare frame type list (record bit 1)</extracomment>
+        <translation>Ethernet 802.2</translation>
+    </message>
+    <message id="string.157">
+        <source>Ethernet SNAP</source>
+        <extracomment>NetWare frame type list (record bit 8)</extracomment>
+        <translation>Ethernet SNAP</translation>
+    </message>
+    <message id="string.160">
+        <source>AppleTalk</source>
+        <extracomment>Tab label</extracomment>
+        <translation>AppleTalk</translation>
+    </message>
+    <message id="string.57344">
+        <source>Zelvantic Network Setup</source>
+        <extracomment>Main window title</extracomment>
+        <translation>Настройка сети Zelvantic</translation>
+    </message>
+    <message id="platform.yes">
+        <source>&amp;Yes</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>&amp;Да</translation>
+    </message>
+    <message id="platform.no">
+        <source>&amp;No</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message id="string.58">
+        <source>Zelvantic Network Setup Help</source>
+        <extracomment>Caption of the help window</extracomment>
+        <translation>Справка: Настройка сети Zelvantic</translation>
+    </message>
+    <message id="string.59">
+        <source>The help file could not be found:</source>
+        <extracomment>Shown inside the help window when the help file is missing; the file's path follows on the next line</extracomment>
+        <translation>Файл справки не найден:</translation>
+    </message>
+    <message id="string.80">
+        <source>This address is not that printer: another device answers there. Search again; nothing was changed.</source>
+        <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
+        <translation>По этому адресу отвечает другое устройство, а не этот принтер. Выполните поиск снова; ничего не изменено.</translation>
+    </message>
+    <message id="menu.117.file">
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message id="menu.117.printer">
+        <source>&amp;Printer</source>
+        <translation>&amp;Принтер</translation>
+    </message>
+    <message id="menu.117.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message id="menu.117.search_again">
+        <source>&amp;Search Again</source>
+        <translation>&amp;Искать снова</translation>
+    </message>
+    <message id="menu.117.search_settings">
+        <source>Search Se&amp;ttings...</source>
+        <translation>&amp;Настройки поиска...</translation>
+    </message>
+    <message id="menu.117.exit">
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message id="menu.117.protocol_settings">
+        <source>&amp;Protocol Settings...</source>
+        <translation>Настройки &amp;протоколов...</translation>
+    </message>
+    <message id="menu.117.factory_reset">
+        <source>&amp;Factory Reset</source>
+        <translation>&amp;Сброс к заводским настройкам</translation>
+    </message>
+    <message id="menu.117.change_password">
+        <source>Change Pass&amp;word...</source>
+        <translation>Сменить па&amp;роль...</translation>
+    </message>
+    <message id="menu.117.web_page">
+        <source>Open &amp;Web Page</source>
+        <translation>Открыть &amp;веб-страницу</translation>
+    </message>
+    <message id="menu.117.about">
+        <source>&amp;About...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message id="template.128.title">
+        <source>About Zelvantic Network Setup</source>
+        <translation>О программе «Настройка сети Zelvantic»</translation>
+    </message>
+    <message id="template.128.product">
+        <source>Zelvantic Network Setup</source>
+        <translation>Настройка сети Zelvantic</translation>
+    </message>
+    <message id="template.128.version_label">
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message id="template.128.copy_year_label">
+        <source>Copyright:</source>
+        <translation>Авторские права:</translation>
+    </message>
+    <message id="platform.ok">
+        <source>OK</source>
+        <extracomment>Standard button of message boxes</extracomment>
+        <translation>ОК</translation>
+    </message>
+    <message id="template.138.explanation">
+        <source>These settings apply to the multicast part of the search (SLP). They take effect at the next Search Again.</source>
+        <translation>Эти настройки относятся к многоадресной части поиска (SLP). Они вступят в силу при следующем поиске.</translation>
+    </message>
+    <message id="template.138.hops_label">
+        <source>&amp;Hops (routers a request may pass):</source>
+        <translation>&amp;Переходы (сколько маршрутизаторов может пройти запрос):</translation>
+    </message>
+    <message id="template.138.wait_label">
+        <source>&amp;Wait for each reply (seconds):</source>
+        <translation>&amp;Ожидание каждого ответа (секунды):</translation>
+    </message>
+    <message id="template.141.title">
+        <source>Change Password</source>
+        <translation>Смена пароля</translation>
+    </message>
+    <message id="template.141.prompt">
+        <source>A password consists of up to 7 digits (0 to 9).</source>
+        <translation>Пароль состоит не более чем из 7 цифр (от 0 до 9).</translation>
+    </message>
+    <message id="template.141.current_label">
+        <source>&amp;Current password:</source>
+        <translation>&amp;Текущий пароль:</translation>
+    </message>
+    <message id="template.141.new_label">
+        <source>&amp;New password:</source>
+        <translation>&amp;Новый пароль:</translation>
+    </message>
+    <message id="template.141.again_label">
+        <source>Con&amp;firm new password:</source>
+        <translation>&amp;Подтверждение нового пароля:</translation>
+    </message>
+    <message id="platform.cancel">
+        <source>Cancel</source>
+        <extracomment>Standard cancel button of dialogs</extracomment>
+        <translation>Отмена</translation>
+    </message>
+    <message id="template.142.title">
+        <source>Device Password</source>
+        <translation>Пароль устройства</translation>
+    </message>
+    <message id="template.142.prompt">
+        <source>This printer is protected by a password. Enter the password of the printer:</source>
+        <translation>Этот принтер защищён паролем. Введите пароль принтера:</translation>
+    </message>
+    <message id="template.142.password_label">
+        <source>&amp;Password:</source>
+        <translation>&amp;Пароль:</translation>
+    </message>
+    <message id="template.143.protocol_label">
+        <source>Protocol:</source>
+        <translation>Протокол:</translation>
+    </message>
+    <message id="template.143.addressing_label">
+        <source>&amp;Get the IP address:</source>
+        <translation>&amp;Получение IP-адреса:</translation>
+    </message>
+    <message id="template.143.methods">
+        <source>Automatic addressing by</source>
+        <translation>Автоматическое получение адреса через</translation>
+    </message>
+    <message id="template.143.address_label">
+        <source>&amp;IP address:</source>
+        <translation>&amp;IP-адрес:</translation>
+    </message>
+    <message id="template.143.mask_label">
+        <source>&amp;Subnet mask:</source>
+        <translation>&amp;Маска подсети:</translation>
+    </message>
+    <message id="template.143.gateway_label">
+        <source>Default &amp;gateway:</source>
+        <translation>&amp;Основной шлюз:</translation>
+    </message>
+    <message id="template.144.ipv6_group">
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message id="template.144.ipv6_on">
+        <source>&amp;Enable</source>
+        <translation>&amp;Включить</translation>
+    </message>
+    <message id="template.144.ipv6_off">
+        <source>&amp;Disable</source>
+        <translation>В&amp;ыключить</translation>
+    </message>
+    <message id="template.144.stateless_group">
+        <source>Stateless addresses</source>
+        <translation>Адреса без сохранения состояния</translation>
+    </message>
+    <message id="template.144.stateless_on">
+        <source>Use stateless addresses</source>
+        <translation>Использовать адреса без сохранения состояния</translation>
+    </message>
+    <message id="template.144.stateless_off">
+        <source>Do not use</source>
+        <translation>Не использовать</translation>
+    </message>
+    <message id="template.144.manual_group">
+        <source>Manual address</source>
+        <translation>Адрес, заданный вручную</translation>
+    </message>
+    <message id="template.144.manual_on">
+        <source>Use a &amp;manual address</source>
+        <translation>Использовать адрес, заданный в&amp;ручную</translation>
+    </message>
+    <message id="template.144.manual_off">
+        <source>Do not use</source>
+        <translation>Не использовать</translation>
+    </message>
+    <message id="template.144.manual_address_label">
+        <source>&amp;Address:</source>
+        <translation>&amp;Адрес:</translation>
+    </message>
+    <message id="template.144.manual_prefix_label">
+        <source>&amp;Prefix length:</source>
+        <translation>&amp;Длина префикса:</translation>
+    </message>
+    <message id="template.144.gateway_label">
+        <source>&amp;Gateway:</source>
+        <translation>&amp;Шлюз:</translation>
+    </message>
+    <message id="template.144.gateway_prefix_label">
+        <source>P&amp;refix length:</source>
+        <translation>Д&amp;лина префикса:</translation>
+    </message>
+    <message id="template.144.dhcpv6_group">
+        <source>DHCPv6</source>
+        <translation>DHCPv6</translation>
+    </message>
+    <message id="template.144.dhcpv6_on">
+        <source>Use DHCP&amp;v6</source>
+        <translation>Использовать DHCP&amp;v6</translation>
+    </message>
+    <message id="template.144.dhcpv6_off">
+        <source>Do not use</source>
+        <translation>Не использовать</translation>
+    </message>
+    <message id="template.144.dhcpv6_address_label">
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message id="template.144.link_local_label">
+        <source>Link-local address:</source>
+        <translation>Локальный адрес канала:</translation>
+    </message>
+    <message id="template.145.frame_type_label">
+        <source>&amp;Frame type:</source>
+        <translation>&amp;Тип кадра:</translation>
+    </message>
+    <message id="template.147.title">
+        <source>Protocol Settings</source>
+        <translation>Настройки протоколов</translation>
+    </message>
+    <message id="template.147.name_label">
+        <source>Device &amp;name:</source>
+        <translation>&amp;Имя устройства:</translation>
+    </message>
+    <message id="template.147.location_label">
+        <source>&amp;Location:</source>
+        <translation>&amp;Расположение:</translation>
+    </message>
+    <message id="template.147.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message id="template.148.title">
+        <source>Search Settings</source>
+        <translation>Настройки поиска</translation>
+    </message>
+    <message id="template.148.cancel">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="template.149.title">
+        <source>Searching</source>
+        <translation>Поиск</translation>
+    </message>
+    <message id="template.149.explanation">
+        <source>Searching the network for printers. This takes about half a minute.</source>
+        <translation>Поиск принтеров в сети. Это займёт около полуминуты.</translation>
+    </message>
+    <message id="template.149.hide">
+        <source>&amp;Hide</source>
+        <translation>&amp;Скрыть</translation>
+    </message>
+    <message id="template.150.title">
+        <source>Writing Settings</source>
+        <translation>Запись настроек</translation>
+    </message>
+    <message id="template.150.explanation">
+        <source>Sending the settings to the printer...</source>
+        <translation>Отправка настроек на принтер...</translation>
+    </message>
+    <message id="template.151.title">
+        <source>Please Wait</source>
+        <translation>Подождите</translation>
+    </message>
+    <message id="template.151.explanation">
+        <source>Contacting the printer...</source>
+        <translation>Подключение к принтеру...</translation>
+    </message>
+</context>
+</TS>
