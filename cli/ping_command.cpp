@@ -1,5 +1,7 @@
 #include "cli/ping_command.h"
 
+#include <sys/socket.h>
+
 #include <ostream>
 
 #include "cli/device_session.h"
@@ -13,7 +15,8 @@ PingCommand::PingCommand()
     : echo_([](bool ipv6, const char* address, std::uint16_t retry_wait, std::uint16_t timeout) {
         return ipv6 ? devlib::kvt_lib_ping6(address, retry_wait, timeout)
                     : devlib::kvt_lib_ping(address, retry_wait, timeout);
-      }) {}
+      }),
+      echo_not_permitted_([](bool ipv6) { return devlib::echo_not_permitted(ipv6 ? AF_INET6 : AF_INET); }) {}
 
 std::string_view PingCommand::summary() const {
   return "tell whether an IPv4 or IPv6 address answers an echo (ping ADDRESS)";
@@ -66,6 +69,17 @@ int PingCommand::run(std::ostream& out, std::ostream& err) {
       return kExitFailure;
     case devlib::rc::kNetworkUnreachable:
       print_message(err, ops::msg::kIpv6Unreachable);
+      return kExitFailure;
+    case devlib::rc::kIcmpHandleNotOpened:
+    case devlib::rc::kIpv6IcmpHandleNotOpened:
+      if (echo_not_permitted_(ipv6)) {
+        err << "this user may not send an ICMP echo: the system allows unprivileged ping sockets only to the groups "
+               "in net.ipv4.ping_group_range (ask the administrator to include one of yours), and raw sockets only "
+               "with CAP_NET_RAW ("
+            << r << ")\n";
+        return kExitFailure;
+      }
+      err << "the echo could not be sent (" << r << ")\n";
       return kExitFailure;
     default:
       err << "the echo could not be sent (" << r << ")\n";

@@ -15,8 +15,11 @@ class PingCommand : public Command {
  public:
   using Echo = std::function<devlib::ResultCode(bool ipv6, const char* address, std::uint16_t retry_wait,
                                                 std::uint16_t timeout)>;
+  // Whether the system refuses every echo socket to this process.
+  using EchoRefused = std::function<bool(bool ipv6)>;
   PingCommand();
-  explicit PingCommand(Echo echo) : echo_(std::move(echo)) {}
+  explicit PingCommand(Echo echo, EchoRefused refused = [](bool) { return false; })
+      : echo_(std::move(echo)), echo_not_permitted_(std::move(refused)) {}
 
   std::string_view name() const override { return "ping"; }
   std::string_view summary() const override;
@@ -28,6 +31,7 @@ class PingCommand : public Command {
 
  private:
   Echo echo_;
+  EchoRefused echo_not_permitted_;
   std::string operand_;
   std::string address_;
   std::uint16_t retry_wait_ = 10;

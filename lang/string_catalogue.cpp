@@ -211,6 +211,9 @@ QT_TRID_NOOP("platform.no");
 //: Warning: the device answering at the printer's address is another one; nothing was sent to it
 //% "This address is not that printer: another device answers there. Search again; nothing was changed."
 QT_TRID_NOOP("string.80");
+//: Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written
+//% "You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range."
+QT_TRID_NOOP("string.81");
 //: Standard cancel button of dialogs
 //% "Cancel"
 QT_TRID_NOOP("platform.cancel");

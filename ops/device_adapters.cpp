@@ -30,6 +30,7 @@ int settings_outcome_message(int result) {
     case outcome::kWriteSilent: return msg::kNoAnswer;
     case outcome::kWriteFailed: return msg::kWriteFailed;
     case outcome::kAddressInUse: return msg::kAddressInUse;
+    case outcome::kEchoNotPermitted: return msg::kEchoNotPermitted;
     case outcome::kIpv6Unreachable: return msg::kIpv6Unreachable;
     case outcome::kNotThatPrinter: return msg::kNotThatPrinter;
     case rc::kP33717Status4097: return msg::kStatus4097;
@@ -125,6 +126,13 @@ int DeviceAdapters::password_needed(const DeviceRecord* device) {
   return outcome::kDone;
 }
 
+// A set-up failure of a ping otherwise counts as "free": only a refusal by
+// the system is worth stopping the write for, since the user can have it
+// lifted.
+bool DeviceAdapters::echo_not_permitted(AddressFamily family) const {
+  return calls_.echo_not_permitted && calls_.echo_not_permitted(family);
+}
+
 int DeviceAdapters::check_new_addresses(const DeviceRecord& edited, const DeviceRecord& stored) {
   if (edited.ipv4_method_flags != 0 && edited.ipv6_manual_enabled == devlib::kSwitchOff) return outcome::kDone;
   if (devlib::cancel_requested()) return outcome::kCancelled;
@@ -133,6 +141,7 @@ int DeviceAdapters::check_new_addresses(const DeviceRecord& edited, const Device
     const std::string address = text_of(devlib::field_text(edited.ipv4_address));
     const ResultCode r = calls_.ping(address.c_str(), kWakeWait, kTimeout);
     if (r == rc::kOperationCancelled) return outcome::kCancelled;
+    if (r == rc::kIcmpHandleNotOpened && echo_not_permitted(AddressFamily::kIpv4)) return outcome::kEchoNotPermitted;
     if (r == rc::kEchoAnswered) in_use = 1;
     if (devlib::cancel_requested()) return outcome::kCancelled;
   }
@@ -141,6 +150,9 @@ int DeviceAdapters::check_new_addresses(const DeviceRecord& edited, const Device
     const std::string address = text_of(devlib::field_text(edited.ipv6_manual_address));
     const ResultCode r = calls_.ping6(address.c_str(), kWakeWait, kTimeout);
     if (r == rc::kOperationCancelled) return outcome::kCancelled;
+    if (r == rc::kIpv6IcmpHandleNotOpened && echo_not_permitted(AddressFamily::kIpv6)) {
+      return outcome::kEchoNotPermitted;
+    }
     if (r == rc::kEchoAnswered) ++in_use;
     if (r == rc::kNetworkUnreachable) return outcome::kIpv6Unreachable;
   }
@@ -181,6 +193,7 @@ int DeviceAdapters::apply_device_settings(const DeviceRecord& stored, DeviceReco
     switch (check_new_addresses(edited, stored)) {
       case outcome::kCancelled: return finish_cancelled();
       case outcome::kIpv6Unreachable: return outcome::kIpv6Unreachable;
+      case outcome::kEchoNotPermitted: return outcome::kEchoNotPermitted;
       case outcome::kNotDone: return outcome::kAddressInUse;
       default: break;
     }

@@ -25,6 +25,9 @@ inline constexpr int kWriteSilent = 10;
 inline constexpr int kWriteFailed = 11;
 inline constexpr int kNotThatPrinter = 222;  // another device answers at the printer's address; nothing written
 inline constexpr int kAddressInUse = 250;
+// No echo may be sent from this process (ping sockets and raw sockets both
+// refused), so whether a new address is free is unknown; nothing written.
+inline constexpr int kEchoNotPermitted = 251;
 inline constexpr int kNoAnswer = 1000;
 inline constexpr int kIpv6Unreachable = 1231;
 inline constexpr int kResetFailed = -1;
@@ -63,11 +66,12 @@ class DeviceAdapters {
   // 1 go on, 2 no device, 5 ask for the password, 1000 no answer, 222
   // another device answers at the printer's address.
   int password_needed(const devlib::DeviceRecord* device);
-  // 1 free, 0 in use, 2 cancelled, 1231 IPv6 unreachable.
+  // 1 free, 0 in use, 2 cancelled, 1231 IPv6 unreachable, 251 no echo may be
+  // sent.
   int check_new_addresses(const devlib::DeviceRecord& edited, const devlib::DeviceRecord& stored);
   // 1, 2, 10, 11, 222, 4097, 4098, 4100.
   int write_settings(const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited);
-  // 1, 2, 10, 11, 222, 250, 1231, 4097, 4098, 4100, 0 (no document). `family`
+  // 1, 2, 10, 11, 222, 250, 251, 1231, 4097, 4098, 4100, 0 (no document). `family`
   // is the window layer's family number (4 or 6).
   int apply_device_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edited, DocumentHooks* document,
                             const char* ipv4, const char* ipv6, int family);
@@ -78,6 +82,7 @@ class DeviceAdapters {
  private:
   template <typename Call>
   ResultCode with_retry(const Reach& reach, Call&& call);
+  bool echo_not_permitted(devlib::AddressFamily family) const;
 
   LibraryCalls calls_;
   const SearchSettings& settings_;

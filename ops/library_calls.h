@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 #include "devlib/settings/progress_callback.h"
 #include "devlib/core/result_code.h"
@@ -39,6 +40,9 @@ struct LibraryCalls {
       apply_settings;
   std::function<ResultCode(const char* address, std::uint16_t retry_wait, std::uint16_t timeout)> ping;
   std::function<ResultCode(const char* address, std::uint16_t retry_wait, std::uint16_t timeout)> ping6;
+  // Whether the system lets this process send no echo of the family at all
+  // (asked after a ping's set-up failure); may be left empty.
+  std::function<bool(devlib::AddressFamily family)> echo_not_permitted;
   std::function<ResultCode(int ttl)> wakeup;
   std::function<bool(const std::string& settings_path, const devlib::DeviceRecord& record)> model_has_password;
   // The settings file whose model lists model_has_password reads;

@@ -7,7 +7,7 @@
 namespace ops {
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 18> kTexts{{
+constexpr std::array<std::pair<int, const char*>, 19> kTexts{{
     {msg::kCompleted, "The operation completed successfully."},
     {msg::kConfirmReset, "Reset the network settings of this printer to the factory defaults?"},
     {msg::kStatus4098, "The printer refused the settings (status 4098)."},
@@ -26,6 +26,10 @@ constexpr std::array<std::pair<int, const char*>, 18> kTexts{{
     {msg::kSettingsUnreadable, "The printer was found, but its settings could not be read."},
     {msg::kNotThatPrinter,
      "This address is not that printer: another device answers there. Search again; nothing was changed."},
+    {msg::kEchoNotPermitted,
+     "This computer does not allow this user to send an ICMP echo (ping), so the program cannot check whether the "
+     "new address is free; nothing was changed. Ask the administrator to include your group in "
+     "net.ipv4.ping_group_range."},
     {msg::kNone, ""},
 }};
 

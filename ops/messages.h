@@ -24,6 +24,7 @@ inline constexpr int kPasswordWrong = 71;
 inline constexpr int kIpv6Unreachable = 75;
 inline constexpr int kSettingsUnreadable = 76;
 inline constexpr int kNotThatPrinter = 80;
+inline constexpr int kEchoNotPermitted = 81;
 }  // namespace msg
 
 // The wording of a message number; an empty text for numbers without one.

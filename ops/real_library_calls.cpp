@@ -1,3 +1,5 @@
+#include <sys/socket.h>
+
 #include <string>
 
 #include "devlib/config/model_lists.h"
@@ -35,6 +37,9 @@ LibraryCalls real_library_calls() {
   };
   c.ping6 = [](const char* address, std::uint16_t retry_wait, std::uint16_t timeout) {
     return devlib::kvt_lib_ping6(address, retry_wait, timeout);
+  };
+  c.echo_not_permitted = [](devlib::AddressFamily family) {
+    return devlib::echo_not_permitted(family == devlib::AddressFamily::kIpv4 ? AF_INET : AF_INET6);
   };
   c.wakeup = [](int ttl) { return devlib::kvt_lib_wakeup(ttl); };
   c.model_has_password = [](const std::string& settings_path, const devlib::DeviceRecord& record) {

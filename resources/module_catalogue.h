@@ -76,6 +76,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kWarnIpv6Unreachable},
     StringEntry{str::kWarnSettingsNotRead},
     StringEntry{str::kWarnNotThatPrinter},
+    StringEntry{str::kWarnEchoNotPermitted},
     StringEntry{str::kComponentLayerFailed},
     StringEntry{str::kTabIpv4, 0, true},
     StringEntry{str::kIpv4ProtocolEntry, 0, true},

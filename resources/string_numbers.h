@@ -52,6 +52,7 @@ inline constexpr int kWarnPasswordWrong = 71;
 inline constexpr int kWarnIpv6Unreachable = 75;
 inline constexpr int kWarnSettingsNotRead = 76;
 inline constexpr int kWarnNotThatPrinter = 80;
+inline constexpr int kWarnEchoNotPermitted = 81;
 inline constexpr int kComponentLayerFailed = 100;
 
 // Address family tree

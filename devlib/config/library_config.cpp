@@ -1,5 +1,7 @@
 #include "devlib/config/library_config.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -55,7 +57,16 @@ const LibraryConfig& library_config() {
       std::fputs("devlib: the program folder is unknown; qolmal.ini is not read, the defaults apply\n", stderr);
       g_config = LibraryConfig{};
     } else {
-      g_config = load_library_config(folder + std::string(kLibraryConfigFile));
+      const std::string path = folder + std::string(kLibraryConfigFile);
+      // Installed, the file is readable by one group only; a user outside it
+      // would otherwise talk to the printers with the wrong communities
+      // without a word.
+      if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK) != 0) {
+        std::fputs("devlib: qolmal.ini in the program folder is not readable for this user (not in its group?); "
+                   "the printers' default communities apply\n",
+                   stderr);
+      }
+      g_config = load_library_config(path);
     }
   }
   return *g_config;

@@ -176,4 +176,9 @@ ResultCode kvt_lib_ping6(const char* address, std::uint16_t retry_wait_seconds, 
   return rc::kNoEcho;
 }
 
+bool echo_not_permitted(int family) {
+  const EchoSocketOpen open = open_echo_socket(family);
+  return !open.socket && open.error == EchoOpenError::kNotPermitted;
+}
+
 }  // namespace devlib

@@ -21,4 +21,11 @@ ResultCode kvt_lib_ping(const char* address, std::uint16_t retry_wait_seconds, s
 // not be sent for another reason; 619 cancelled.
 ResultCode kvt_lib_ping6(const char* address, std::uint16_t retry_wait_seconds, std::uint16_t reply_timeout_seconds);
 
+// Whether this process may send no echo at all for the family (AF_INET or
+// AF_INET6): the system refuses both the unprivileged ping socket (its group
+// is outside net.ipv4.ping_group_range) and a raw socket (no CAP_NET_RAW).
+// Tells a 306 or 708 of the pings that needs the administrator apart from
+// other set-up failures.
+bool echo_not_permitted(int family);
+
 }  // namespace devlib

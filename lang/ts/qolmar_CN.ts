@@ -345,6 +345,11 @@
         <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
         <translation>在此地址应答的是另一台设备，而不是该打印机。请重新搜索；未做任何更改。</translation>
     </message>
+    <message id="string.81">
+        <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
+        <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
+        <translation>您无权从此计算机发送 ICMP 回显 (ping)，因此无法检查新地址是否空闲；未做任何更改。请让管理员将您的组加入 net.ipv4.ping_group_range。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>

@@ -346,6 +346,11 @@
         <extracomment>Warning: the device answering at the printer&apos;s address is another one; nothing was sent to it</extracomment>
         <translation>Unter dieser Adresse antwortet ein anderes Gerät, nicht dieser Drucker. Suchen Sie erneut; es wurde nichts geändert.</translation>
     </message>
+    <message id="string.81">
+        <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
+        <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
+        <translation>Sie dürfen von diesem Computer kein ICMP-Echo (Ping) senden, daher kann nicht geprüft werden, ob die neue Adresse frei ist; es wurde nichts geändert. Bitten Sie den Administrator, Ihre Gruppe in net.ipv4.ping_group_range aufzunehmen.</translation>
+    </message>
 </context>
 <context>
     <name>Template117</name>

@@ -346,6 +346,11 @@
         <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
         <translation>En esta dirección no responde esa impresora, sino otro dispositivo. Vuelva a buscar; no se ha cambiado nada.</translation>
     </message>
+    <message id="string.81">
+        <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
+        <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
+        <translation>No tiene permiso para enviar un eco ICMP (ping) desde este equipo, por lo que no se puede comprobar si la nueva dirección está libre; no se ha cambiado nada. Pida al administrador que incluya su grupo en net.ipv4.ping_group_range.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>

@@ -346,6 +346,11 @@
         <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
         <translation>Cette adresse n'est pas celle de l'imprimante : un autre appareil y répond. Relancez la recherche ; rien n'a été modifié.</translation>
     </message>
+    <message id="string.81">
+        <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
+        <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
+        <translation>Vous n'êtes pas autorisé à envoyer un écho ICMP (ping) depuis cet ordinateur ; il est donc impossible de vérifier si la nouvelle adresse est libre. Rien n'a été modifié. Demandez à l'administrateur d'inclure votre groupe dans net.ipv4.ping_group_range.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>

@@ -346,6 +346,11 @@
         <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
         <translation>A questo indirizzo non risponde la stampante, ma un altro dispositivo. Ripetere la ricerca; non è stato modificato nulla.</translation>
     </message>
+    <message id="string.81">
+        <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
+        <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
+        <translation>Non è consentito inviare un echo ICMP (ping) da questo computer, quindi non è possibile verificare se il nuovo indirizzo è libero; non è stato modificato nulla. Chiedere all'amministratore di includere il proprio gruppo in net.ipv4.ping_group_range.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;File</translation>

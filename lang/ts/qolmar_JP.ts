@@ -345,6 +345,11 @@
         <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
         <translation>このアドレスで応答したのは別の機器で、対象のプリンターではありません。もう一度検索してください。設定は変更されていません。</translation>
     </message>
+    <message id="string.81">
+        <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
+        <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
+        <translation>このコンピューターから ICMP エコー (ping) を送信する権限がないため、新しいアドレスが空いているか確認できません。何も変更されていません。net.ipv4.ping_group_range にあなたのグループを含めるよう管理者に依頼してください。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>

@@ -345,6 +345,11 @@
         <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
         <translation>이 주소에서 응답한 것은 해당 프린터가 아니라 다른 장치입니다. 다시 검색하십시오. 변경된 내용은 없습니다.</translation>
     </message>
+    <message id="string.81">
+        <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
+        <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
+        <translation>이 컴퓨터에서 ICMP 에코(ping)를 보낼 권한이 없어 새 주소가 비어 있는지 확인할 수 없습니다. 아무것도 변경되지 않았습니다. 관리자에게 net.ipv4.ping_group_range에 사용자 그룹을 포함해 달라고 요청하십시오.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>파일(&amp;F)</translation>

@@ -347,6 +347,11 @@
         <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
         <translation>По этому адресу отвечает другое устройство, а не этот принтер. Выполните поиск снова; ничего не изменено.</translation>
     </message>
+    <message id="string.81">
+        <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
+        <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
+        <translation>Вам не разрешено отправлять эхо-запрос ICMP (ping) с этого компьютера, поэтому невозможно проверить, свободен ли новый адрес; ничего не изменено. Попросите администратора включить вашу группу в net.ipv4.ping_group_range.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>

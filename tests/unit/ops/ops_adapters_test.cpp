@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct FakeLibrary {
   std::deque<int> apply_results{0};
   std::deque<int> ping_results{1};
   std::deque<int> ping6_results{1};
+  // Families for which the system refuses every echo socket.
+  std::vector<devlib::AddressFamily> echo_refused;
   std::string device_password;
   bool has_password = true;
   int seen_ttl = -1;
@@ -85,6 +88,10 @@ struct FakeLibrary {
     c.ping6 = [this](const char* address, std::uint16_t, std::uint16_t) {
       log.push_back(std::string("ping6 ") + address);
       return next(ping6_results);
+    };
+    c.echo_not_permitted = [this](devlib::AddressFamily family) {
+      log.push_back(family == devlib::AddressFamily::kIpv4 ? "echo allowed? 4" : "echo allowed? 6");
+      return std::find(echo_refused.begin(), echo_refused.end(), family) != echo_refused.end();
     };
     c.wakeup = [this](int ttl) {
       log.push_back("wakeup " + std::to_string(ttl));
@@ -301,6 +308,48 @@ TEST_F(Adapters, NewAddressesArePingedOnlyWhenTheyMatter) {
   }
 }
 
+// Only a system that refuses every echo socket stops the check: the user
+// cannot tell whether the new address is free, and the administrator can
+// lift the refusal. Any other set-up failure still counts as free.
+TEST_F(Adapters, AnEchoTheSystemRefusesStopsTheAddressCheck) {
+  using devlib::AddressFamily;
+  const struct {
+    const char* what;
+    std::deque<int> ping;
+    std::deque<int> ping6;
+    std::vector<AddressFamily> refused;
+    int outcome;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"v4 refused", {306}, {1}, {AddressFamily::kIpv4}, ops::outcome::kEchoNotPermitted,
+       {"ping 198.18.1.9", "echo allowed? 4"}},
+      {"v4 socket failed otherwise", {306}, {1}, {}, kDone,
+       {"ping 198.18.1.9", "echo allowed? 4", "ping6 2001:db8::9"}},
+      {"v6 refused", {1}, {708}, {AddressFamily::kIpv6}, ops::outcome::kEchoNotPermitted,
+       {"ping 198.18.1.9", "ping6 2001:db8::9", "echo allowed? 6"}},
+      {"v4 answered, refusal not asked", {0}, {1}, {AddressFamily::kIpv4, AddressFamily::kIpv6}, 0,
+       {"ping 198.18.1.9", "ping6 2001:db8::9"}},
+      {"ICMP missing is no refusal", {300}, {706}, {AddressFamily::kIpv4, AddressFamily::kIpv6}, kDone,
+       {"ping 198.18.1.9", "ping6 2001:db8::9"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake.log.clear();
+    fake.ping_results = c.ping;
+    fake.ping6_results = c.ping6;
+    fake.echo_refused = c.refused;
+    DeviceRecord stored = reached_v4();
+    stored.ipv6_enabled = 1;
+    stored.ipv6_manual_enabled = 1;
+    set_field_text(stored.ipv6_manual_address, "2001:db8::101");
+    DeviceRecord edited = stored;
+    set_field_text(edited.ipv4_address, "198.18.1.9");
+    set_field_text(edited.ipv6_manual_address, "2001:db8::9");
+    EXPECT_EQ(adapters().check_new_addresses(edited, stored), c.outcome);
+    EXPECT_EQ(fake.log, c.log);
+  }
+}
+
 TEST_F(Adapters, WriteOutcomeMapping) {
   const struct {
     int library;
@@ -407,6 +456,21 @@ TEST_F(Adapters, ApplyRefusesAnAddressInUseBeforeWriting) {
   EXPECT_EQ(fake.log, (std::vector<std::string>{"ping 198.18.0.2"}));
   EXPECT_TRUE(doc.log.empty());
   EXPECT_EQ(adapters().apply_device_settings(stored, edited, nullptr, "198.18.1.1", nullptr, 4), 0);
+}
+
+TEST_F(Adapters, ApplyWritesNothingWhenNoEchoMayBeSent) {
+  FakeDocument doc;
+  const DeviceRecord stored = reached_v4();
+  DeviceRecord edited = stored;
+  set_field_text(edited.ipv4_address, "198.18.0.2");
+  fake.ping_results = {306};
+  fake.echo_refused = {devlib::AddressFamily::kIpv4};
+  const int r = adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, 4);
+  EXPECT_EQ(r, ops::outcome::kEchoNotPermitted);
+  EXPECT_EQ(fake.log, (std::vector<std::string>{"ping 198.18.0.2", "echo allowed? 4"}));
+  EXPECT_TRUE(doc.log.empty());
+  EXPECT_EQ(ops::settings_outcome_message(r), ops::msg::kEchoNotPermitted);
+  EXPECT_NE(std::string(ops::message_text(ops::msg::kEchoNotPermitted)).find("ping_group_range"), std::string::npos);
 }
 
 TEST_F(Adapters, ApplyCancelPaths) {
