@@ -36,9 +36,8 @@ class Reader {
  public:
   Reader(const char* address, std::uint16_t timeout, std::uint16_t port)
       : address_(address), timeout_(timeout), port_(port) {}
-  ResultCode get(std::initializer_list<V> codes) {
-    return snmp_get_v4(address_, std::span(codes.begin(), codes.size()), timeout_, block_, port_);
-  }
+  ResultCode get(std::span<const V> codes) { return snmp_get_v4(address_, codes, timeout_, block_, port_); }
+  ResultCode get(std::initializer_list<V> codes) { return get(std::span(codes.begin(), codes.size())); }
   const SnmpValueBlock& block() const { return block_; }
 
  private:
@@ -93,17 +92,44 @@ constexpr Candidate kCandidates[] = {
     {nullptr, V::kIpv6LinkLocalAddress, &SnmpValueBlock::ipv6_link_local_address},
 };
 
+constexpr V kKindCheckGet[] = {V::kKindCheck};
+constexpr V kProductNameGet[] = {V::kProductName};
+constexpr V kNameGet[] = {V::kMachineName, V::kLocation};
+constexpr V kLegacyGet[] = {V::kExtValue, V::kNetwareEnabled, V::kNetwareFrameCode, V::kAppletalk};
+constexpr V kIpv4Get[] = {V::kIpv4Address, V::kDefaultGateway, V::kSubnetMask};
+constexpr V kIpv4MethodsGet[] = {V::kIpv4Dhcp, V::kIpv4Bootp, V::kIpv4Rarp};
+constexpr V kIpv6SwitchesGet[] = {V::kIpv6Enabled, V::kIpv6ManualEnabled, V::kDhcpv6Enabled,
+                                  V::kIpv6StatelessEnabled};
+constexpr V kIpv6GatewayGet[] = {V::kIpv6GatewayPrefixLength, V::kIpv6Gateway};
+constexpr V kIpv6ManualGet[] = {V::kIpv6ManualPrefixLength, V::kIpv6ManualAddress};
+constexpr V kDhcpv6Get[] = {V::kDhcpv6Address};
+constexpr V kStatelessGet[] = {V::kStatelessAddress};
+constexpr V kLinkLocalGet[] = {V::kIpv6LinkLocalAddress};
+
+constexpr std::span<const V> kSettingsReadGets[] = {
+    kKindCheckGet,   kProductNameGet,  kNameGet,       kLegacyGet,    kIpv4Get,      kIpv4MethodsGet,
+    kIpv6SwitchesGet, kIpv6GatewayGet, kIpv6ManualGet, kDhcpv6Get,    kStatelessGet, kLinkLocalGet,
+};
+
 }  // namespace
+
+std::span<const std::span<const SnmpVarCode>> settings_read_gets() { return kSettingsReadGets; }
+
+void settings_fill_record(const SnmpValueBlock& block, DeviceRecord& record) {
+  fill_identity_and_ipv4(block, record);
+  fill_ipv6(block, record);
+}
 
 ResultCode device_read_settings_snmp(const char* ipv4_address, DeviceRecord* record, std::uint16_t wake_wait,
                                      std::uint16_t timeout, std::uint16_t port) {
   if (record == nullptr || ipv4_address == nullptr) return rc::kInvalidArgument;
   Reader reader(ipv4_address, timeout, port);
 
-  ResultCode kind = reader.get({V::kKindCheck});
+  const std::span<const V> kind_check = settings_read_gets().front();
+  ResultCode kind = reader.get(kind_check);
   if (kind == rc::kNoReply) {
     kvt_lib_wait_pumping(wake_wait);
-    kind = reader.get({V::kKindCheck});
+    kind = reader.get(kind_check);
   }
   // Only a printer that answered as one of the family is read; a transport
   // failure here is passed up rather than reported as an empty success.
@@ -111,20 +137,9 @@ ResultCode device_read_settings_snmp(const char* ipv4_address, DeviceRecord* rec
 
   // Later results are not looked at: a GET that fails leaves its fields at
   // the block's zeros.
-  reader.get({V::kProductName});
-  reader.get({V::kMachineName, V::kLocation});
-  reader.get({V::kExtValue, V::kNetwareEnabled, V::kNetwareFrameCode, V::kAppletalk});
-  reader.get({V::kIpv4Address, V::kDefaultGateway, V::kSubnetMask});
-  reader.get({V::kIpv4Dhcp, V::kIpv4Bootp, V::kIpv4Rarp});
-  reader.get({V::kIpv6Enabled, V::kIpv6ManualEnabled, V::kDhcpv6Enabled, V::kIpv6StatelessEnabled});
-  reader.get({V::kIpv6GatewayPrefixLength, V::kIpv6Gateway});
-  reader.get({V::kIpv6ManualPrefixLength, V::kIpv6ManualAddress});
-  reader.get({V::kDhcpv6Address});
-  reader.get({V::kStatelessAddress});
-  reader.get({V::kIpv6LinkLocalAddress});
+  for (std::span<const V> codes : settings_read_gets().subspan(1)) reader.get(codes);
 
-  fill_identity_and_ipv4(reader.block(), *record);
-  fill_ipv6(reader.block(), *record);
+  settings_fill_record(reader.block(), *record);
   return rc::kSuccess;
 }
 

@@ -6,11 +6,14 @@
 // The trailing `port` exists for tests against a fake agent on loopback.
 
 #include <cstdint>
+#include <span>
 
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
 #include "devlib/snmp/snmp_build.h"
 #include "devlib/snmp/snmp_identity.h"
+#include "devlib/snmp/snmp_value_block.h"
+#include "devlib/snmp/snmp_var_code.h"
 
 namespace devlib {
 
@@ -25,6 +28,13 @@ namespace devlib {
 // address_status, charsets and ipv6_access_address stay as the caller set.
 ResultCode device_read_settings_snmp(const char* ipv4_address, DeviceRecord* record, std::uint16_t wake_wait,
                                      std::uint16_t timeout, std::uint16_t port = kSnmpPort);
+
+// The GETs of the settings read in the order they are sent; the first is the
+// kind check that decides the result.
+std::span<const std::span<const SnmpVarCode>> settings_read_gets();
+
+// The settings fields of a record from what those GETs read into the block.
+void settings_fill_record(const SnmpValueBlock& block, DeviceRecord& record);
 
 // DHCP, BOOTP and RARP switches with a 3-second time-out. On success sets the
 // record's three switches (1 on, 2 otherwise) and ipv4_method_flags

@@ -122,16 +122,6 @@ ResultCode exchange_v6(const char* address, std::span<const std::uint8_t> messag
   return rc::kSuccess;
 }
 
-ResultCode decode_get(std::span<const SnmpVarCode> codes, std::span<const std::uint8_t> reply, SnmpValueBlock& block) {
-  ResultCode result = rc::kSuccess;
-  for (SnmpVarCode code : codes) {
-    result = snmp_decode_var(code, reply, block);
-    if (result == rc::kNotProductFamily) break;
-  }
-  return result;
-}
-
-
 // The parts common to every GET, SET and identification; `family` picks the
 // exchange.
 enum class Family { kV4, kV6 };
@@ -152,7 +142,7 @@ ResultCode get(Family family, const char* address, std::span<const SnmpVarCode> 
   Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
   const ResultCode r = exchange(family, address, std::span(message).first(length), timeout, port, reply);
   if (r != rc::kSuccess) return r;
-  return decode_get(codes, reply.bytes(), block);
+  return snmp_decode_get_reply(codes, reply.bytes(), block);
 }
 
 ResultCode set(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
@@ -168,6 +158,16 @@ ResultCode set(Family family, const char* address, std::span<const SnmpVarCode> 
 }
 
 }  // namespace
+
+ResultCode snmp_decode_get_reply(std::span<const SnmpVarCode> codes, std::span<const std::uint8_t> reply,
+                                 SnmpValueBlock& block) {
+  ResultCode result = rc::kSuccess;
+  for (SnmpVarCode code : codes) {
+    result = snmp_decode_var(code, reply, block);
+    if (result == rc::kNotProductFamily) break;
+  }
+  return result;
+}
 
 bool snmp_set_reply_accepted(std::span<const std::uint8_t> reply) {
   // The error-status is found by walking the header rather than at a fixed

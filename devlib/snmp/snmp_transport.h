@@ -32,6 +32,10 @@ inline constexpr std::size_t kSnmpReceiveSize = 512;
 // 719, or 200 (no address / request too large), 201, 206, 208, 210, 212, 1000.
 ResultCode snmp_get_v4(const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
                        SnmpValueBlock& block, std::uint16_t port = kSnmpPort);
+// The decoding half of a GET: every code, in order, from the reply into the
+// block, stopping after a 719; the result of the last decode.
+ResultCode snmp_decode_get_reply(std::span<const SnmpVarCode> codes, std::span<const std::uint8_t> reply,
+                                 SnmpValueBlock& block);
 // As above over IPv6, plus 202, 204, 214 (address text not numeric).
 ResultCode snmp_get_v6(const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,
                        SnmpValueBlock& block, std::uint16_t port = kSnmpPort);
