@@ -22,11 +22,8 @@
 namespace devlib {
 namespace {
 
-bool listed(const FoundDevice* list, const MacAddress& mac) {
-  for (const FoundDevice* node = list; node != nullptr; node = node->next) {
-    if (node->record.mac_address == mac) return true;
-  }
-  return false;
+bool listed(FoundDevice* list, const DeviceRecord& record) {
+  return found_list_find_by_mac(&record, list) != nullptr;
 }
 
 constexpr std::size_t kIdentifyReceiveSize = 1024;
@@ -44,16 +41,15 @@ std::vector<Gap> find_gaps(const GapLists& lists, const std::function<bool(const
                            bool ask_slp) {
   std::vector<Gap> gaps;
   for (const FoundDevice* node = *lists.v10; node != nullptr; node = node->next) {
-    const MacAddress& mac = node->record.mac_address;
     // With an SNMP find the merge takes it as a v1.0 printer already.
-    if (listed(*lists.v11, mac) || listed(*lists.snmp, mac)) continue;
+    if (listed(*lists.v11, node->record) || listed(*lists.snmp, node->record)) continue;
     gaps.push_back({Ask::kV11Read, node->record});
     gaps.push_back({Ask::kSnmpIdentify, node->record});
   }
   for (const FoundDevice* node = *lists.snmp; node != nullptr; node = node->next) {
-    const MacAddress& mac = node->record.mac_address;
     // An SLP find is completed over SNMP by the merge.
-    if (!supported(node->record) || listed(*lists.v10, mac) || listed(*lists.v11, mac) || listed(*lists.slp, mac)) {
+    if (!supported(node->record) || listed(*lists.v10, node->record) || listed(*lists.v11, node->record) ||
+        listed(*lists.slp, node->record)) {
       continue;
     }
     gaps.push_back({Ask::kV10Read, node->record});

@@ -116,6 +116,15 @@ DeviceRecord reached_v4() {
   return r;
 }
 
+// The stored record of the address checks: IPv6 on, its manual address set.
+DeviceRecord reached_v4_with_manual_v6() {
+  DeviceRecord r = reached_v4();
+  r.ipv6_enabled = 1;
+  r.ipv6_manual_enabled = 1;
+  set_field_text(r.ipv6_manual_address, "2001:db8::101");
+  return r;
+}
+
 DeviceRecord reached_v6_only() {
   DeviceRecord r = reached_v4();
   r.address_status = 0;
@@ -294,10 +303,7 @@ TEST_F(Adapters, NewAddressesArePingedOnlyWhenTheyMatter) {
     fake.log.clear();
     fake.ping_results = c.ping;
     fake.ping6_results = c.ping6;
-    DeviceRecord stored = reached_v4();
-    stored.ipv6_enabled = 1;
-    stored.ipv6_manual_enabled = 1;
-    set_field_text(stored.ipv6_manual_address, "2001:db8::101");
+    const DeviceRecord stored = reached_v4_with_manual_v6();
     DeviceRecord edited = stored;
     set_field_text(edited.ipv4_address, c.new_v4);
     edited.ipv4_method_flags = c.flags;
@@ -338,10 +344,7 @@ TEST_F(Adapters, AnEchoTheSystemRefusesStopsTheAddressCheck) {
     fake.ping_results = c.ping;
     fake.ping6_results = c.ping6;
     fake.echo_refused = c.refused;
-    DeviceRecord stored = reached_v4();
-    stored.ipv6_enabled = 1;
-    stored.ipv6_manual_enabled = 1;
-    set_field_text(stored.ipv6_manual_address, "2001:db8::101");
+    const DeviceRecord stored = reached_v4_with_manual_v6();
     DeviceRecord edited = stored;
     set_field_text(edited.ipv4_address, "198.18.1.9");
     set_field_text(edited.ipv6_manual_address, "2001:db8::9");
