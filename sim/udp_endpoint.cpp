@@ -11,6 +11,12 @@ namespace sim {
 
 namespace {
 
+// One socket per port receives for the whole fleet: a client that asks
+// thousands of printers at once lands every request in this one queue, where
+// a real fleet would spread them over thousands of hosts. The size only caps
+// what may queue; nothing is allocated up front.
+constexpr int kFleetReceiveBuffer = 32 * 1024 * 1024;
+
 [[noreturn]] void fail(const std::string& step, std::uint16_t port) {
   throw SocketError(step + " (port " + std::to_string(port) + "): " + std::strerror(errno));
 }
@@ -47,6 +53,11 @@ UdpEndpoint::UdpEndpoint(const UdpOptions& o) : v6_(o.v6), port_(o.port) {
   if (!fd_.valid()) fail("socket", o.port);
   const int fd = fd_.get();
   set_int(fd, SOL_SOCKET, SO_REUSEADDR, 1, "SO_REUSEADDR", o.port);
+  // Beyond net.core.rmem_max only a privileged process may go (the simulator
+  // runs as root in the test LAN); otherwise take what the cap allows.
+  const int want = kFleetReceiveBuffer;
+  if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &want, sizeof want) != 0)
+    (void)::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &want, sizeof want);
   if (o.v6) {
     set_int(fd, IPPROTO_IPV6, IPV6_V6ONLY, 1, "IPV6_V6ONLY", o.port);
     set_int(fd, IPPROTO_IPV6, IPV6_RECVPKTINFO, 1, "IPV6_RECVPKTINFO", o.port);

@@ -114,6 +114,35 @@ TEST(UdpEndpoint, SendingFromAnAddressNotHeldFails) {
   EXPECT_FALSE(server.send(*parse_ip("198.18.99.99"), to, std::vector<std::uint8_t>{1}));
 }
 
+int receive_buffer_of(int fd) {
+  int size = 0;
+  socklen_t len = sizeof size;
+  EXPECT_EQ(::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, &len), 0);
+  return size;
+}
+
+TEST(UdpEndpoint, QueuesARequestBurstForAWholeFleet) {
+  UdpOptions o;
+  o.loopback_only = true;
+  UdpEndpoint server(o);
+  const UniqueFd plain(::socket(AF_INET, SOCK_DGRAM, 0));
+  ASSERT_TRUE(plain.valid());
+  const int queue = receive_buffer_of(server.fd());
+  EXPECT_GT(queue, receive_buffer_of(plain.get())) << "the default queue holds a few hundred requests only";
+
+  // Only a privileged process gets past net.core.rmem_max; then a burst of
+  // one request per printer of a 5000-printer fleet must all be there to read.
+  if (queue < 16 * 1024 * 1024) return;
+  constexpr int kBurst = 5000;
+  Client client(false);
+  const std::vector<std::uint8_t> request(120, 0x30);
+  for (int i = 0; i < kBurst; ++i) client.send_to(server.port(), request);
+  std::vector<std::uint8_t> buffer(2048);
+  int received = 0;
+  while (server.receive(buffer)) ++received;
+  EXPECT_EQ(received, kBurst);
+}
+
 TEST(Simulator, AnswersLogsAndDumpsOnLoopback) {
   TempDir dir;
   Printer p = test::make_printer(7);
