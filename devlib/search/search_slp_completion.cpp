@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "devlib/core/cancel_ends_waits.h"
 #include "devlib/settings/settings_read.h"
 #include "devlib/snmp/snmp_transport.h"
 
@@ -53,14 +54,14 @@ ResultCode slp_complete_over_snmp(DeviceRecord& record, std::uint16_t port) {
   std::uint16_t method_flags = 0;
   {
     std::array<std::jthread, 8> reads{
-        std::jthread([&] { get(kBasics, basics); }),
-        std::jthread([&] { method_flags = snmp_read_ipv4_methods(to, methods, port); }),
-        std::jthread([&] { get(kSwitches, switches); }),
-        std::jthread([&] { get(kGateway, gateway); }),
-        std::jthread([&] { get(kManual, manual); }),
-        std::jthread([&] { get(kDhcpv6, dhcpv6); }),
-        std::jthread([&] { get(kStateless, stateless); }),
-        std::jthread([&] { get(kLinkLocal, link_local); }),
+        std::jthread(carry_cancel_mark([&] { get(kBasics, basics); })),
+        std::jthread(carry_cancel_mark([&] { method_flags = snmp_read_ipv4_methods(to, methods, port); })),
+        std::jthread(carry_cancel_mark([&] { get(kSwitches, switches); })),
+        std::jthread(carry_cancel_mark([&] { get(kGateway, gateway); })),
+        std::jthread(carry_cancel_mark([&] { get(kManual, manual); })),
+        std::jthread(carry_cancel_mark([&] { get(kDhcpv6, dhcpv6); })),
+        std::jthread(carry_cancel_mark([&] { get(kStateless, stateless); })),
+        std::jthread(carry_cancel_mark([&] { get(kLinkLocal, link_local); })),
     };
   }
 
