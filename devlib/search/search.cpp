@@ -96,53 +96,33 @@ class EarlyCompletions {
       const bool taken_earlier =
           has_mac(finds.v11.head(), r) || (has_mac(finds.v10.head(), r) && has_mac(finds.snmp.head(), r));
       if (!supported(r) || taken_earlier) continue;
-      done_.push_back({r, rc::kSearchCancelled, false});
+      records_.push_back(r);
     }
+    results_.assign(records_.size(), rc::kSearchCancelled);
   }
-  void run(const SlpCompletion& complete, std::size_t max_in_flight) {
-    run_bounded(done_.size(), max_in_flight, [&](std::size_t i) {
-      if (cancel_requested()) return;
-      Done& d = done_[i];
-      d.result = complete(d.record);
-      d.made = true;
-    });
+  void run(const SlpCompletions& complete, std::size_t max_in_flight) {
+    if (!records_.empty()) complete(records_, results_, max_in_flight);
   }
-  SlpCompletion completion(const SlpCompletion& otherwise) const {
-    return [this, otherwise](DeviceRecord& record) {
-      for (const Done& d : done_) {
-        if (!d.made || !same_mac(d.record, record)) continue;
-        record = d.record;
-        return d.result;
+  SlpCompletion completion(SlpCompletion otherwise) const {
+    return [this, otherwise = std::move(otherwise)](DeviceRecord& record) {
+      for (std::size_t i = 0; i < records_.size(); ++i) {
+        // A completion cut short by a cancel was never made.
+        if (results_[i] == rc::kSearchCancelled || !same_mac(records_[i], record)) continue;
+        record = records_[i];
+        return results_[i];
       }
       return otherwise(record);
     };
   }
 
  private:
-  struct Done {
-    DeviceRecord record;
-    ResultCode result;
-    bool made;
-  };
-  std::vector<Done> done_;
+  std::vector<DeviceRecord> records_;
+  std::vector<ResultCode> results_;
 };
 
-// The IPv4 check, then the IPv6 check. They read and write different fields
-// of the records, so with concurrent checks they run side by side and the
-// whole check costs about one reply wait. false when cancelled.
+// Both checks in one go: their requests and silences share one reply wait.
 bool check_addresses(const SearchEnvironment& env, FoundDevice* head, std::uint16_t reply_wait) {
-  if (env.checks_in_flight <= 1) {
-    return search_ipv4_check(head, reply_wait, env.checks, 1) == rc::kSuccess &&
-           search_ipv6_check(head, reply_wait, env.checks, 1) == rc::kSuccess;
-  }
-  ResultCode ipv6 = rc::kSuccess;
-  ResultCode ipv4 = rc::kSuccess;
-  {
-    std::jthread ipv6_thread(
-        carry_cancel_mark([&] { ipv6 = search_ipv6_check(head, reply_wait, env.checks, env.checks_in_flight); }));
-    ipv4 = search_ipv4_check(head, reply_wait, env.checks, env.checks_in_flight);
-  }
-  return ipv4 == rc::kSuccess && ipv6 == rc::kSuccess;
+  return search_check_addresses(head, reply_wait, env.checks, env.checks_in_flight) == rc::kSuccess;
 }
 
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
@@ -164,12 +144,13 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
     std::jthread gaps(carry_cancel_mark([&] {
       search_fill_gaps({finds.v10.head_address(), finds.v11.head_address(), finds.snmp.head_address(),
                         finds.slp.head_address()},
-                       supported, requests, reply_wait, env.checks_in_flight);
+                       supported, requests, reply_wait, threads_in_flight(env.checks_in_flight));
     }));
     early.run(env.complete_slp, env.checks_in_flight);
   }
   if (cancel_requested()) return rc::kSearchCancelled;
-  if (search_merge(finds.view(), supported, early.completion(env.complete_slp), result, env.checks_in_flight) !=
+  if (search_merge(finds.view(), supported, early.completion(slp_completion_of(env.complete_slp)), result,
+                   threads_in_flight(env.checks_in_flight)) !=
       rc::kSuccess) {
     return rc::kSearchCancelled;
   }
@@ -202,7 +183,9 @@ SearchEnvironment library_search_environment() {
     }
     return check(record);
   };
-  env.complete_slp = [](DeviceRecord& record) { return slp_complete_over_snmp(record); };
+  env.complete_slp = [](std::span<DeviceRecord> records, std::span<ResultCode> results, std::size_t max_in_flight) {
+    slp_complete_all_over_snmp(records, results, max_in_flight);
+  };
   env.gaps = library_gap_requests();
   env.checks = library_check_transport();
   env.checks_in_flight = search_checks_in_flight();

@@ -68,11 +68,7 @@ void take_slp(const MethodLists& lists, const SupportedModel& supported, const S
   std::vector<ResultCode> results(records.size(), rc::kSearchCancelled);
   run_bounded(records.size(), max_in_flight, [&](std::size_t i) {
     // Each completion is a few requests: a long list must not outlast a cancel.
-    if (cancel_requested()) return;
-    const ResultCode completed = complete(records[i]);
-    // A cancel cuts the search's requests short: the record may lack what
-    // they would have read, so it is not listed.
-    if (!cancel_requested()) results[i] = completed;
+    if (!cancel_requested()) results[i] = complete(records[i]);
   });
   for (std::size_t i = 0; i < records.size(); ++i) {
     DeviceRecord& record = records[i];

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -55,11 +56,11 @@ SearchEnvironment quiet_environment() {
   e.listen_snmp = nothing;
   e.listen_slp = [](FoundDevice**, const SlpSearchOptions*) {};
   e.supported = [](const std::string&, const DeviceRecord&) { return true; };
-  e.complete_slp = [](DeviceRecord&) { return rc::kSuccess; };
+  e.complete_slp = slp_completions_of([](DeviceRecord&) { return rc::kSuccess; });
   e.gaps.read_p33717 = [](bool, const MacAddress&, std::uint16_t, DeviceRecord&) { return rc::kNoReply; };
   e.gaps.identify_snmp = [](const char*, std::uint16_t, DeviceRecord&) { return rc::kNoReply; };
-  e.checks.get_gateway_mask = [](const char*, std::uint16_t, SnmpValueBlock&) { return rc::kSuccess; };
-  e.checks.identify_v6 = [](const char*, std::uint16_t) { return rc::kNoReply; };
+  e.checks = check_transport_of([](const char*, std::uint16_t, SnmpValueBlock&) { return rc::kSuccess; },
+                                [](const char*, std::uint16_t) { return rc::kNoReply; });
   return e;
 }
 
@@ -117,9 +118,10 @@ const Phase kPhases[] = {
      [](SearchEnvironment& e, const SilentPeer& peer, std::atomic<bool>& entered) {
        e.listen_slp = [](FoundDevice** head, const SlpSearchOptions*) { found_list_append_unique(head, printer(2)); };
        const std::uint16_t port = peer.port();
-       e.complete_slp = [&entered, port](DeviceRecord& record) {
+       e.complete_slp = [&entered, port](std::span<DeviceRecord> records, std::span<ResultCode> results,
+                                         std::size_t in_flight) {
          entered = true;
-         return slp_complete_over_snmp(record, port);
+         slp_complete_all_over_snmp(records, results, in_flight, port);
        };
      }},
     {"checks",
@@ -128,11 +130,14 @@ const Phase kPhases[] = {
          for (std::uint8_t mac = 3; mac < 6; ++mac) found_list_append_unique(head, printer(mac));
        };
        const std::uint16_t port = peer.port();
-       e.checks.get_gateway_mask = [&entered, port](const char* address, std::uint16_t wait, SnmpValueBlock& block) {
-         entered = true;
-         static constexpr std::array kCodes{SnmpVarCode::kDefaultGateway, SnmpVarCode::kSubnetMask};
-         return snmp_get_v4(address, kCodes, wait, block, port);
-       };
+       // Single blocking requests on threads of the search's own.
+       e.checks = check_transport_of(
+           [&entered, port](const char* address, std::uint16_t wait, SnmpValueBlock& block) {
+             entered = true;
+             static constexpr std::array kCodes{SnmpVarCode::kDefaultGateway, SnmpVarCode::kSubnetMask};
+             return snmp_get_v4(address, kCodes, wait, block, port);
+           },
+           [](const char*, std::uint16_t) { return rc::kNoReply; });
      }},
 };
 

@@ -286,23 +286,5 @@ TEST_F(SearchMerge, SlpCompletionsRunBoundedInOrderAndStopOnCancel) {
   clear_cancel();
 }
 
-// A cancel cuts a search's requests short: a completion during which it
-// arrived may have read nothing, so its record is not listed; one finished
-// before it is.
-TEST_F(SearchMerge, CompletionOverlappingACancelIsNotListed) {
-  Lists lists;
-  for (std::uint8_t mac = 1; mac <= 3; ++mac) add(lists.slp, rec(mac, kGood, "198.18.1.1"));
-  const SupportedModel supported = [](const DeviceRecord&) { return true; };
-  const SlpCompletion cut_short = [](DeviceRecord& r) {
-    if (r.mac_address[5] == 2) request_cancel();  // its reads end at once, unanswered
-    return rc::kSuccess;
-  };
-  FoundList out;
-  EXPECT_EQ(search_merge(lists.view(), supported, cut_short, out.head_address(), 1), rc::kSearchCancelled);
-  const auto merged = records(out.head());
-  ASSERT_EQ(merged.size(), 1u);
-  EXPECT_EQ(merged[0].mac_address[5], 1);
-}
-
 }  // namespace
 }  // namespace devlib

@@ -50,7 +50,7 @@ ResultCode p33717_read(const SilentPeer& peer, std::uint16_t wait) {
 }
 
 const Receive kReceives[] = {
-    {"snmp get (completions, checks)", snmp_get, true, true},
+    {"snmp get", snmp_get, true, true},
     {"snmp identification (gap request)",
      [](const SilentPeer& peer, std::uint16_t wait) {
        std::vector<std::uint8_t> area(1024);
