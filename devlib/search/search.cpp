@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "devlib/core/cancel_ends_waits.h"
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
@@ -63,10 +64,10 @@ bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpS
     };
   };
   std::array<std::thread, 4> threads{
-      std::thread(ended([&] { env.listen_v10(finds.v10.head_address(), reply_wait); })),
-      std::thread(ended([&] { env.listen_v11(finds.v11.head_address(), reply_wait); })),
-      std::thread(ended([&] { env.listen_snmp(finds.snmp.head_address(), reply_wait); })),
-      std::thread(ended([&] { env.listen_slp(finds.slp.head_address(), slp_options); })),
+      std::thread(carry_cancel_mark(ended([&] { env.listen_v10(finds.v10.head_address(), reply_wait); }))),
+      std::thread(carry_cancel_mark(ended([&] { env.listen_v11(finds.v11.head_address(), reply_wait); }))),
+      std::thread(carry_cancel_mark(ended([&] { env.listen_snmp(finds.snmp.head_address(), reply_wait); }))),
+      std::thread(carry_cancel_mark(ended([&] { env.listen_slp(finds.slp.head_address(), slp_options); }))),
   };
   const bool in_time = end.wait_for(env.pass_time_limit);
   if (!in_time) request_cancel();
@@ -140,11 +141,11 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
     // Without SLP options the search does not use SLP at all.
     GapRequests requests = env.gaps;
     if (slp_options == nullptr) requests.ask_slp = nullptr;
-    std::jthread gaps([&] {
+    std::jthread gaps(carry_cancel_mark([&] {
       search_fill_gaps({finds.v10.head_address(), finds.v11.head_address(), finds.snmp.head_address(),
                         finds.slp.head_address()},
                        supported, requests, reply_wait, threads_in_flight(env.checks_in_flight));
-    });
+    }));
     early.run(env.complete_slp, env.checks_in_flight);
   }
   if (cancel_requested()) return rc::kSearchCancelled;
@@ -195,6 +196,9 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
                        std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
                        FoundDevice** result) {
   if (pass_count < 1 || result == nullptr) return rc::kInvalidArgument;
+  // Every wait of the search, on this thread and the ones it starts, ends
+  // the moment a cancel arrives.
+  const CancelEndsWaits mark;
   *result = nullptr;
   clear_cancel();
   if (const ResultCode r = env.select_settings_file(settings_file); r != rc::kSuccess) return r;

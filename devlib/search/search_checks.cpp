@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "devlib/core/cancel_ends_waits.h"
 #include "devlib/core/cancel_flag.h"
 #include "devlib/platform/network_checks.h"
 #include "devlib/platform/open_file_budget.h"
@@ -343,7 +344,7 @@ void run_bounded(std::size_t count, std::size_t max_in_flight, const std::functi
   std::vector<std::jthread> workers;
   const std::size_t thread_count = std::min(count, max_in_flight);
   workers.reserve(thread_count);
-  for (std::size_t t = 0; t < thread_count; ++t) workers.emplace_back(worker);
+  for (std::size_t t = 0; t < thread_count; ++t) workers.emplace_back(carry_cancel_mark(worker));
 }
 
 ResultCode search_ipv4_check(FoundDevice* head, std::uint16_t timeout, const CheckTransport& transport,

@@ -46,7 +46,8 @@ ResultCode receive_reply(int fd, std::span<const std::uint8_t> request, std::uin
   for (;;) {
     const ResultCode got = udp_receive_next(fd, deadline, reply.area.data(), reply.area.size(), &reply.length, sender);
     if (got == rc::kSuccess && snmp_reply_answers(request, reply.bytes())) return rc::kSuccess;
-    if (got == rc::kNoReply || got == rc::kWaitFailed) {
+    // 612: a search's wait ended by its cancel (on its own threads only).
+    if (got == rc::kNoReply || got == rc::kWaitFailed || got == rc::kSearchCancelled) {
       reply.length = 0;
       return got;
     }
