@@ -19,6 +19,25 @@ void set_int(int fd, int level, int name, int value, const char* what, std::uint
   if (::setsockopt(fd, level, name, &value, sizeof value) != 0) fail(what, port);
 }
 
+// One socket answers for the whole fleet, so a burst that real printers
+// would share out (the requests of a search's checks, a few per printer)
+// arrives here all at once; with the default buffers its tail would be
+// dropped and look like printers that never answered. The limits only cap
+// what may queue. Beyond net.core.rmem_max/wmem_max only a privileged
+// process may go (the test LAN runs the simulator as root); otherwise the
+// capped size is taken.
+constexpr int kFleetSocketBuffer = 32 * 1024 * 1024;
+
+void set_fleet_buffers(int fd) {
+  const int want = kFleetSocketBuffer;
+  if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &want, sizeof want) != 0) {
+    (void)::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &want, sizeof want);
+  }
+  if (::setsockopt(fd, SOL_SOCKET, SO_SNDBUFFORCE, &want, sizeof want) != 0) {
+    (void)::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &want, sizeof want);
+  }
+}
+
 Endpoint from_sockaddr(const sockaddr_storage& ss) {
   Endpoint e;
   if (ss.ss_family == AF_INET6) {
@@ -47,6 +66,7 @@ UdpEndpoint::UdpEndpoint(const UdpOptions& o) : v6_(o.v6), port_(o.port) {
   if (!fd_.valid()) fail("socket", o.port);
   const int fd = fd_.get();
   set_int(fd, SOL_SOCKET, SO_REUSEADDR, 1, "SO_REUSEADDR", o.port);
+  set_fleet_buffers(fd);
   if (o.v6) {
     set_int(fd, IPPROTO_IPV6, IPV6_V6ONLY, 1, "IPV6_V6ONLY", o.port);
     set_int(fd, IPPROTO_IPV6, IPV6_RECVPKTINFO, 1, "IPV6_RECVPKTINFO", o.port);

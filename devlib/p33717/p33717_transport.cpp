@@ -51,7 +51,8 @@ ResultCode p33717_receive_for(int fd, std::uint16_t wait_seconds, P33717Datagram
   for (;;) {
     reply.clear();
     const ResultCode got = udp_receive_next(fd, deadline, reply.bytes.data(), reply.bytes.size(), &reply.length);
-    if (got == rc::kNoReply || got == rc::kWaitFailed) {
+    // 612: a search's wait ended by its cancel (on its own threads only).
+    if (got == rc::kNoReply || got == rc::kWaitFailed || got == rc::kSearchCancelled) {
       reply.clear();
       return got;
     }

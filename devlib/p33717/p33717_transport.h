@@ -35,7 +35,8 @@ bool p33717_reply_fits(std::span<const std::uint8_t> datagram, const P33717Messa
 // (zeroed first, its length kept). Skipped without lengthening the wait:
 // empty and oversized datagrams, datagrams too short to carry a MAC, other
 // printers' replies, and, when `request` is given, datagrams that do not fit
-// it. Stops early with 1000 when cancel is requested.
+// it. Stops early with 1000 when cancel is requested (at the next datagram;
+// on a thread marked CancelEndsWaits at once, with 612).
 // 1; 1000 nothing fitting within the wait; 210 the wait failed.
 ResultCode p33717_receive_for(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
                               const DeviceRecord* expected, const P33717Message* request = nullptr);

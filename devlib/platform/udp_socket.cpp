@@ -11,6 +11,9 @@
 #include <chrono>
 #include <cstring>
 
+#include "devlib/core/cancel_ends_waits.h"
+#include "devlib/core/cancel_flag.h"
+
 namespace devlib {
 namespace {
 constexpr int kDiscoveryReceiveBuffer = 4 * 1024 * 1024;
@@ -122,11 +125,19 @@ std::uint32_t sender_ipv4(const sockaddr_storage& from) {
 ResultCode udp_wait_readable(int fd, int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  // poll skips a negative descriptor: unmarked threads wait on the socket alone.
+  const int cancel_fd = cancel_ends_waits() ? cancel_event_fd() : -1;
   for (;;) {
-    pollfd p{fd, POLLIN, 0};
+    std::array<pollfd, 2> p{{{fd, POLLIN, 0}, {cancel_fd, POLLIN, 0}}};
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    const int n = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
-    if (n > 0) return (p.revents & POLLNVAL) != 0 ? rc::kWaitFailed : rc::kSuccess;
+    const int n = ::poll(p.data(), p.size(), left > 0 ? static_cast<int>(left) : 0);
+    if (n > 0) {
+      if ((p[0].revents & POLLNVAL) != 0) return rc::kWaitFailed;
+      if ((p[1].revents & POLLIN) != 0 && cancel_requested()) return rc::kSearchCancelled;
+      if (p[0].revents != 0) return rc::kSuccess;
+      // Only the cancel descriptor, while a clear is taking it back: wait on.
+      continue;
+    }
     if (n == 0) return rc::kNoReply;
     if (errno != EINTR) return rc::kWaitFailed;
   }

@@ -86,7 +86,9 @@ void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender);
 std::uint32_t sender_ipv4(const sockaddr_storage& from);
 
 // Readiness wait in milliseconds: 1 readable, 1000 time-out, 210 error.
-// Retries on EINTR with the time left.
+// Retries on EINTR with the time left. On a thread marked CancelEndsWaits
+// (devlib/core/cancel_ends_waits.h) it also ends, with 612, as soon as a
+// cancel is requested; so do the receives above, which wait through it.
 ResultCode udp_wait_readable(int fd, int timeout_ms);
 
 }  // namespace devlib

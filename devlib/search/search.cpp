@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "devlib/core/cancel_ends_waits.h"
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
@@ -63,10 +64,10 @@ bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpS
     };
   };
   std::array<std::thread, 4> threads{
-      std::thread(ended([&] { env.listen_v10(finds.v10.head_address(), reply_wait); })),
-      std::thread(ended([&] { env.listen_v11(finds.v11.head_address(), reply_wait); })),
-      std::thread(ended([&] { env.listen_snmp(finds.snmp.head_address(), reply_wait); })),
-      std::thread(ended([&] { env.listen_slp(finds.slp.head_address(), slp_options); })),
+      std::thread(carry_cancel_mark(ended([&] { env.listen_v10(finds.v10.head_address(), reply_wait); }))),
+      std::thread(carry_cancel_mark(ended([&] { env.listen_v11(finds.v11.head_address(), reply_wait); }))),
+      std::thread(carry_cancel_mark(ended([&] { env.listen_snmp(finds.snmp.head_address(), reply_wait); }))),
+      std::thread(carry_cancel_mark(ended([&] { env.listen_slp(finds.slp.head_address(), slp_options); }))),
   };
   const bool in_time = end.wait_for(env.pass_time_limit);
   if (!in_time) request_cancel();
@@ -95,52 +96,33 @@ class EarlyCompletions {
       const bool taken_earlier =
           has_mac(finds.v11.head(), r) || (has_mac(finds.v10.head(), r) && has_mac(finds.snmp.head(), r));
       if (!supported(r) || taken_earlier) continue;
-      done_.push_back({r, rc::kSearchCancelled, false});
+      records_.push_back(r);
     }
+    results_.assign(records_.size(), rc::kSearchCancelled);
   }
-  void run(const SlpCompletion& complete, std::size_t max_in_flight) {
-    run_bounded(done_.size(), max_in_flight, [&](std::size_t i) {
-      if (cancel_requested()) return;
-      Done& d = done_[i];
-      d.result = complete(d.record);
-      d.made = true;
-    });
+  void run(const SlpCompletions& complete, std::size_t max_in_flight) {
+    if (!records_.empty()) complete(records_, results_, max_in_flight);
   }
-  SlpCompletion completion(const SlpCompletion& otherwise) const {
-    return [this, otherwise](DeviceRecord& record) {
-      for (const Done& d : done_) {
-        if (!d.made || !same_mac(d.record, record)) continue;
-        record = d.record;
-        return d.result;
+  SlpCompletion completion(SlpCompletion otherwise) const {
+    return [this, otherwise = std::move(otherwise)](DeviceRecord& record) {
+      for (std::size_t i = 0; i < records_.size(); ++i) {
+        // A completion cut short by a cancel was never made.
+        if (results_[i] == rc::kSearchCancelled || !same_mac(records_[i], record)) continue;
+        record = records_[i];
+        return results_[i];
       }
       return otherwise(record);
     };
   }
 
  private:
-  struct Done {
-    DeviceRecord record;
-    ResultCode result;
-    bool made;
-  };
-  std::vector<Done> done_;
+  std::vector<DeviceRecord> records_;
+  std::vector<ResultCode> results_;
 };
 
-// The IPv4 check, then the IPv6 check. They read and write different fields
-// of the records, so with concurrent checks they run side by side and the
-// whole check costs about one reply wait. false when cancelled.
+// Both checks in one go: their requests and silences share one reply wait.
 bool check_addresses(const SearchEnvironment& env, FoundDevice* head, std::uint16_t reply_wait) {
-  if (env.checks_in_flight <= 1) {
-    return search_ipv4_check(head, reply_wait, env.checks, 1) == rc::kSuccess &&
-           search_ipv6_check(head, reply_wait, env.checks, 1) == rc::kSuccess;
-  }
-  ResultCode ipv6 = rc::kSuccess;
-  ResultCode ipv4 = rc::kSuccess;
-  {
-    std::jthread ipv6_thread([&] { ipv6 = search_ipv6_check(head, reply_wait, env.checks, env.checks_in_flight); });
-    ipv4 = search_ipv4_check(head, reply_wait, env.checks, env.checks_in_flight);
-  }
-  return ipv4 == rc::kSuccess && ipv6 == rc::kSuccess;
+  return search_check_addresses(head, reply_wait, env.checks, env.checks_in_flight) == rc::kSuccess;
 }
 
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
@@ -159,15 +141,16 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
     // Without SLP options the search does not use SLP at all.
     GapRequests requests = env.gaps;
     if (slp_options == nullptr) requests.ask_slp = nullptr;
-    std::jthread gaps([&] {
+    std::jthread gaps(carry_cancel_mark([&] {
       search_fill_gaps({finds.v10.head_address(), finds.v11.head_address(), finds.snmp.head_address(),
                         finds.slp.head_address()},
-                       supported, requests, reply_wait, env.checks_in_flight);
-    });
+                       supported, requests, reply_wait, threads_in_flight(env.checks_in_flight));
+    }));
     early.run(env.complete_slp, env.checks_in_flight);
   }
   if (cancel_requested()) return rc::kSearchCancelled;
-  if (search_merge(finds.view(), supported, early.completion(env.complete_slp), result, env.checks_in_flight) !=
+  if (search_merge(finds.view(), supported, early.completion(slp_completion_of(env.complete_slp)), result,
+                   threads_in_flight(env.checks_in_flight)) !=
       rc::kSuccess) {
     return rc::kSearchCancelled;
   }
@@ -200,7 +183,9 @@ SearchEnvironment library_search_environment() {
     }
     return check(record);
   };
-  env.complete_slp = [](DeviceRecord& record) { return slp_complete_over_snmp(record); };
+  env.complete_slp = [](std::span<DeviceRecord> records, std::span<ResultCode> results, std::size_t max_in_flight) {
+    slp_complete_all_over_snmp(records, results, max_in_flight);
+  };
   env.gaps = library_gap_requests();
   env.checks = library_check_transport();
   env.checks_in_flight = search_checks_in_flight();
@@ -211,6 +196,9 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
                        std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
                        FoundDevice** result) {
   if (pass_count < 1 || result == nullptr) return rc::kInvalidArgument;
+  // Every wait of the search, on this thread and the ones it starts, ends
+  // the moment a cancel arrives.
+  const CancelEndsWaits mark;
   *result = nullptr;
   clear_cancel();
   if (const ResultCode r = env.select_settings_file(settings_file); r != rc::kSuccess) return r;

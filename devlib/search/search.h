@@ -13,6 +13,7 @@
 #include "devlib/search/search_checks.h"
 #include "devlib/search/search_gaps.h"
 #include "devlib/search/search_merge.h"
+#include "devlib/search/search_slp_completion.h"
 #include "devlib/slp/slp_search_options.h"
 
 namespace devlib {
@@ -39,7 +40,7 @@ struct SearchEnvironment {
   std::function<void(FoundDevice**, std::uint16_t reply_wait)> listen_snmp;
   std::function<void(FoundDevice**, const SlpSearchOptions*)> listen_slp;
   std::function<bool(const std::string& settings_path, const DeviceRecord&)> supported;
-  SlpCompletion complete_slp;
+  SlpCompletions complete_slp;
   GapRequests gaps;  // none: gaps left as the passes left them
   CheckTransport checks;
   std::size_t checks_in_flight = kCheckRequestsInFlight;

@@ -3,14 +3,19 @@
 // which printers claim the same one, which IPv6 address of each printer
 // answers and which printers share it.
 //
-// The requests of these checks may run side by side (a bounded number in
-// flight): a silent printer then costs one reply wait in parallel with the
-// others instead of one after another. The outcome is the same as asking one
-// printer after the other in list order; `max_in_flight` 1 does exactly that.
+// The requests of these checks go out side by side: a silent printer then
+// costs one reply wait in parallel with the others instead of one after
+// another. The outcome is the same as asking one printer after the other in
+// list order; `max_in_flight` 1 does exactly that. Side by side, a printer
+// that the ordered walk would not have asked (one a shared address already
+// marked, an IPv6 candidate after one that answered) may be asked too; its
+// answer is not used.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
@@ -18,17 +23,49 @@
 
 namespace devlib {
 
-// The two requests the checks make; the library's are snmp_get_v4 of the
-// gateway and mask, and snmp_identify_v6. Tests hand in fakes.
+// One gateway-and-mask GET of the IPv4 check, and what came back.
+struct GatewayMaskAsk {
+  std::string ipv4_address;
+  ResultCode result = rc::kSearchCancelled;  // until asked
+  SnmpValueBlock block{};
+};
+// One identification sent to an IPv6 candidate (link-local ones with zone).
+struct Ipv6Ask {
+  Ipv6Text target{};
+  ResultCode result = rc::kSearchCancelled;  // until asked
+};
+struct CheckAsks {
+  std::vector<GatewayMaskAsk> ipv4;
+  std::vector<Ipv6Ask> ipv6;
+};
+
+// Makes every ask, at most `max_in_flight` at once, and returns once all are
+// answered or timed out; a cancel may end it early, leaving the asks not
+// made at 612. The library's multiplexes them on one thread
+// (SnmpRequestBatch); tests hand in fakes.
 struct CheckTransport {
-  std::function<ResultCode(const char* ipv4_address, std::uint16_t timeout, SnmpValueBlock& block)> get_gateway_mask;
-  std::function<ResultCode(const char* ipv6_address, std::uint16_t timeout)> identify_v6;
+  std::function<void(CheckAsks& asks, std::uint16_t timeout, std::size_t max_in_flight)> ask;
 };
 CheckTransport library_check_transport();
 
-// Only silent printers hold a slot for long (a whole reply wait); a large
-// fleet with many of them needs many slots to finish within about one wait.
-inline constexpr std::size_t kCheckRequestsInFlight = 256;
+// A transport made of single blocking requests, run on up to max_in_flight
+// threads (run_bounded); what tests use to stand in for printers.
+using SingleGatewayMask = std::function<ResultCode(const char* ipv4_address, std::uint16_t timeout, SnmpValueBlock&)>;
+using SingleIdentifyV6 = std::function<ResultCode(const char* ipv6_address, std::uint16_t timeout)>;
+CheckTransport check_transport_of(SingleGatewayMask get_gateway_mask, SingleIdentifyV6 identify_v6);
+
+// Only silent printers hold a socket for long (a whole reply wait); a large
+// fleet with many of them needs many sockets to finish within about one
+// wait. The library's transport also keeps within the open-file limit.
+inline constexpr std::size_t kCheckRequestsInFlight = 8192;
+
+// The steps that still wait on threads (the gap requests, the merge's
+// completions left over) are bounded more tightly: a thread costs far more
+// than a socket.
+inline constexpr std::size_t kSearchThreadsInFlight = 256;
+inline std::size_t threads_in_flight(std::size_t max_in_flight) {
+  return max_in_flight < kSearchThreadsInFlight ? max_in_flight : kSearchThreadsInFlight;
+}
 
 // Process-wide choice for measurements: true makes every search ask one
 // printer after the other (no concurrency). Off by default.
@@ -52,6 +89,12 @@ ResultCode search_choose_ipv6_address(DeviceRecord& record, std::uint16_t timeou
 // not yet probed keep their value), else 1.
 ResultCode search_ipv6_check(FoundDevice* head, std::uint16_t timeout, const CheckTransport& transport,
                        std::size_t max_in_flight);
+
+// Both checks with one transport call, so that their silent requests share
+// one reply wait: the IPv4 check, then the IPv6 check, as if run in that
+// order. 612 when CancelFlag cut it short, else 1.
+ResultCode search_check_addresses(FoundDevice* head, std::uint16_t timeout, const CheckTransport& transport,
+                                  std::size_t max_in_flight);
 
 // Printers that answered on the same IPv6 address (case-insensitive text)
 // get ipv6_reach 1.

@@ -146,8 +146,11 @@ ResultCode device_read_settings_snmp(const char* ipv4_address, DeviceRecord* rec
 std::uint16_t snmp_read_ipv4_methods(const char* ipv4_address, DeviceRecord& record, std::uint16_t port) {
   if (ipv4_address == nullptr) return 0;
   Reader reader(ipv4_address, kMethodsTimeout, port);
-  if (reader.get({V::kIpv4Dhcp, V::kIpv4Bootp, V::kIpv4Rarp}) != rc::kSuccess) return 0;
-  const SnmpValueBlock& b = reader.block();
+  if (reader.get(kIpv4MethodCodes) != rc::kSuccess) return 0;
+  return ipv4_methods_from(reader.block(), record);
+}
+
+std::uint16_t ipv4_methods_from(const SnmpValueBlock& b, DeviceRecord& record) {
   record.ipv4_dhcp = on_or_off(b.ipv4_dhcp);
   record.ipv4_bootp = on_or_off(b.ipv4_bootp);
   record.ipv4_rarp = on_or_off(b.ipv4_rarp);

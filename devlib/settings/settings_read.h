@@ -5,6 +5,7 @@
 //
 // The trailing `port` exists for tests against a fake agent on loopback.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -42,6 +43,10 @@ void settings_fill_record(const SnmpValueBlock& block, DeviceRecord& record);
 // (record unchanged) - the same value as a static address.
 std::uint16_t snmp_read_ipv4_methods(const char* ipv4_address, DeviceRecord& record,
                                      std::uint16_t port = kSnmpPort);
+// The same from a block that already holds the three switches (a GET of
+// kIpv4MethodCodes that returned 1).
+inline constexpr std::array kIpv4MethodCodes{SnmpVarCode::kIpv4Dhcp, SnmpVarCode::kIpv4Bootp, SnmpVarCode::kIpv4Rarp};
+std::uint16_t ipv4_methods_from(const SnmpValueBlock& block, DeviceRecord& record);
 
 // Identifies the printer at the IPv4 address and looks for an IPv6 address
 // of it that answers (stateless, DHCPv6, manual, link-local). 200 missing

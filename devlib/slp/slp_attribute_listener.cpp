@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <thread>
 
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/find_collector.h"
@@ -18,9 +17,14 @@ ResultCode slp_attribute_listen(FoundDevice** head, std::int32_t ttl, std::uint1
 }
 
 ResultCode slp_search_listener(FoundDevice** head, const SlpSearchOptions* options) {
+  return slp_search_listener_to(slp_group_address(), head, options);
+}
+
+ResultCode slp_search_listener_to(const sockaddr_in& to, FoundDevice** head, const SlpSearchOptions* options) {
   if (options == nullptr) return rc::kInvalidArgument;
-  const ResultCode result = slp_attribute_listen(head, options->ttl, slp_reply_wait_seconds(*options));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  const ResultCode result = slp_attribute_listen_to(to, head, options->ttl, slp_reply_wait_seconds(*options));
+  // A cancelled search does not sit out the pause.
+  wait_for_cancel_until(std::chrono::steady_clock::now() + kSlpListenerPause);
   return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <netinet/in.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "devlib/core/found_list.h"
@@ -23,9 +24,14 @@ ResultCode slp_attribute_listen(FoundDevice** head, std::int32_t ttl, std::uint1
 ResultCode slp_attribute_listen_to(const sockaddr_in& to, FoundDevice** head, std::int32_t ttl,
                                    std::uint16_t reply_wait);
 
+inline constexpr std::chrono::milliseconds kSlpListenerPause{1000};
+
 // A search pass's SLP thread: listens with the options' TTL and reply wait,
-// then pauses 1000 ms before it ends. With no options (null) SLP is not used
-// in the search and nothing is sent: 200.
+// then pauses 1000 ms before it ends (less when a cancel is requested). With
+// no options (null) SLP is not used in the search and nothing is sent: 200.
 ResultCode slp_search_listener(FoundDevice** head, const SlpSearchOptions* options);
+
+// The same with the request sent to `to` instead of the SLP group.
+ResultCode slp_search_listener_to(const sockaddr_in& to, FoundDevice** head, const SlpSearchOptions* options);
 
 }  // namespace devlib

@@ -20,17 +20,13 @@
 #include "devlib/platform/udp_socket.h"
 #include "devlib/snmp/snmp_ber.h"
 #include "devlib/snmp/snmp_decode.h"
+#include "devlib/snmp/snmp_target.h"
 
 namespace devlib {
 namespace {
 
 // The unicast identification receive keeps one byte more than the others.
 constexpr std::size_t kIdentifyV4ReceiveSize = kSnmpReceiveSize + 1;
-
-struct AddrInfoDeleter {
-  void operator()(addrinfo* p) const { ::freeaddrinfo(p); }
-};
-using AddrInfoPtr = std::unique_ptr<addrinfo, AddrInfoDeleter>;
 
 // A reply may carry the scrambled password; its area is wiped when released.
 struct Reply {
@@ -50,23 +46,12 @@ ResultCode receive_reply(int fd, std::span<const std::uint8_t> request, std::uin
   for (;;) {
     const ResultCode got = udp_receive_next(fd, deadline, reply.area.data(), reply.area.size(), &reply.length, sender);
     if (got == rc::kSuccess && snmp_reply_answers(request, reply.bytes())) return rc::kSuccess;
-    if (got == rc::kNoReply || got == rc::kWaitFailed) {
+    // 612: a search's wait ended by its cancel (on its own threads only).
+    if (got == rc::kNoReply || got == rc::kWaitFailed || got == rc::kSearchCancelled) {
       reply.length = 0;
       return got;
     }
   }
-}
-
-// A socket that talks to the target alone: no broadcast permission, bound
-// to any local address, connected to the target.
-ResultCode open_unicast(const sockaddr* target, socklen_t size, UniqueFd& fd) {
-  fd = udp_open(target->sa_family);
-  if (!fd) return target->sa_family == AF_INET ? rc::kSocketNotCreated : rc::kSocketNotCreated6;
-  if (target->sa_family == AF_INET6) {
-    const int on = 1;
-    if (::setsockopt(fd.get(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on) != 0) return rc::kSocketOptionRefused;
-  }
-  return udp_connect_unicast(fd.get(), target, size);
 }
 
 ResultCode send_all(int fd, std::span<const std::uint8_t> message) {
@@ -76,45 +61,20 @@ ResultCode send_all(int fd, std::span<const std::uint8_t> message) {
 
 ResultCode exchange_v4(const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
                        std::uint16_t port, Reply& reply) {
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(port);
-  // A text that is no dotted IPv4 address is never sent to.
-  if (::inet_pton(AF_INET, address, &to.sin_addr) != 1) return rc::kSendFailed;
+  SnmpTarget target;
+  if (const ResultCode r = snmp_target_v4(address, port, target); r != rc::kSuccess) return r;
   UniqueFd fd;
-  if (const ResultCode r = open_unicast(reinterpret_cast<const sockaddr*>(&to), sizeof to, fd); r != rc::kSuccess) {
-    return r;
-  }
+  if (const ResultCode r = snmp_open_unicast(target, fd); r != rc::kSuccess) return r;
   if (const ResultCode r = send_all(fd.get(), message); r != rc::kSuccess) return r;
   return receive_reply(fd.get(), message, timeout, reply, nullptr);
 }
 
-ResultCode resolve_v6(const char* address, std::uint16_t port, AddrInfoPtr& out) {
-  Ipv6Text target{};
-  if (std::strlen(address) >= target.size()) return rc::kAddressNotConvertible;
-  std::strncpy(target.data(), address, target.size() - 1);
-  // A link-local target needs its zone here; the caller's text is left as it
-  // is, the zone is added to the copy that is resolved.
-  (void)ipv6_add_link_scope(target.data(), target.size());
-  addrinfo hints{};
-  hints.ai_family = AF_INET6;
-  hints.ai_socktype = SOCK_DGRAM;
-  hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
-  const std::string service = std::to_string(port);
-  addrinfo* raw = nullptr;
-  if (::getaddrinfo(target.data(), service.c_str(), &hints, &raw) != 0 || raw == nullptr) {
-    return rc::kAddressNotConvertible;
-  }
-  out.reset(raw);
-  return rc::kSuccess;
-}
-
 ResultCode exchange_v6(const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
                        std::uint16_t port, Reply& reply, Ipv6Text* sender) {
-  AddrInfoPtr target;
-  if (const ResultCode r = resolve_v6(address, port, target); r != rc::kSuccess) return r;
+  SnmpTarget target;
+  if (const ResultCode r = snmp_target_v6(address, port, target); r != rc::kSuccess) return r;
   UniqueFd fd;
-  if (const ResultCode r = open_unicast(target->ai_addr, target->ai_addrlen, fd); r != rc::kSuccess) return r;
+  if (const ResultCode r = snmp_open_unicast(target, fd); r != rc::kSuccess) return r;
   if (const ResultCode r = send_all(fd.get(), message); r != rc::kSuccess) return r;
   sockaddr_storage from{};
   if (const ResultCode r = receive_reply(fd.get(), message, timeout, reply, &from); r != rc::kSuccess) return r;

@@ -25,15 +25,14 @@ class FakePrinters {
   int cancel_after = -1;  // request_cancel() once this many requests were made
 
   CheckTransport transport() {
-    CheckTransport t;
-    t.get_gateway_mask = [this](const char* address, std::uint16_t, SnmpValueBlock& block) {
-      if (!request(address)) return rc::kNoReply;
-      set_field_text(block.default_gateway, "198.18.0.1");
-      set_field_text(block.subnet_mask, "255.254.0.0");
-      return rc::kSuccess;
-    };
-    t.identify_v6 = [this](const char* address, std::uint16_t) { return request(address) ? rc::kSuccess : rc::kNoReply; };
-    return t;
+    return check_transport_of(
+        [this](const char* address, std::uint16_t, SnmpValueBlock& block) {
+          if (!request(address)) return rc::kNoReply;
+          set_field_text(block.default_gateway, "198.18.0.1");
+          set_field_text(block.subnet_mask, "255.254.0.0");
+          return rc::kSuccess;
+        },
+        [this](const char* address, std::uint16_t) { return request(address) ? rc::kSuccess : rc::kNoReply; });
   }
   std::vector<std::string> asked() {
     std::lock_guard lock(mutex_);
@@ -288,8 +287,18 @@ TEST(SearchChecksConcurrency, SameOutcomeAsSequentialOnRandomFleets) {
       search_mark_duplicate_ipv6(list.head());
       outcomes.push_back(records(list));
     }
+    // Both checks in one go, as the search runs them.
+    {
+      FoundList list = list_of(nodes);
+      FakePrinters fake;
+      fake.answering = answering;
+      ASSERT_EQ(search_check_addresses(list.head(), 1, fake.transport(), kCheckRequestsInFlight), rc::kSuccess);
+      search_mark_duplicate_ipv6(list.head());
+      outcomes.push_back(records(list));
+    }
     EXPECT_EQ(outcomes[0], outcomes[1]);
     EXPECT_EQ(outcomes[0], outcomes[2]);
+    EXPECT_EQ(outcomes[0], outcomes[3]);
   }
 }
 

@@ -50,9 +50,9 @@ class SearchRun : public ::testing::Test {
     };
     e.listen_slp = [this](FoundDevice**, const SlpSearchOptions*) { ++listener_runs; };
     e.supported = [](const std::string&, const DeviceRecord&) { return true; };
-    e.complete_slp = [](DeviceRecord&) { return rc::kSuccess; };
-    e.checks.get_gateway_mask = [](const char*, std::uint16_t, SnmpValueBlock&) { return rc::kSuccess; };
-    e.checks.identify_v6 = [](const char*, std::uint16_t) { return rc::kNoReply; };
+    e.complete_slp = slp_completions_of([](DeviceRecord&) { return rc::kSuccess; });
+    e.checks = check_transport_of([](const char*, std::uint16_t, SnmpValueBlock&) { return rc::kSuccess; },
+                                  [](const char*, std::uint16_t) { return rc::kNoReply; });
     return e;
   }
   void SetUp() override { clear_cancel(); }
