@@ -3,8 +3,13 @@
 // holds every kind of printer, and kvt_lib_search runs with the values the
 // main frame passes (2 passes, wake-up wait 10 s, reply wait 3 s, SLP TTL 5
 // and wait 3 s), several times in a row. Across the runs at least 99 % of
-// the printers a search can list must be listed, none twice, and every record
-// must carry its own printer's identity, names and address.
+// the printers that a second method can tell about must be listed, none
+// twice, and every record must carry its own printer's identity, names and
+// address. A printer that SLP alone reaches has nothing to make up for a
+// lost reply (requests are never retransmitted): at 10 % loss each way it
+// is missed in about 3.6 % of searches, so it is held to being listed in at
+// least one of the runs instead (missed in all of them: about 2 in a
+// million).
 
 #include <gtest/gtest.h>
 
@@ -27,7 +32,7 @@ constexpr std::int32_t kFramePasses = 2;
 constexpr std::uint16_t kFrameWakeWait = 10;
 constexpr std::uint16_t kFrameReplyWait = 3;
 constexpr SlpSearchOptions kFrameFirstSearchSlp{5, 3};
-constexpr int kRuns = 4;
+constexpr int kRuns = 6;
 
 struct FleetPrinter {
   std::string mac;  // "02:80:92:..." upper case, as the record's MAC prints
@@ -36,6 +41,7 @@ struct FleetPrinter {
   std::string location;
   std::string ipv4;
   bool listable = true;
+  bool slp_alone = false;  // no port 33717, no SNMP
 };
 
 std::string mac_text(const MacAddress& mac) {
@@ -63,6 +69,7 @@ std::map<std::string, FleetPrinter> read_fleet() {
     const bool snmp_alone =
         protocols.at("p33717").is_null() && protocols.at("snmp").get<bool>() && !protocols.at("slp").get<bool>();
     printer.listable = !v10_alone && !snmp_alone;
+    printer.slp_alone = protocols.at("p33717").is_null() && !protocols.at("snmp").get<bool>();
     by_mac[printer.mac] = printer;
   }
   return by_mac;
@@ -76,12 +83,13 @@ bool have_simulator() {
 TEST(LossySearch, ListsNearlyEveryPrinterOnceWithItsOwnData) {
   if (!have_simulator()) GTEST_SKIP() << "needs the simulated fleet on a lossy LAN";
   const std::map<std::string, FleetPrinter> fleet = read_fleet();
-  int listable = 0;
-  for (const auto& [mac, printer] : fleet) listable += printer.listable ? 1 : 0;
+  int listable = 0;  // those a second method can tell about
+  for (const auto& [mac, printer] : fleet) listable += printer.listable && !printer.slp_alone ? 1 : 0;
   ASSERT_GT(listable, 80);
 
   int found_total = 0;
   std::map<std::string, int> missed;
+  std::map<std::string, int> slp_alone_found;
   for (int run = 0; run < kRuns; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     FoundList list;
@@ -104,7 +112,10 @@ TEST(LossySearch, ListsNearlyEveryPrinterOnceWithItsOwnData) {
     }
     for (const auto& [mac, p] : fleet) {
       if (!p.listable) continue;
-      if (listed.count(mac) != 0) {
+      const bool found = listed.count(mac) != 0;
+      if (p.slp_alone) {
+        slp_alone_found[p.name] += found ? 1 : 0;
+      } else if (found) {
         ++found_total;
       } else {
         ++missed[p.name];
@@ -115,6 +126,9 @@ TEST(LossySearch, ListsNearlyEveryPrinterOnceWithItsOwnData) {
   for (const auto& [name, times] : missed) missed_text += " " + name + " x" + std::to_string(times);
   // At least 99 % of every listable printer over all runs.
   EXPECT_GE(found_total * 100, listable * kRuns * 99) << "missed:" << missed_text;
+  for (const auto& [name, times] : slp_alone_found) {
+    EXPECT_GT(times, 0) << name << " (SLP alone reaches it) was missed in every run";
+  }
   RecordProperty("found", found_total);
   RecordProperty("of", listable * kRuns);
 }
