@@ -13,8 +13,10 @@
 
 namespace devlib {
 
-// Finds one list keeps at most; far above any real network's printers.
-inline constexpr std::size_t kMaxFindsPerList = 4096;
+// Finds one list keeps at most: above the largest fleet we measure (5000
+// printers, every one of which answers the v1.0 request), while a flood of
+// made-up finds still costs a list no more than about 9 MB.
+inline constexpr std::size_t kMaxFindsPerList = 8192;
 // Finds one sender may add to a list: a printer answers with one MAC.
 inline constexpr std::size_t kMaxFindsPerSender = 8;
 
