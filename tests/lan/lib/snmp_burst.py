@@ -10,7 +10,7 @@ Prints one JSON object per family: {"family", "asked", "answered",
 asked, or with another request's id)}. Printers given as {"template",
 "count"} are expanded as the simulator does: MAC and addresses counted up.
 
-The encoder is this script's own; it shares nothing with the device library.
+The encoder is the test scripts' own; it shares nothing with the device library.
 """
 import argparse
 import ipaddress
@@ -19,27 +19,11 @@ import select
 import socket
 import time
 
+# The BER pieces the hostile peer already has (same folder, import-safe).
+from hostile_peer import ber_oid, tlv
+
 SO_RCVBUFFORCE = 33
 SYS_OBJECT_ID = "1.3.6.1.2.1.1.2.0"
-
-
-def tlv(tag, body):
-    n = len(body)
-    size = bytes([n]) if n < 0x80 else bytes([0x81, n]) if n < 0x100 else bytes([0x82, n >> 8, n & 0xFF])
-    return bytes([tag]) + size + body
-
-
-def ber_oid(text):
-    parts = [int(p) for p in text.split(".")]
-    out = bytearray([parts[0] * 40 + parts[1]])
-    for p in parts[2:]:
-        chunk = [p & 0x7F]
-        p >>= 7
-        while p:
-            chunk.append(0x80 | (p & 0x7F))
-            p >>= 7
-        out += bytes(reversed(chunk))
-    return tlv(0x06, bytes(out))
 
 
 def get_request(community, request_id):
