@@ -120,11 +120,6 @@ class EarlyCompletions {
   std::vector<ResultCode> results_;
 };
 
-// Both checks in one go: their requests and silences share one reply wait.
-bool check_addresses(const SearchEnvironment& env, FoundDevice* head, std::uint16_t reply_wait) {
-  return search_check_addresses(head, reply_wait, env.checks, env.checks_in_flight) == rc::kSuccess;
-}
-
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
                             const SlpSearchOptions* slp_options, FoundDevice** result) {
   MethodFinds finds;
@@ -154,7 +149,10 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
       rc::kSuccess) {
     return rc::kSearchCancelled;
   }
-  if (!check_addresses(env, *result, reply_wait)) return rc::kSearchCancelled;
+  // Both checks in one go: their requests and silences share one reply wait.
+  if (search_check_addresses(*result, reply_wait, env.checks, env.checks_in_flight) != rc::kSuccess) {
+    return rc::kSearchCancelled;
+  }
   search_mark_duplicate_ipv6(*result);
   return rc::kSuccess;
 }

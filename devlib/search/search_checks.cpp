@@ -13,7 +13,6 @@
 #include "devlib/core/cancel_ends_waits.h"
 #include "devlib/core/cancel_flag.h"
 #include "devlib/platform/network_checks.h"
-#include "devlib/platform/open_file_budget.h"
 #include "devlib/snmp/snmp_decode.h"
 #include "devlib/snmp/snmp_request_batch.h"
 #include "devlib/snmp/snmp_transport.h"
@@ -290,7 +289,7 @@ void ask_in_one_batch(CheckAsks& asks, std::uint16_t timeout, std::size_t max_in
   const std::size_t identify = batch.add_identify_message();
   for (const GatewayMaskAsk& a : asks.ipv4) batch.add_v4(a.ipv4_address, get);
   for (const Ipv6Ask& a : asks.ipv6) batch.add_v6(field_text(a.target), identify);
-  batch.run(timeout, open_file_budget(std::min(max_in_flight, batch.size())));
+  batch.run(timeout, max_in_flight);
 
   for (std::size_t i = 0; i < asks.ipv4.size(); ++i) {
     GatewayMaskAsk& a = asks.ipv4[i];

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "devlib/core/cancel_flag.h"
-#include "devlib/platform/open_file_budget.h"
 #include "devlib/search/search_checks.h"
 #include "devlib/settings/settings_read.h"
 #include "devlib/snmp/snmp_request_batch.h"
@@ -95,17 +94,13 @@ ResultCode decoded(const SnmpRequestBatch& batch, std::size_t request, SnmpValue
   return snmp_decode_get_reply(batch.message_codes(batch.message_of(request)), batch.reply(request), block);
 }
 
-std::size_t sockets_for(std::size_t max_in_flight, std::size_t requests) {
-  return open_file_budget(std::min(max_in_flight, requests));
-}
-
 // The kind check of every record; the indexes of those that go on.
 std::vector<std::size_t> check_kinds(std::span<DeviceRecord> records, std::span<ResultCode> results,
                                      std::size_t max_in_flight, std::uint16_t port) {
   SnmpRequestBatch batch(port);
   const std::size_t kind = batch.add_get_message(kKindCodes);
   for (const DeviceRecord& r : records) batch.add_v4(field_text(r.ipv4_address), kind);
-  batch.run(kSlpCompletionTimeout, sockets_for(max_in_flight, batch.size()));
+  batch.run(kSlpCompletionTimeout, max_in_flight);
   std::vector<std::size_t> going;
   for (std::size_t i = 0; i < records.size(); ++i) {
     SnmpValueBlock block{};
@@ -134,7 +129,7 @@ void slp_complete_all_over_snmp(std::span<DeviceRecord> records, std::span<Resul
   for (std::size_t i : going) {
     for (std::size_t read = 0; read < kReads; ++read) batch.add_v4(field_text(records[i].ipv4_address), message[read]);
   }
-  if (batch.run(kSlpCompletionTimeout, sockets_for(max_in_flight, batch.size())) == rc::kSearchCancelled) {
+  if (batch.run(kSlpCompletionTimeout, max_in_flight) == rc::kSearchCancelled) {
     for (std::size_t i : going) results[i] = rc::kSearchCancelled;
     return;
   }

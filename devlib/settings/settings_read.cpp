@@ -97,7 +97,6 @@ constexpr V kProductNameGet[] = {V::kProductName};
 constexpr V kNameGet[] = {V::kMachineName, V::kLocation};
 constexpr V kLegacyGet[] = {V::kExtValue, V::kNetwareEnabled, V::kNetwareFrameCode, V::kAppletalk};
 constexpr V kIpv4Get[] = {V::kIpv4Address, V::kDefaultGateway, V::kSubnetMask};
-constexpr V kIpv4MethodsGet[] = {V::kIpv4Dhcp, V::kIpv4Bootp, V::kIpv4Rarp};
 constexpr V kIpv6SwitchesGet[] = {V::kIpv6Enabled, V::kIpv6ManualEnabled, V::kDhcpv6Enabled,
                                   V::kIpv6StatelessEnabled};
 constexpr V kIpv6GatewayGet[] = {V::kIpv6GatewayPrefixLength, V::kIpv6Gateway};
@@ -107,7 +106,7 @@ constexpr V kStatelessGet[] = {V::kStatelessAddress};
 constexpr V kLinkLocalGet[] = {V::kIpv6LinkLocalAddress};
 
 constexpr std::span<const V> kSettingsReadGets[] = {
-    kKindCheckGet,   kProductNameGet,  kNameGet,       kLegacyGet,    kIpv4Get,      kIpv4MethodsGet,
+    kKindCheckGet,   kProductNameGet,  kNameGet,       kLegacyGet,    kIpv4Get,      kIpv4MethodCodes,
     kIpv6SwitchesGet, kIpv6GatewayGet, kIpv6ManualGet, kDhcpv6Get,    kStatelessGet, kLinkLocalGet,
 };
 

@@ -3,6 +3,7 @@
 #include <sys/epoll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <deque>
@@ -10,6 +11,7 @@
 
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/secret_wipe.h"
+#include "devlib/platform/open_file_budget.h"
 #include "devlib/platform/unique_fd.h"
 #include "devlib/snmp/snmp_ber.h"
 #include "devlib/snmp/snmp_target.h"
@@ -234,7 +236,7 @@ ResultCode SnmpRequestBatch::run(std::uint16_t timeout, std::size_t max_open, bo
   }
   for (Answer& a : answers_) wipe_secret(a.bytes);
   answers_.clear();
-  return Run(*this, timeout, max_open).go(end_on_cancel);
+  return Run(*this, timeout, open_file_budget(std::min(max_open, requests_.size()))).go(end_on_cancel);
 }
 
 std::span<const std::uint8_t> SnmpRequestBatch::reply(std::size_t request) const {

@@ -44,9 +44,10 @@ class SnmpRequestBatch {
   std::size_t add_v4(std::string_view address, std::size_t message);
   std::size_t add_v6(std::string_view address, std::size_t message);
 
-  // Sends every request, at most `max_open` sockets open at once (a request
-  // waits for a free one), and waits for the replies, each `timeout` seconds
-  // from its own send. With `end_on_cancel`, a cancel ends the whole batch
+  // Sends every request, at most `max_open` sockets open at once and never
+  // more than the open-file limit leaves room for (open_file_budget; a
+  // request waits for a free socket), and waits for the replies, each
+  // `timeout` seconds from its own send. With `end_on_cancel`, a cancel ends the whole batch
   // at once: 612, and every request without a reply by then has 612. Else 1.
   ResultCode run(std::uint16_t timeout, std::size_t max_open, bool end_on_cancel = true);
 
