@@ -18,7 +18,7 @@ inside_checks() {
   expect_eq "namespace of the command" "$QOLMAX_LAN_CLIENT_NS" "$(ip netns identify $$)"
   expect_ok "temp dir exists" test -d "$QOLMAX_LAN_DIR"
   expect_ok "client interface holds 198.18.0.1/15" \
-    bash -c "ip -br addr show dev '$QOLMAX_LAN_CLIENT_IF' | grep -qw 198.18.0.1/15"
+    grep -qw 198.18.0.1/15 <<<"$(ip -br addr show dev "$QOLMAX_LAN_CLIENT_IF")"
   expect_ok "ping 198.18.0.2" ping -n -q -c1 -W2 198.18.0.2 >/dev/null
   expect_ok "ping 2001:db8::2" ping -n -q -6 -c1 -W2 2001:db8::2 >/dev/null
 
@@ -48,7 +48,7 @@ inside_checks() {
     expect_ok "datagram to $to:$port reached the printers namespace" \
       wait_for 10 grep -q '"src": "198.18.0.1"' "$out"
     expect_eq "reply from the printers side for $to" \
-      "198.18.0.2 6f6b" "$(jq -r '"\(.src) \(.hex)"' <<<"$replies" | head -n1)"
+      "198.18.0.2 6f6b" "$(jq -r '"\(.src) \(.hex)"' <<<"$replies" | sed -n 1p)"
   done
   finish
 }

@@ -26,7 +26,7 @@ if [[ $mode == custom ]]; then READ=r3ad-only WRITE=wr1te-only SCRAMBLE=0x11; fi
 # Values as net-snmp prints them with -Onqv, octet strings in hex (-Ox),
 # folded onto one line without quotes.
 get() { snmpget -v1 -c "$READ" -t 2 -r 0 -Onqvx "$@" 2>&1 | tr -d '"' | tr '\n' ' ' | tr -s ' ' | sed 's/ $//'; }
-getnext_oid() { snmpgetnext -v1 -c "$READ" -t 2 -r 0 -Onq "$@" 2>&1 | head -n1 | cut -d' ' -f1; }
+getnext_oid() { snmpgetnext -v1 -c "$READ" -t 2 -r 0 -Onq "$@" 2>&1 | sed -n 1p | cut -d' ' -f1; }
 set_() { snmpset -v1 -c "$WRITE" -t 2 -r 0 -On "$@" >/dev/null 2>&1; }
 hex() { printf %s "$1" | od -An -tx1 -v | tr 'a-f' 'A-F' | tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
 scrambled_hex() {
@@ -43,7 +43,7 @@ state() { jq -r "$1" "$QOLMAX_SIM_STATE"; }
 if [[ $mode == custom ]]; then
   note "communities and scramble constant from the fleet's snmp settings"
   expect_eq "default read community is refused" "Timeout: No Response from $P1." \
-    "$(snmpget -v1 -c opnrdz -t 1 -r 0 -On $P1 1.3.6.1.2.1.1.6.0 2>&1 | head -n1)"
+    "$(snmpget -v1 -c opnrdz -t 1 -r 0 -On $P1 1.3.6.1.2.1.1.6.0 2>&1 | sed -n 1p)"
   expect_eq "configured read community" "$(hex 'Lab 1')" "$(get $P1 1.3.6.1.2.1.1.6.0)"
   expect_eq "password scrambled with the configured constant" "$(scrambled_hex 1234)" "$(get $P1 $E.1.2.2.4.0)"
   quiet_set() { snmpset "$@" >/dev/null 2>&1; }
@@ -135,11 +135,11 @@ note "errors as an SNMPv1 agent reports them"
 expect_eq "unknown variable" "(noSuchName)" \
   "$(snmpget -v1 -c "$READ" -t 2 -r 0 -On $P1 $E.1.9.0 2>&1 | grep -o '(noSuchName)')"
 expect_eq "wrong community gets no answer" "Timeout: No Response from $P1." \
-  "$(snmpget -v1 -c public -t 1 -r 0 -On $P1 1.3.6.1.2.1.1.6.0 2>&1 | head -n1)"
+  "$(snmpget -v1 -c public -t 1 -r 0 -On $P1 1.3.6.1.2.1.1.6.0 2>&1 | sed -n 1p)"
 expect_eq "SNMPv2c gets no answer" "Timeout: No Response from $P1." \
-  "$(snmpget -v2c -c "$READ" -t 1 -r 0 -On $P1 1.3.6.1.2.1.1.6.0 2>&1 | head -n1)"
+  "$(snmpget -v2c -c "$READ" -t 1 -r 0 -On $P1 1.3.6.1.2.1.1.6.0 2>&1 | sed -n 1p)"
 expect_eq "printer without SNMP is silent" "Timeout: No Response from $P4." \
-  "$(snmpget -v1 -c "$READ" -t 1 -r 0 -On $P4 1.3.6.1.2.1.1.6.0 2>&1 | head -n1)"
+  "$(snmpget -v1 -c "$READ" -t 1 -r 0 -On $P4 1.3.6.1.2.1.1.6.0 2>&1 | sed -n 1p)"
 
 note "snmpset of name and location"
 expect_ok "SET name and location" set_ $P1 $E.1.1.1.2.0 s "Renamed" 1.3.6.1.2.1.1.6.0 s "Room 42"
@@ -151,7 +151,7 @@ expect_eq "location in the state" "Room 42" "$(state '.printers[0].location')"
 expect_eq "33-character name refused" "(badValue)" \
   "$(snmpset -v1 -c "$WRITE" -t 2 -r 0 -On $P1 $E.1.1.1.2.0 s 012345678901234567890123456789012 2>&1 | grep -o '(badValue)')"
 expect_eq "SET with the read community gets no answer" "Timeout: No Response from $P1." \
-  "$(snmpset -v1 -c "$READ" -t 1 -r 0 -On $P1 1.3.6.1.2.1.1.6.0 s Nowhere 2>&1 | head -n1 | sed 's/[.]*$/./')"
+  "$(snmpset -v1 -c "$READ" -t 1 -r 0 -On $P1 1.3.6.1.2.1.1.6.0 s Nowhere 2>&1 | sed -n 1p | sed 's/[.]*$/./')"
 expect_eq "all or nothing: a bad second binding leaves the first unapplied" "(badValue)" \
   "$(snmpset -v1 -c "$WRITE" -t 2 -r 0 -On $P1 1.3.6.1.2.1.1.6.0 s Half $E.1.3.3.1.10.1.1.1.1 i 7 2>&1 | grep -o '(badValue)')"
 expect_eq "location unchanged" "$(hex 'Room 42')" "$(get $P1 1.3.6.1.2.1.1.6.0)"
