@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "app/ip_type_tree_view.h"
+#include "app/printer_list_view.h"
 #include "dialogs/dlg_certify_password.h"
 #include "dialogs/dlg_change_password.h"
 #include "dialogs/dlg_discover_progress.h"
@@ -513,6 +514,14 @@ class LayoutFitTest : public QObject {
       check.menu_bar(f.frame().menuBar());
       check.status_bar(f.frame().statusBar());
       QVERIFY2(check.fits(), qPrintable(QLatin1Char('\n') + check.report()));
+      // Once more with the window wide enough to show every column whole.
+      const QSize size = f.frame().size();
+      const CPrinterListView* list = f.frame().list_view();
+      f.frame().resize(size.width() + std::max(0, list->header()->length() - list->viewport()->width()), size.height());
+      QCoreApplication::processEvents();
+      save_rendering(f.frame(), language, name + QStringLiteral("_all_columns"));
+      f.frame().resize(size);
+      QCoreApplication::processEvents();
     }
     // The menus as they drop down.
     for (QAction* action : f.frame().menuBar()->actions()) {
