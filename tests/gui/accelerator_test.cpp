@@ -177,7 +177,9 @@ void check_menus(const ResourceModule& module, AcceleratorCheck& check) {
   QVERIFY(module.install_menu(res::tpl::kMainMenu, window));
   check.scope(QStringLiteral("menu bar"), action_texts(window.menuBar()->actions()));
   for (const QAction* title : window.menuBar()->actions()) {
-    if (const QMenu* menu = title->menu()) check.scope(QStringLiteral("menu ") + menu->objectName(), action_texts(menu->actions()));
+    if (const QMenu* menu = title->menu()) {
+      check.scope(QStringLiteral("menu ") + menu->objectName(), action_texts(menu->actions()));
+    }
   }
   check.scope(QStringLiteral("list context menu"),
               string_texts(module,
@@ -196,7 +198,9 @@ void check_dialogs(const ResourceModule& module, AcceleratorCheck& check) {
     const std::unique_ptr<QWidget> dialog = module.build_template(scope.dialog, nullptr);
     QVERIFY2(dialog, qPrintable(QStringLiteral("template %1 missing").arg(scope.dialog)));
     std::vector<KeyText> own = key_texts(*dialog);
-    for (int number : scope.tab_strings) own.push_back({QStringLiteral("tab string %1").arg(number), module.string(number)});
+    for (int number : scope.tab_strings) {
+      own.push_back({QStringLiteral("tab string %1").arg(number), module.string(number)});
+    }
     if (scope.pages.empty()) {
       check.scope(QStringLiteral("dialog %1").arg(scope.dialog), own);
       continue;

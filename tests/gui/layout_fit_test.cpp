@@ -470,7 +470,8 @@ class LayoutFitTest : public QObject {
     QVERIFY(!report.contains(QStringLiteral("whole_label")));
     QVERIFY2(report.contains(QStringLiteral("column header cut_list \"A header")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("cell cut_list \"A cell")), qPrintable(report));
-    QVERIFY2(!report.contains(QStringLiteral("\"Fits\"")) && !report.contains(QStringLiteral("\"ok\"")), qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("\"Fits\"")), qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("\"ok\"")), qPrintable(report));
   }
 
   void dialog_data() {
