@@ -264,6 +264,7 @@ void CMainFrame::start_search(const ops::SearchSettings* settings) {
   if (search_worker_running() || closing_) return;
   if (search_thread_.joinable()) search_thread_.join();  // has done its last step
   free_lists();
+  if (list_ != nullptr) list_->search_started();
   show_search_progress();
   if (settings != nullptr) {
     document_.set_search_ttl(settings->hops + 1);

@@ -178,14 +178,37 @@ void CPrinterListView::build_columns(int family) {
     if (column < columnCount()) setColumnWidth(column, width);
   }
   rebuilding_columns_ = false;
+  fit_columns(family, false);
   setUpdatesEnabled(true);
+}
+
+void CPrinterListView::search_started() {
+  cells_fit_pending_v4_ = true;
+  cells_fit_pending_v6_ = true;
+}
+
+void CPrinterListView::fit_columns(int family, bool cells) {
+  std::map<int, int>& widths = family == 6 ? widths_v6_ : widths_v4_;
+  const std::set<int>& user_sized = family == 6 ? user_sized_v6_ : user_sized_v4_;
+  rebuilding_columns_ = true;
+  for (auto& [column, width] : widths) {
+    if (column >= columnCount() || user_sized.count(column) != 0) continue;
+    int needed = header()->sectionSizeHint(column);
+    if (cells) needed = std::max(needed, sizeHintForColumn(column));
+    if (needed <= width) continue;
+    width = needed;
+    setColumnWidth(column, width);
+  }
+  rebuilding_columns_ = false;
 }
 
 void CPrinterListView::on_column_resized(int column, int /*old_width*/, int new_width) {
   if (rebuilding_columns_ || !initial_update_done_) return;
   std::map<int, int>& widths = frame_.shown_family() == 6 ? widths_v6_ : widths_v4_;
   auto it = widths.find(column);
-  if (it != widths.end()) it->second = new_width;
+  if (it == widths.end()) return;
+  it->second = new_width;
+  (frame_.shown_family() == 6 ? user_sized_v6_ : user_sized_v4_).insert(column);
 }
 
 void CPrinterListView::fill_rows(int family) {
@@ -198,6 +221,11 @@ void CPrinterListView::fill_rows(int family) {
     } else {
       add_ipv4_row(node->record);
     }
+  }
+  bool& pending = family == 6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_;
+  if (pending && row_count() > 0) {
+    fit_columns(family, true);
+    pending = false;
   }
   setUpdatesEnabled(true);
 }

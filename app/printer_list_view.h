@@ -7,12 +7,19 @@
 // one printer. It reads the document's lists; it never calls the library.
 //
 // Printer texts are shown as plain item texts: never markup.
+//
+// Column widths start at fixed values that suit English. A column whose
+// header, in the module's language, needs more is widened when the columns
+// are built, and the first fill of a family after a search widens a column
+// whose cells need more; the starting widths stay the least. A column the
+// user has sized is left as the user made it.
 
 #include <QIcon>
 #include <QTreeWidget>
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "devlib/core/device_record.h"
 
@@ -62,6 +69,10 @@ class CPrinterListView : public QTreeWidget {
   static int sort_direction();
   static void reset_sort_direction_for_test();
 
+  // A search has started: the next fill of each family widens the columns
+  // its rows do not fit.
+  void search_started();
+
   // The context menu for the selected row (items 207, 208, 209), or null
   // when none is offered.
   std::unique_ptr<QMenu> build_context_menu();
@@ -82,6 +93,9 @@ class CPrinterListView : public QTreeWidget {
   void add_ipv6_row(const devlib::DeviceRecord& record);
   void add_row(const QStringList& texts, int image);
   void on_column_resized(int column, int old_width, int new_width);
+  // Widens every column of `family` the user has not sized to what its
+  // header (and, with `cells`, its rows) need.
+  void fit_columns(int family, bool cells);
   void remove_rows();
 
   CQolmaxDoc& document_;
@@ -92,7 +106,11 @@ class CPrinterListView : public QTreeWidget {
   std::map<int, int> widths_v6_;
   int start_timer_ = 0;
   bool initial_update_done_ = false;
-  bool rebuilding_columns_ = false;
+  bool rebuilding_columns_ = false;  // widths set by the program, not the user
+  std::set<int> user_sized_v4_;
+  std::set<int> user_sized_v6_;
+  bool cells_fit_pending_v4_ = true;
+  bool cells_fit_pending_v6_ = true;
 };
 
 }  // namespace qolmax

@@ -118,12 +118,12 @@
     <message id="string.27">
         <source>Off</source>
         <extracomment>AppleTalk page list entry</extracomment>
-        <translation>关闭</translation>
+        <translation>禁用</translation>
     </message>
     <message id="string.28">
         <source>On</source>
         <extracomment>AppleTalk page list entry</extracomment>
-        <translation>开启</translation>
+        <translation>启用</translation>
     </message>
     <message id="string.30">
         <source>An address is not valid.</source>
@@ -283,7 +283,7 @@
     <message id="string.152">
         <source>Off</source>
         <extracomment>NetWare frame type list</extracomment>
-        <translation>关闭</translation>
+        <translation>禁用</translation>
     </message>
     <message id="string.153">
         <source>Automatic</source>
@@ -348,7 +348,7 @@
     <message id="string.81">
         <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
-        <translation>您无权从此计算机发送 ICMP 回显 (ping)，因此无法检查新地址是否空闲；未做任何更改。请让管理员将您的组加入 net.ipv4.ping_group_range。</translation>
+        <translation>您无权从此计算机发送 ICMP 回显（ping），因此无法检查新地址是否空闲；未做任何更改。请让管理员将您的组加入 net.ipv4.ping_group_range。</translation>
     </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
@@ -383,8 +383,8 @@
         <translation>恢复出厂设置(&amp;F)</translation>
     </message>
     <message id="menu.117.change_password">
-        <source>Change Pass&amp;word...</source>
-        <translation>更改密码(&amp;W)...</translation>
+        <source>&amp;Change Password...</source>
+        <translation>更改密码(&amp;C)...</translation>
     </message>
     <message id="menu.117.web_page">
         <source>Open &amp;Web Page</source>
@@ -485,8 +485,8 @@
         <translation>子网掩码(&amp;S)：</translation>
     </message>
     <message id="template.143.gateway_label">
-        <source>Default &amp;gateway:</source>
-        <translation>默认网关(&amp;G)：</translation>
+        <source>Default gate&amp;way:</source>
+        <translation>默认网关(&amp;W)：</translation>
     </message>
     <message id="template.144.ipv6_group">
         <source>IPv6</source>

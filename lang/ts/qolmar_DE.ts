@@ -360,7 +360,7 @@
     </message>
     <message id="menu.117.printer">
         <source>&amp;Printer</source>
-        <translation>&amp;Drucker</translation>
+        <translation>D&amp;rucker</translation>
     </message>
     <message id="menu.117.help">
         <source>&amp;Help</source>
@@ -384,10 +384,10 @@
     </message>
     <message id="menu.117.factory_reset">
         <source>&amp;Factory Reset</source>
-        <translation>&amp;Werkseinstellungen</translation>
+        <translation>Auf Werkseinstellungen &amp;zurücksetzen</translation>
     </message>
     <message id="menu.117.change_password">
-        <source>Change Pass&amp;word...</source>
+        <source>&amp;Change Password...</source>
         <translation>&amp;Kennwort ändern...</translation>
     </message>
     <message id="menu.117.web_page">
@@ -493,7 +493,7 @@
     </message>
     <message id="template.143.methods">
         <source>Automatic addressing by</source>
-        <translation>Automatische Adressierung über</translation>
+        <translation>Automatische Adressvergabe über</translation>
     </message>
     <message id="template.143.address_label">
         <source>&amp;IP address:</source>
@@ -501,10 +501,10 @@
     </message>
     <message id="template.143.mask_label">
         <source>&amp;Subnet mask:</source>
-        <translation>&amp;Subnetzmaske:</translation>
+        <translation>Subnetz&amp;maske:</translation>
     </message>
     <message id="template.143.gateway_label">
-        <source>Default &amp;gateway:</source>
+        <source>Default gate&amp;way:</source>
         <translation>Standard&amp;gateway:</translation>
     </message>
 </context>
@@ -548,7 +548,7 @@
     </message>
     <message id="template.144.manual_address_label">
         <source>&amp;Address:</source>
-        <translation>&amp;Adresse:</translation>
+        <translation>Adr&amp;esse:</translation>
     </message>
     <message id="template.144.manual_prefix_label">
         <source>&amp;Prefix length:</source>
@@ -580,7 +580,7 @@
     </message>
     <message id="template.144.link_local_label">
         <source>Link-local address:</source>
-        <translation>Link-lokale Adresse:</translation>
+        <translation>Verbindungslokale Adresse:</translation>
     </message>
 </context>
 <context>

@@ -384,7 +384,7 @@
         <translation>Restablecer valores de &amp;fábrica</translation>
     </message>
     <message id="menu.117.change_password">
-        <source>Change Pass&amp;word...</source>
+        <source>&amp;Change Password...</source>
         <translation>Cambiar co&amp;ntraseña...</translation>
     </message>
     <message id="menu.117.web_page">
@@ -486,7 +486,7 @@
         <translation>&amp;Máscara de subred:</translation>
     </message>
     <message id="template.143.gateway_label">
-        <source>Default &amp;gateway:</source>
+        <source>Default gate&amp;way:</source>
         <translation>Puerta de enlace &amp;predeterminada:</translation>
     </message>
     <message id="template.144.ipv6_group">

@@ -79,7 +79,7 @@
     <message id="string.16">
         <source>Reset the network settings of the selected printer to the factory defaults?</source>
         <extracomment>Question before a factory reset (Yes/No)</extracomment>
-        <translation>Rétablir les paramètres réseau d'usine de l'imprimante sélectionnée ?</translation>
+        <translation>Rétablir les paramètres réseau d'usine de l'imprimante sélectionnée ?</translation>
     </message>
     <message id="string.17">
         <source>The printer refused the settings (status 4098).</source>
@@ -339,17 +339,17 @@
     <message id="string.59">
         <source>The help file could not be found:</source>
         <extracomment>Shown inside the help window when the help file is missing; the file's path follows on the next line</extracomment>
-        <translation>Le fichier d'aide est introuvable :</translation>
+        <translation>Le fichier d'aide est introuvable :</translation>
     </message>
     <message id="string.80">
         <source>This address is not that printer: another device answers there. Search again; nothing was changed.</source>
         <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
-        <translation>Cette adresse n'est pas celle de l'imprimante : un autre appareil y répond. Relancez la recherche ; rien n'a été modifié.</translation>
+        <translation>Cette adresse n'est pas celle de l'imprimante : un autre appareil y répond. Relancez la recherche ; rien n'a été modifié.</translation>
     </message>
     <message id="string.81">
         <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
-        <translation>Vous n'êtes pas autorisé à envoyer un écho ICMP (ping) depuis cet ordinateur ; il est donc impossible de vérifier si la nouvelle adresse est libre. Rien n'a été modifié. Demandez à l'administrateur d'inclure votre groupe dans net.ipv4.ping_group_range.</translation>
+        <translation>Vous n'êtes pas autorisé à envoyer un écho ICMP (ping) depuis cet ordinateur ; il est donc impossible de vérifier si la nouvelle adresse est libre. Rien n'a été modifié. Demandez à l'administrateur d'inclure votre groupe dans net.ipv4.ping_group_range.</translation>
     </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
@@ -384,7 +384,7 @@
         <translation>Rétablir les paramètres d'&amp;usine</translation>
     </message>
     <message id="menu.117.change_password">
-        <source>Change Pass&amp;word...</source>
+        <source>&amp;Change Password...</source>
         <translation>Changer le &amp;mot de passe...</translation>
     </message>
     <message id="menu.117.web_page">
@@ -405,11 +405,11 @@
     </message>
     <message id="template.128.version_label">
         <source>Version:</source>
-        <translation>Version :</translation>
+        <translation>Version :</translation>
     </message>
     <message id="template.128.copy_year_label">
         <source>Copyright:</source>
-        <translation>Copyright :</translation>
+        <translation>Copyright :</translation>
     </message>
     <message id="platform.ok">
         <source>OK</source>
@@ -422,11 +422,11 @@
     </message>
     <message id="template.138.hops_label">
         <source>&amp;Hops (routers a request may pass):</source>
-        <translation>&amp;Sauts (routeurs qu'une requête peut traverser) :</translation>
+        <translation>&amp;Sauts (routeurs qu'une requête peut traverser) :</translation>
     </message>
     <message id="template.138.wait_label">
         <source>&amp;Wait for each reply (seconds):</source>
-        <translation>&amp;Attente de chaque réponse (secondes) :</translation>
+        <translation>&amp;Attente de chaque réponse (secondes) :</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>
@@ -438,15 +438,15 @@
     </message>
     <message id="template.141.current_label">
         <source>&amp;Current password:</source>
-        <translation>Mot de passe &amp;actuel :</translation>
+        <translation>Mot de passe &amp;actuel :</translation>
     </message>
     <message id="template.141.new_label">
         <source>&amp;New password:</source>
-        <translation>&amp;Nouveau mot de passe :</translation>
+        <translation>&amp;Nouveau mot de passe :</translation>
     </message>
     <message id="template.141.again_label">
         <source>Con&amp;firm new password:</source>
-        <translation>&amp;Confirmer le nouveau mot de passe :</translation>
+        <translation>&amp;Confirmer le nouveau mot de passe :</translation>
     </message>
     <message id="platform.cancel">
         <source>Cancel</source>
@@ -459,19 +459,19 @@
     </message>
     <message id="template.142.prompt">
         <source>This printer is protected by a password. Enter the password of the printer:</source>
-        <translation>Cette imprimante est protégée par un mot de passe. Saisissez le mot de passe de l'imprimante :</translation>
+        <translation>Cette imprimante est protégée par un mot de passe. Saisissez le mot de passe de l'imprimante :</translation>
     </message>
     <message id="template.142.password_label">
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe :</translation>
     </message>
     <message id="template.143.protocol_label">
         <source>Protocol:</source>
-        <translation>Protocole :</translation>
+        <translation>Protocole :</translation>
     </message>
     <message id="template.143.addressing_label">
         <source>&amp;Get the IP address:</source>
-        <translation>&amp;Obtenir l'adresse IP :</translation>
+        <translation>&amp;Obtenir l'adresse IP :</translation>
     </message>
     <message id="template.143.methods">
         <source>Automatic addressing by</source>
@@ -479,15 +479,15 @@
     </message>
     <message id="template.143.address_label">
         <source>&amp;IP address:</source>
-        <translation>Adresse &amp;IP :</translation>
+        <translation>Adresse &amp;IP :</translation>
     </message>
     <message id="template.143.mask_label">
         <source>&amp;Subnet mask:</source>
-        <translation>Masque de &amp;sous-réseau :</translation>
+        <translation>Masque de &amp;sous-réseau :</translation>
     </message>
     <message id="template.143.gateway_label">
-        <source>Default &amp;gateway:</source>
-        <translation>&amp;Passerelle par défaut :</translation>
+        <source>Default gate&amp;way:</source>
+        <translation>&amp;Passerelle par défaut :</translation>
     </message>
     <message id="template.144.ipv6_group">
         <source>IPv6</source>
@@ -495,7 +495,7 @@
     </message>
     <message id="template.144.ipv6_on">
         <source>&amp;Enable</source>
-        <translation>&amp;Activer</translation>
+        <translation>Ac&amp;tiver</translation>
     </message>
     <message id="template.144.ipv6_off">
         <source>&amp;Disable</source>
@@ -527,19 +527,19 @@
     </message>
     <message id="template.144.manual_address_label">
         <source>&amp;Address:</source>
-        <translation>Adre&amp;sse :</translation>
+        <translation>Adre&amp;sse :</translation>
     </message>
     <message id="template.144.manual_prefix_label">
         <source>&amp;Prefix length:</source>
-        <translation>Longueur du &amp;préfixe :</translation>
+        <translation>Longueur du &amp;préfixe :</translation>
     </message>
     <message id="template.144.gateway_label">
         <source>&amp;Gateway:</source>
-        <translation>Passere&amp;lle :</translation>
+        <translation>Passere&amp;lle :</translation>
     </message>
     <message id="template.144.gateway_prefix_label">
         <source>P&amp;refix length:</source>
-        <translation>Longueur du p&amp;réfixe :</translation>
+        <translation>Longueur du p&amp;réfixe :</translation>
     </message>
     <message id="template.144.dhcpv6_group">
         <source>DHCPv6</source>
@@ -555,15 +555,15 @@
     </message>
     <message id="template.144.dhcpv6_address_label">
         <source>Address:</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse :</translation>
     </message>
     <message id="template.144.link_local_label">
         <source>Link-local address:</source>
-        <translation>Adresse lien-local :</translation>
+        <translation>Adresse de liaison locale :</translation>
     </message>
     <message id="template.145.frame_type_label">
         <source>&amp;Frame type:</source>
-        <translation>Type de &amp;trame :</translation>
+        <translation>Type de &amp;trame :</translation>
     </message>
     <message id="template.147.title">
         <source>Protocol Settings</source>
@@ -571,11 +571,11 @@
     </message>
     <message id="template.147.name_label">
         <source>Device &amp;name:</source>
-        <translation>&amp;Nom de l'appareil :</translation>
+        <translation>&amp;Nom de l'appareil :</translation>
     </message>
     <message id="template.147.location_label">
         <source>&amp;Location:</source>
-        <translation>&amp;Emplacement :</translation>
+        <translation>&amp;Emplacement :</translation>
     </message>
     <message id="template.147.help">
         <source>&amp;Help</source>

@@ -361,7 +361,7 @@
     </message>
     <message id="menu.117.help">
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message id="menu.117.search_again">
         <source>&amp;Search Again</source>
@@ -384,7 +384,7 @@
         <translation>Ripristina impostazioni di &amp;fabbrica</translation>
     </message>
     <message id="menu.117.change_password">
-        <source>Change Pass&amp;word...</source>
+        <source>&amp;Change Password...</source>
         <translation>Cambia pa&amp;ssword...</translation>
     </message>
     <message id="menu.117.web_page">
@@ -486,7 +486,7 @@
         <translation>Subnet &amp;mask:</translation>
     </message>
     <message id="template.143.gateway_label">
-        <source>Default &amp;gateway:</source>
+        <source>Default gate&amp;way:</source>
         <translation>&amp;Gateway predefinito:</translation>
     </message>
     <message id="template.144.ipv6_group">
@@ -527,7 +527,7 @@
     </message>
     <message id="template.144.manual_address_label">
         <source>&amp;Address:</source>
-        <translation>I&amp;ndirizzo:</translation>
+        <translation>Ind&amp;irizzo:</translation>
     </message>
     <message id="template.144.manual_prefix_label">
         <source>&amp;Prefix length:</source>
@@ -575,11 +575,11 @@
     </message>
     <message id="template.147.location_label">
         <source>&amp;Location:</source>
-        <translation>Pos&amp;izione:</translation>
+        <translation>Posi&amp;zione:</translation>
     </message>
     <message id="template.147.help">
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>G&amp;uida</translation>
     </message>
     <message id="template.148.title">
         <source>Search Settings</source>

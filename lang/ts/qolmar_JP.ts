@@ -138,7 +138,7 @@
     <message id="string.40">
         <source>The new address is already used by another device.</source>
         <extracomment>Warning</extracomment>
-        <translation>新しいアドレスは、すでに別の機器で使用されています。</translation>
+        <translation>新しいアドレスは、すでに別のデバイスで使用されています。</translation>
     </message>
     <message id="string.41">
         <source>Nothing was changed.</source>
@@ -178,7 +178,7 @@
     <message id="string.49">
         <source>IPv6 Enabled</source>
         <extracomment>List column header, IPv6 list only</extracomment>
-        <translation>IPv6 使用</translation>
+        <translation>IPv6 有効</translation>
     </message>
     <message id="string.50">
         <source>Yes</source>
@@ -343,7 +343,7 @@
     <message id="string.80">
         <source>This address is not that printer: another device answers there. Search again; nothing was changed.</source>
         <extracomment>Warning: the device answering at the printer's address is another one; nothing was sent to it</extracomment>
-        <translation>このアドレスで応答したのは別の機器で、対象のプリンターではありません。もう一度検索してください。設定は変更されていません。</translation>
+        <translation>このアドレスで応答したのは別のデバイスで、対象のプリンターではありません。もう一度検索してください。設定は変更されていません。</translation>
     </message>
     <message id="string.81">
         <source>You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range.</source>
@@ -383,8 +383,8 @@
         <translation>工場出荷時の状態に戻す(&amp;F)</translation>
     </message>
     <message id="menu.117.change_password">
-        <source>Change Pass&amp;word...</source>
-        <translation>パスワードの変更(&amp;W)...</translation>
+        <source>&amp;Change Password...</source>
+        <translation>パスワードの変更(&amp;C)...</translation>
     </message>
     <message id="menu.117.web_page">
         <source>Open &amp;Web Page</source>
@@ -485,8 +485,8 @@
         <translation>サブネット マスク(&amp;S):</translation>
     </message>
     <message id="template.143.gateway_label">
-        <source>Default &amp;gateway:</source>
-        <translation>デフォルト ゲートウェイ(&amp;G):</translation>
+        <source>Default gate&amp;way:</source>
+        <translation>デフォルト ゲートウェイ(&amp;W):</translation>
     </message>
     <message id="template.144.ipv6_group">
         <source>IPv6</source>

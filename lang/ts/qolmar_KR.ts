@@ -383,8 +383,8 @@
         <translation>공장 초기화(&amp;F)</translation>
     </message>
     <message id="menu.117.change_password">
-        <source>Change Pass&amp;word...</source>
-        <translation>암호 변경(&amp;W)...</translation>
+        <source>&amp;Change Password...</source>
+        <translation>암호 변경(&amp;C)...</translation>
     </message>
     <message id="menu.117.web_page">
         <source>Open &amp;Web Page</source>
@@ -470,7 +470,7 @@
     </message>
     <message id="template.143.addressing_label">
         <source>&amp;Get the IP address:</source>
-        <translation>IP 주소 가져오기(&amp;G):</translation>
+        <translation>IP 주소 지정 방법(&amp;G):</translation>
     </message>
     <message id="template.143.methods">
         <source>Automatic addressing by</source>
@@ -485,8 +485,8 @@
         <translation>서브넷 마스크(&amp;S):</translation>
     </message>
     <message id="template.143.gateway_label">
-        <source>Default &amp;gateway:</source>
-        <translation>기본 게이트웨이(&amp;G):</translation>
+        <source>Default gate&amp;way:</source>
+        <translation>기본 게이트웨이(&amp;W):</translation>
     </message>
     <message id="template.144.ipv6_group">
         <source>IPv6</source>
@@ -594,7 +594,7 @@
     </message>
     <message id="template.149.explanation">
         <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>네트워크에서 프린터를 검색하고 있습니다. 약 30초 정도 걸립니다.</translation>
+        <translation>네트워크에서 프린터를 검색하고 있습니다. 약 30초 걸립니다.</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

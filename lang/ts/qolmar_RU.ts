@@ -120,12 +120,12 @@
     <message id="string.27">
         <source>Off</source>
         <extracomment>AppleTalk page list entry</extracomment>
-        <translation>Выкл.</translation>
+        <translation>Выключено</translation>
     </message>
     <message id="string.28">
         <source>On</source>
         <extracomment>AppleTalk page list entry</extracomment>
-        <translation>Вкл.</translation>
+        <translation>Включено</translation>
     </message>
     <message id="string.30">
         <source>An address is not valid.</source>
@@ -285,7 +285,7 @@
     <message id="string.152">
         <source>Off</source>
         <extracomment>NetWare frame type list</extracomment>
-        <translation>Выкл.</translation>
+        <translation>Выключено</translation>
     </message>
     <message id="string.153">
         <source>Automatic</source>
@@ -385,7 +385,7 @@
         <translation>&amp;Сброс к заводским настройкам</translation>
     </message>
     <message id="menu.117.change_password">
-        <source>Change Pass&amp;word...</source>
+        <source>&amp;Change Password...</source>
         <translation>Сменить па&amp;роль...</translation>
     </message>
     <message id="menu.117.web_page">
@@ -487,7 +487,7 @@
         <translation>&amp;Маска подсети:</translation>
     </message>
     <message id="template.143.gateway_label">
-        <source>Default &amp;gateway:</source>
+        <source>Default gate&amp;way:</source>
         <translation>&amp;Основной шлюз:</translation>
     </message>
     <message id="template.144.ipv6_group">
@@ -520,7 +520,7 @@
     </message>
     <message id="template.144.manual_on">
         <source>Use a &amp;manual address</source>
-        <translation>Использовать адрес, заданный в&amp;ручную</translation>
+        <translation>Использовать адрес, &amp;заданный вручную</translation>
     </message>
     <message id="template.144.manual_off">
         <source>Do not use</source>

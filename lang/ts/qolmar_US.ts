@@ -387,8 +387,8 @@
         <translation>&amp;Factory Reset</translation>
     </message>
     <message id="menu.117.change_password">
-        <source>Change Pass&amp;word...</source>
-        <translation>Change Pass&amp;word...</translation>
+        <source>&amp;Change Password...</source>
+        <translation>&amp;Change Password...</translation>
     </message>
     <message id="menu.117.web_page">
         <source>Open &amp;Web Page</source>
@@ -504,8 +504,8 @@
         <translation>&amp;Subnet mask:</translation>
     </message>
     <message id="template.143.gateway_label">
-        <source>Default &amp;gateway:</source>
-        <translation>Default &amp;gateway:</translation>
+        <source>Default gate&amp;way:</source>
+        <translation>Default gate&amp;way:</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include <memory>
 
 #include "app/ip_type_tree_view.h"
+#include "app/printer_list_view.h"
 #include "dialogs/dlg_certify_password.h"
 #include "dialogs/dlg_change_password.h"
 #include "dialogs/dlg_discover_progress.h"
@@ -276,6 +278,10 @@ class FitCheck {
   }
 
   void check_tree(QTreeWidget* tree) {
+    if (!tree->isHeaderHidden()) {
+      check_columns(tree);
+      return;
+    }
     for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
       const QString entry = (*it)->text(0);
       const QRect place = tree->visualItemRect(*it);
@@ -283,6 +289,34 @@ class FitCheck {
       // The item's cell ends at the viewport's edge.
       text(tree, QStringLiteral("tree item"), entry, place.left() + icon + tree->fontMetrics().horizontalAdvance(entry),
            tree->viewport()->width());
+    }
+  }
+
+  // A list with a header: every header title within its section's margins,
+  // every cell within its column as the item delegate lays it out.
+  void check_columns(QTreeWidget* tree) {
+    const QHeaderView* header = tree->header();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < tree->columnCount(); ++column) {
+      const QString title = tree->headerItem()->text(column);
+      text(tree, QStringLiteral("column header"), title, header->fontMetrics().horizontalAdvance(title) + 2 * margin,
+           header->sectionSize(column));
+    }
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.font = tree->font();
+    option.fontMetrics = tree->fontMetrics();
+    option.decorationSize = tree->iconSize();
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.showDecorationSelected = true;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+      for (int column = 0; column < tree->columnCount(); ++column) {
+        const QModelIndex index = tree->model()->index(row, column);
+        const QString cell = index.data().toString();
+        text(tree, QStringLiteral("cell"), cell, tree->itemDelegateForIndex(index)->sizeHint(option, index).width(),
+             tree->visualRect(index).width());
+      }
     }
   }
 
@@ -416,6 +450,12 @@ class LayoutFitTest : public QObject {
     tabs->addTab(new QWidget, QStringLiteral("Second tab with a long title"));
     place(tabs, "cut_tabs", {0, 200, 120, 80});
     place(new QLabel(QString(QChar(0x2FE0))), "undrawable_label", {200, 0, 100, 20});
+    auto* list = new QTreeWidget;
+    list->setHeaderLabels({QStringLiteral("A header far wider than its section"), QStringLiteral("Fits")});
+    new QTreeWidgetItem(list, {QStringLiteral("A cell text far wider than its column"), QStringLiteral("ok")});
+    list->setColumnWidth(0, 60);
+    list->setColumnWidth(1, 100);
+    place(list, "cut_list", {200, 40, 190, 120});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     FitCheck check(QStringLiteral("XX"), QStringLiteral("fixture"));
@@ -428,6 +468,10 @@ class LayoutFitTest : public QObject {
     QVERIFY(report.contains(QStringLiteral("XX fixture: tab")));
     QVERIFY(report.contains(QStringLiteral("no font draws")));
     QVERIFY(!report.contains(QStringLiteral("whole_label")));
+    QVERIFY2(report.contains(QStringLiteral("column header cut_list \"A header")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("cell cut_list \"A cell")), qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("\"Fits\"")), qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("\"ok\"")), qPrintable(report));
   }
 
   void dialog_data() {
@@ -471,6 +515,14 @@ class LayoutFitTest : public QObject {
       check.menu_bar(f.frame().menuBar());
       check.status_bar(f.frame().statusBar());
       QVERIFY2(check.fits(), qPrintable(QLatin1Char('\n') + check.report()));
+      // Once more with the window wide enough to show every column whole.
+      const QSize size = f.frame().size();
+      const CPrinterListView* list = f.frame().list_view();
+      f.frame().resize(size.width() + std::max(0, list->header()->length() - list->viewport()->width()), size.height());
+      QCoreApplication::processEvents();
+      save_rendering(f.frame(), language, name + QStringLiteral("_all_columns"));
+      f.frame().resize(size);
+      QCoreApplication::processEvents();
     }
     // The menus as they drop down.
     for (QAction* action : f.frame().menuBar()->actions()) {

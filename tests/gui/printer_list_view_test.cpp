@@ -6,10 +6,12 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QtTest>
+#include <array>
 
 #include "app/ip_type_tree_view.h"
 #include "app/printer_list_view.h"
 #include "frame_fixture.h"
+#include "resources/command_ids.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
@@ -26,6 +28,23 @@ QStringList column(const CPrinterListView& list, int col) {
   for (int row = 0; row < list.row_count(); ++row) texts << list.cell(row, col);
   return texts;
 }
+
+// The widest cell of a column as the item delegate lays it out.
+int widest_cell(const CPrinterListView& list, int col) {
+  QStyleOptionViewItem option;
+  option.initFrom(&list);
+  option.font = list.font();
+  option.fontMetrics = list.fontMetrics();
+  option.decorationSize = list.iconSize();
+  int widest = 0;
+  for (int row = 0; row < list.row_count(); ++row) {
+    const QModelIndex index = list.model()->index(row, col);
+    widest = std::max(widest, list.itemDelegateForIndex(index)->sizeHint(option, index).width());
+  }
+  return widest;
+}
+
+constexpr std::array<int, 7> kStartWidthsV4 = {140, 80, 90, 140, 120, 60, 140};
 
 }  // namespace
 
@@ -68,6 +87,54 @@ class PrinterListViewTest : public QObject {
     show_family(f, 6);
     QCOMPARE(list->columnWidth(4), 180);
     QCOMPARE(list->columnWidth(6), 99);
+  }
+
+  // A column grows to its header and to the rows of a search's first fill,
+  // never below its starting width; one that fits keeps the starting width.
+  void columns_widen_to_headers_and_first_rows() {
+    auto long_product = make_record(1);
+    devlib::set_field_text(long_product.product_name, "Varda LP-3200 with a much longer model name");
+    FrameFixture f({long_product, make_record(2, devlib::kReachDuplicate)}, 1, true, "FR");
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    for (int col = 0; col < CPrinterListView::kIpv4Columns; ++col) {
+      const int width = list->columnWidth(col);
+      QVERIFY2(width >= kStartWidthsV4[static_cast<std::size_t>(col)], qPrintable(QString::number(col)));
+      QVERIFY2(width >= list->header()->sectionSizeHint(col), qPrintable(list->headerItem()->text(col)));
+      QVERIFY2(width >= widest_cell(*list, col), qPrintable(QString::number(col)));
+      QCOMPARE(list->width_map(4).at(col), width);
+    }
+    QVERIFY(list->columnWidth(2) > 90);   // the long product name
+    QVERIFY(list->columnWidth(1) > 80);   // "Adresse déjà utilisée"
+    QCOMPARE(list->columnWidth(6), 140);  // MAC texts fit their start
+  }
+
+  // A column the user has sized stays so; a later search with shorter
+  // texts narrows nothing; only the first fill after a search widens.
+  void fitting_leaves_user_widths_and_never_narrows() {
+    auto long_product = make_record(1);
+    devlib::set_field_text(long_product.product_name, "Varda LP-3200 with a much longer model name");
+    FrameFixture f({long_product});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    const int widened = list->columnWidth(2);
+    QVERIFY(widened > 90);
+    list->header()->resizeSection(3, 50);  // the user narrows the location
+
+    auto long_location = make_record(1);
+    devlib::set_padded_text(long_location.location, "A location of thirty-two chars");
+    f.search().records = {long_location};
+    f.frame().command(res::cmd::kSearchAgain)->trigger();
+    QVERIFY(f.wait_for_searches(2));
+    QCOMPARE(list->columnWidth(3), 50);
+    QCOMPARE(list->columnWidth(2), widened);
+
+    // A refresh that is not a search's first fill widens nothing.
+    auto longer = long_location;
+    devlib::set_padded_text(longer.machine_name, "A printer name of thirty-two ch");
+    *f.document().find_record(4, longer) = longer;
+    list->OnUpdate(nullptr, 0, &f.document());
+    QCOMPARE(list->columnWidth(0), 140);
   }
 
   // First click descending, next ascending (any column); byte-wise text
