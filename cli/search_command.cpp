@@ -113,7 +113,9 @@ std::string_view SearchCommand::summary() const {
 std::vector<OptionSpec> SearchCommand::options() const {
   std::vector<OptionSpec> specs = search_option_specs();
   specs.push_back({"sequential-checks", "", "check the printers' addresses one after the other (for measurements)"});
-  specs.push_back({"json", "", "print {\"result\": CODE, \"devices\": [...]} with every field of every printer"});
+  specs.push_back({"json", "",
+                   "print {\"result\": CODE, \"devices\": [...]} with every field of every printer (and \"hint\" "
+                   "when nothing at all answered)"});
   return specs;
 }
 
