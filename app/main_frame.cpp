@@ -342,15 +342,16 @@ void CMainFrame::search_worker() {
       }
     });
   }
-  if (hint != ops::SearchHint::kNone) {
-    // Shown once the worker is done with the frame: the box runs modally,
-    // and the window stays usable (Search Again) behind it.
-    QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);
-  }
   run_on_window_thread(*this, [this] {
     worker_running_.store(false);
     update_command_availability();
   });
+  if (hint != ops::SearchHint::kNone) {
+    // Posted once the worker is done with the frame, so the modal box never
+    // holds up its last step; the frame outlives this thread (joined before
+    // it goes), and a posted call to a frame that is gone is dropped.
+    QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);
+  }
 }
 
 int CMainFrame::shown_list_count() const {
