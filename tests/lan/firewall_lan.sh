@@ -66,6 +66,28 @@ expect_eq "table count line" "0 printers found" "$(tail -n 1 "$WORK/table")"
 expect_eq "no hint on stdout" 0 "$(grep -c firewall "$WORK/table")"
 expect_ok "hint on stderr" grep -q "firewall-cmd --add-service=qolmax" "$WORK/table.err"
 
+note "as an unprivileged user: the rule set is not readable, the wording says 'may'"
+PROG=$WORK/prog
+mkdir -p "$PROG"
+cp "$CLI" "$QOLMAX_STAGE_DIR/qolmax.ini" "$PROG/"
+chmod 755 "$WORK"
+chmod -R a+rX "$PROG"
+setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all --bounding-set=-all \
+  env -i PATH=/usr/bin:/bin HOME=/ "$PROG/qolmax-cli" search "${SHORT[@]}" --passes 1 --json \
+  > "$WORK/nobody.json" 2> "$WORK/nobody.err"
+expect_eq "exit status as nobody" 0 $?
+expect_eq "printers found as nobody" 0 "$(jq '.devices | length' "$WORK/nobody.json")"
+# ufw's configuration and firewalld's pid file are the machine's own; only
+# where neither tells of a firewall is the wording known to be "may".
+if [[ ! -e /etc/ufw/ufw.conf && ! -e /run/firewalld.pid ]]; then
+  expect_eq "firewall unseen" possible "$(jq -r '.hint.firewall' "$WORK/nobody.json")"
+  expect_ok "stderr says may" grep -q "may be dropping" "$WORK/nobody.err"
+  note "the hint as printed for an unprivileged user:"
+  sed 's/^/    /' "$WORK/nobody.err"
+else
+  expect_eq "hint as nobody" firewall "$(jq -r '.hint.cause' "$WORK/nobody.json")"
+fi
+
 note "opened with the package's firewalld service"
 # Each <port> becomes a destination-port rule, each <source-port> a
 # source-port rule, as firewalld makes them.
