@@ -99,10 +99,11 @@ void HelpWindow::report_missing() {
   page_->setPlainText(load_string(res::str::kHelpFileMissing) + u'\n' + help_file_);
 }
 
-void HelpWindow::show_start_topic() {
+void HelpWindow::show_start_topic() { show_topic(QLatin1String(kStartPage)); }
+
+void HelpWindow::show_topic(const QString& page) {
   if (!help_loaded()) return;
-  page_->setSource(QUrl(QStringLiteral("qthelp://%1/%2/%3")
-                            .arg(namespace_, QLatin1String(kVirtualFolder), QLatin1String(kStartPage))));
+  page_->setSource(QUrl(QStringLiteral("qthelp://%1/%2/%3").arg(namespace_, QLatin1String(kVirtualFolder), page)));
 }
 
 void HelpWindow::show_contents() {

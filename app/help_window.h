@@ -30,6 +30,8 @@ class HelpWindow : public QWidget {
 
   // The help's start page (the first topic of its contents).
   void show_start_topic();
+  // One page of the help by its file name ("firewall.html").
+  void show_topic(const QString& page);
   // The window shown and raised with the contents tree.
   void show_contents();
 

@@ -16,6 +16,7 @@
 #include "app/event_pump.h"
 #include "app/help_window.h"
 #include "app/language_selection.h"
+#include "app/message_box.h"
 #include "app/ip_type_tree_view.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
@@ -47,6 +48,7 @@ constexpr std::uint16_t kSearchReplyWait = 3;
 constexpr devlib::ResultCode kSearchCancelled = 612;
 constexpr devlib::ResultCode kSearchRefused = 2;
 constexpr std::chrono::milliseconds kClosePumpSlice{20};
+constexpr const char* kFirewallHelpPage = "firewall.html";
 
 CMainFrame* g_frame = nullptr;  // the main window, for the library's progress callback
 
@@ -54,9 +56,15 @@ CMainFrame* g_frame = nullptr;  // the main window, for the library's progress c
 
 CMainFrame::Hooks CMainFrame::library_hooks() {
   CMainFrame::Hooks hooks;
-  hooks.search = [](const devlib::SlpSearchOptions* options, devlib::FoundDevice** result) {
-    return devlib::kvt_lib_search(devlib::kProductInfoFileName.data(), kSearchPassCount, kSearchWakeWait,
-                                  kSearchReplyWait, options, result);
+  hooks.search = [](const devlib::SlpSearchOptions* options, devlib::FoundDevice** result,
+                     devlib::SearchTally* tally) {
+    return devlib::kvt_lib_search_tallied(devlib::kProductInfoFileName.data(), kSearchPassCount, kSearchWakeWait,
+                                          kSearchReplyWait, options, result, tally);
+  };
+  hooks.firewall_check = [] { return ops::detect_firewall(ops::system_firewall_probes()); };
+  hooks.help_file = [] {
+    // The help follows the same language setting as the module.
+    return program_directory().value_or(QString()) + help_file_name(select_language());
   };
   hooks.ipv6_usable = [] { return devlib::kvt_lib_check_network(devlib::kCheckIpv6Usable); };
   hooks.device_calls = ops::real_library_calls();
@@ -80,6 +88,8 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.search) hooks_.search = std::move(hooks.search);
+  if (hooks.firewall_check) hooks_.firewall_check = std::move(hooks.firewall_check);
+  if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
   if (hooks.device_calls) {
     hooks_.device_calls = std::move(hooks.device_calls);
@@ -299,9 +309,14 @@ cdlg_discover_progress* CMainFrame::discover_dialog() const { return discover_di
 void CMainFrame::search_worker() {
   library_busy_.store(1);
   devlib::clear_cancel();
-  const devlib::ResultCode result = hooks_.search(&document_.search_options(), &document_.found_v4());
+  devlib::SearchTally tally;
+  const devlib::ResultCode result = hooks_.search(&document_.search_options(), &document_.found_v4(), &tally);
   library_busy_.store(0);
   devlib::clear_cancel();
+  // Looked for here, off the window thread: reading the rule set runs nft.
+  const ops::SearchHint hint = ops::search_hint(
+      {result, static_cast<std::size_t>(devlib::kvt_lib_count_found(document_.found_v4())), tally.heard},
+      [this] { return hooks_.firewall_check(); });
 
   run_on_window_thread(*this, [this] {
     searching_.store(0);
@@ -332,6 +347,12 @@ void CMainFrame::search_worker() {
     worker_running_.store(false);
     update_command_availability();
   });
+  if (hint != ops::SearchHint::kNone) {
+    // Posted once the worker is done with the frame, so the modal box never
+    // holds up its last step; the frame outlives this thread (joined before
+    // it goes), and a posted call to a frame that is gone is dropped.
+    QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);
+  }
 }
 
 int CMainFrame::shown_list_count() const {
@@ -479,13 +500,21 @@ void CMainFrame::on_open_web_page() {
 }
 
 void CMainFrame::on_open_help() {
-  if (!help_window_) {
-    // The help follows the same language setting as the module.
-    const QString directory = program_directory().value_or(QString());
-    help_window_ = std::make_unique<HelpWindow>(directory + help_file_name(select_language()));
-  }
+  if (!help_window_) help_window_ = std::make_unique<HelpWindow>(hooks_.help_file());
   help_window_->show_start_topic();
   help_window_->show_contents();
+}
+
+void CMainFrame::open_help_topic(const QString& page) {
+  on_open_help();
+  help_window_->show_topic(page);
+}
+
+void CMainFrame::show_search_hint(ops::SearchHint hint) {
+  if (closing_ || hint == ops::SearchHint::kNone) return;
+  if (firewall_box(this, ops::search_hint_message(hint), ops::firewall_ways_through())) {
+    open_help_topic(QString::fromLatin1(kFirewallHelpPage));
+  }
 }
 
 }  // namespace qolmax

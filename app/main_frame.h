@@ -20,10 +20,12 @@
 
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
+#include "devlib/search/search.h"
 #include "devlib/slp/slp_search_options.h"
 #include "dialogs/password_buffers.h"
 #include "ops/device_adapters.h"
 #include "ops/library_calls.h"
+#include "ops/search_hint.h"
 #include "ops/search_settings.h"
 
 class QAction;
@@ -51,8 +53,16 @@ class CMainFrame : public QMainWindow {
   // fakes in before create().
   struct Hooks {
     // The search as search_worker calls it (kvt_lib_search with the settings
-    // file "qolmax.ini", 2 passes, 10 s wake-up wait, 3 s reply wait).
-    std::function<devlib::ResultCode(const devlib::SlpSearchOptions*, devlib::FoundDevice**)> search;
+    // file "qolmax.ini", 2 passes, 10 s wake-up wait, 3 s reply wait), with
+    // the tally of what it heard.
+    std::function<devlib::ResultCode(const devlib::SlpSearchOptions*, devlib::FoundDevice**, devlib::SearchTally*)>
+        search;
+    // Whether a firewall is active here; asked on the search worker only
+    // after a search that heard nothing.
+    std::function<ops::FirewallState()> firewall_check;
+    // The help file command 111 opens: the program folder's qolmaxXX.qch of
+    // the language setting.
+    std::function<QString()> help_file;
     // kvt_lib_check_network(2): 1 when IPv6 can be used.
     std::function<int()> ipv6_usable;
     // The device operations the commands on one printer reach through the
@@ -151,6 +161,10 @@ class CMainFrame : public QMainWindow {
 
   // WM_SEARCH_DONE: a search found `count` printers of the shown family.
   void search_done(int count);
+  // After a search that heard nothing: the firewall message box (string 82
+  // or 83 and the ways through); its Help button opens the help on the
+  // firewall topic.
+  void show_search_hint(ops::SearchHint hint);
 
   // The commands that act on one printer (app/device_commands.cpp).
   void on_protocol_settings();
@@ -164,6 +178,8 @@ class CMainFrame : public QMainWindow {
   // Command 108 and 111.
   void on_open_web_page();
   void on_open_help();
+  // The help window on one page of the help ("firewall.html").
+  void open_help_topic(const QString& page);
   // The help window, once command 111 has created it.
   HelpWindow* help_window() const { return help_window_.get(); }
 

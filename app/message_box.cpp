@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <deque>
+#include <utility>
 
 #include "app/resource_module.h"
 #include "resources/string_numbers.h"
@@ -36,12 +37,20 @@ QPushButton* add_button(QMessageBox& box, QMessageBox::StandardButton which, con
   return button;
 }
 
-MessageBox::Answer show_box(const MessageBox::Shown& shown, bool yes_no) {
+MessageBox::Answer show_box(const MessageBox::Shown& shown) {
   QMessageBox box(platform_icon(shown.icon), shown.caption, shown.text, QMessageBox::NoButton, shown.owner);
-  if (!yes_no) {
+  if (shown.buttons == MessageBox::OkOnly) {
     add_button(box, QMessageBox::Ok, "platform.ok");
     box.exec();
     return MessageBox::Ok;
+  }
+  if (shown.buttons == MessageBox::OkHelp) {
+    QPushButton* ok = add_button(box, QMessageBox::Ok, "platform.ok");
+    QPushButton* help = add_button(box, QMessageBox::Help, "platform.help");
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return box.clickedButton() == help ? MessageBox::Help : MessageBox::Ok;
   }
   add_button(box, QMessageBox::Yes, "platform.yes");
   QPushButton* no = add_button(box, QMessageBox::No, "platform.no");
@@ -74,7 +83,10 @@ const std::vector<MessageBox::Shown>& MessageBox::shown() { return g_shown; }
 
 void MessageBox::clearShown() { g_shown.clear(); }
 
-MessageBox::Answer MessageBox::ask(Shown box, bool yes_no) {
+MessageBox::Answer MessageBox::ask(Shown box, bool yes_no) { return ask(std::move(box), yes_no ? YesNo : OkOnly); }
+
+MessageBox::Answer MessageBox::ask(Shown box, Buttons buttons) {
+  box.buttons = buttons;
   std::optional<Answer> answer;
   if (!g_next_answers.empty()) {
     answer = g_next_answers.front();
@@ -82,7 +94,7 @@ MessageBox::Answer MessageBox::ask(Shown box, bool yes_no) {
   } else {
     answer = g_default_answer;
   }
-  if (!answer) return show_box(box, yes_no);
+  if (!answer) return show_box(box);
   box.answer = *answer;
   g_shown.push_back(box);
   return *answer;
@@ -110,6 +122,21 @@ void network_error_box(QWidget* owner) {
   box.owner = owner;
   if (box.text.isEmpty()) return;
   MessageBox::ask(box, false);
+}
+
+bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string>& ways) {
+  MessageBox::Shown box;
+  box.text_number = text_number;
+  box.caption_number = res::str::kWarningCaption;
+  box.text = load_string(text_number);
+  box.caption = load_string(res::str::kWarningCaption);
+  box.icon = MessageBox::Warning;
+  box.owner = owner;
+  if (box.text.isEmpty() || box.caption.isEmpty()) return false;
+  // The commands are the same in every language; they follow the module's text.
+  box.text += u'\n';
+  for (const std::string& way : ways) box.text += u'\n' + QString::fromStdString(way);
+  return MessageBox::ask(box, MessageBox::OkHelp) == MessageBox::Help;
 }
 
 }  // namespace qolmax

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -23,10 +24,15 @@ void warning_box(QWidget* owner, int text_number);
 void info_box(QWidget* owner);
 bool confirm_box(QWidget* owner);  // true: Yes
 void network_error_box(QWidget* owner);
+// The firewall message after a search that heard nothing: string
+// `text_number`, the ways through below it one a line, and the buttons OK
+// and Help. True when the user chose Help.
+bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string>& ways);
 
 class MessageBox {
  public:
-  enum Answer { Ok, Yes, No };
+  enum Answer { Ok, Yes, No, Help };
+  enum Buttons { OkOnly, YesNo, OkHelp };
   enum Icon { Warning, Information, Question };
 
   // What a box said; kept for every box the test hook answered.
@@ -38,6 +44,7 @@ class MessageBox {
     Icon icon = Warning;
     QWidget* owner = nullptr;
     Answer answer = Ok;
+    Buttons buttons = OkOnly;
   };
 
   // Test hook: the next box is answered with `answer` instead of being shown.
@@ -53,6 +60,7 @@ class MessageBox {
 
   // Shows a box (or lets the hook answer it). Used by the functions above.
   static Answer ask(Shown box, bool yes_no);
+  static Answer ask(Shown box, Buttons buttons);
 };
 
 // The caption of network_error_box: it is shown when start-up cannot go on,

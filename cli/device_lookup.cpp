@@ -51,12 +51,12 @@ std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, 
 }
 
 DeviceSearch library_search() {
-  return [](const LookupSettings& settings, std::vector<devlib::DeviceRecord>& found) {
+  return [](const LookupSettings& settings, std::vector<devlib::DeviceRecord>& found, devlib::SearchTally* tally) {
     const devlib::SlpSearchOptions slp{settings.hops + 1, settings.slp_wait};
     devlib::FoundList list;
-    const devlib::ResultCode r = devlib::kvt_lib_search(settings.settings_file.c_str(), settings.passes,
-                                                        settings.wake_wait, settings.reply_wait, &slp,
-                                                        list.head_address());
+    const devlib::ResultCode r = devlib::kvt_lib_search_tallied(settings.settings_file.c_str(), settings.passes,
+                                                                settings.wake_wait, settings.reply_wait, &slp,
+                                                                list.head_address(), tally);
     for (const devlib::FoundDevice* node = list.head(); node != nullptr; node = node->next) {
       found.push_back(node->record);
     }
@@ -123,7 +123,7 @@ std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings
     status = kExitUsage;
     return std::nullopt;
   } else {
-    const devlib::ResultCode r = search(settings, found);
+    const devlib::ResultCode r = search(settings, found, nullptr);
     if (r != devlib::rc::kSuccess) {
       err << "search failed (" << r << ")\n";
       return std::nullopt;

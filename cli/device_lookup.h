@@ -15,6 +15,7 @@
 #include "devlib/config/model_lists.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
+#include "devlib/search/search.h"
 
 namespace qolmax::cli {
 
@@ -29,7 +30,9 @@ struct LookupSettings {
 };
 
 // Runs a search with the settings into `found`; the search's result code.
-using DeviceSearch = std::function<devlib::ResultCode(const LookupSettings&, std::vector<devlib::DeviceRecord>& found)>;
+// `tally`, when not null, gets what the search heard before filtering.
+using DeviceSearch = std::function<devlib::ResultCode(const LookupSettings&, std::vector<devlib::DeviceRecord>& found,
+                                                      devlib::SearchTally* tally)>;
 DeviceSearch library_search();
 
 // The search options shared by `search` and the commands that find their

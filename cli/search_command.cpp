@@ -10,6 +10,7 @@
 #include "cli/record_json.h"
 #include "cli/text_table.h"
 #include "devlib/search/search_checks.h"
+#include "ops/messages.h"
 
 namespace qolmax::cli {
 namespace {
@@ -46,9 +47,10 @@ std::string ipv6_text(const devlib::DeviceRecord& r) {
 
 // Runs the search on a worker so that a terminal can see it is alive.
 devlib::ResultCode search_with_progress(const DeviceSearch& search, const LookupSettings& settings,
-                                        std::vector<devlib::DeviceRecord>& found, std::ostream& err) {
-  if (isatty(STDERR_FILENO) == 0) return search(settings, found);
-  auto running = std::async(std::launch::async, [&] { return search(settings, found); });
+                                        std::vector<devlib::DeviceRecord>& found, devlib::SearchTally& tally,
+                                        std::ostream& err) {
+  if (isatty(STDERR_FILENO) == 0) return search(settings, found, &tally);
+  auto running = std::async(std::launch::async, [&] { return search(settings, found, &tally); });
   const auto start = std::chrono::steady_clock::now();
   while (running.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
@@ -84,12 +86,24 @@ void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecor
   table.print(out);
 }
 
-void print_device_json(std::ostream& out, devlib::ResultCode result, const std::vector<devlib::DeviceRecord>& devices) {
+void print_device_json(std::ostream& out, devlib::ResultCode result, const std::vector<devlib::DeviceRecord>& devices,
+                       ops::SearchHint hint) {
   nlohmann::ordered_json document;
   document["result"] = result;
   document["devices"] = nlohmann::ordered_json::array();
   for (const devlib::DeviceRecord& r : devices) document["devices"].push_back(record_to_json(r));
+  if (hint != ops::SearchHint::kNone) {
+    nlohmann::ordered_json& h = document["hint"];
+    h["cause"] = "firewall";
+    h["firewall"] = hint == ops::SearchHint::kFirewallActive ? "active" : "possible";
+    h["text"] = ops::message_text(ops::search_hint_message(hint));
+    h["commands"] = ops::firewall_ways_through();
+  }
   out << json_text(document) << '\n';
+}
+
+SearchCommand::FirewallCheck SearchCommand::system_firewall_check() {
+  return [] { return ops::detect_firewall(ops::system_firewall_probes()); };
 }
 
 std::string_view SearchCommand::summary() const {
@@ -99,7 +113,9 @@ std::string_view SearchCommand::summary() const {
 std::vector<OptionSpec> SearchCommand::options() const {
   std::vector<OptionSpec> specs = search_option_specs();
   specs.push_back({"sequential-checks", "", "check the printers' addresses one after the other (for measurements)"});
-  specs.push_back({"json", "", "print {\"result\": CODE, \"devices\": [...]} with every field of every printer"});
+  specs.push_back({"json", "",
+                   "print {\"result\": CODE, \"devices\": [...]} with every field of every printer (and \"hint\" "
+                   "when nothing at all answered)"});
   return specs;
 }
 
@@ -112,13 +128,17 @@ bool SearchCommand::configure(const ParsedOptions& options, std::string& error) 
 int SearchCommand::run(std::ostream& out, std::ostream& err) {
   devlib::set_search_checks_sequential(sequential_checks_);
   std::vector<devlib::DeviceRecord> found;
-  const devlib::ResultCode result = search_with_progress(search_, settings_, found, err);
+  devlib::SearchTally tally;
+  const devlib::ResultCode result = search_with_progress(search_, settings_, found, tally, err);
+  const ops::SearchHint hint = ops::search_hint({result, found.size(), tally.heard}, firewall_check_);
   if (json_) {
-    print_device_json(out, result, found);
+    print_device_json(out, result, found, hint);
   } else {
     print_device_table(out, found);
     out << found.size() << (found.size() == 1 ? " printer" : " printers") << " found\n";
   }
+  // The table stays clean for scripts; the hint is for the person reading.
+  if (hint != ops::SearchHint::kNone) err << ops::search_hint_text(hint) << '\n';
   if (result != devlib::rc::kSuccess) {
     err << "search: " << result_text(result) << " (result " << result << ")\n";
     return kExitFailure;

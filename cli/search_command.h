@@ -2,6 +2,7 @@
 // `search`: the library's full printer search (wake-up, listener passes,
 // merge, address checks), listed as a table or as JSON.
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -9,13 +10,19 @@
 #include "cli/device_lookup.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
+#include "ops/search_hint.h"
 
 namespace qolmax::cli {
 
 class SearchCommand : public Command {
  public:
-  SearchCommand() : search_(library_search()) {}
-  explicit SearchCommand(DeviceSearch search) : search_(std::move(search)) {}
+  // Tells whether a firewall is active, asked only after a search that
+  // heard nothing.
+  using FirewallCheck = std::function<ops::FirewallState()>;
+
+  SearchCommand() : search_(library_search()), firewall_check_(system_firewall_check()) {}
+  SearchCommand(DeviceSearch search, FirewallCheck firewall_check)
+      : search_(std::move(search)), firewall_check_(std::move(firewall_check)) {}
 
   std::string_view name() const override { return "search"; }
   std::string_view summary() const override;
@@ -26,7 +33,10 @@ class SearchCommand : public Command {
   const LookupSettings& settings() const { return settings_; }
 
  private:
+  static FirewallCheck system_firewall_check();
+
   DeviceSearch search_;
+  FirewallCheck firewall_check_;
   LookupSettings settings_;
   bool json_ = false;
   bool sequential_checks_ = false;
@@ -34,8 +44,11 @@ class SearchCommand : public Command {
 
 // The table `search` and `show` print: one row per printer.
 void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecord>& devices);
-// {"result": <code>, "devices": [<record>...]}
-void print_device_json(std::ostream& out, devlib::ResultCode result, const std::vector<devlib::DeviceRecord>& devices);
+// {"result": <code>, "devices": [<record>...]}, and after a search that
+// heard nothing "hint": {"cause": "firewall", "firewall": "active" or
+// "possible", "text": <the message>, "commands": [<way through>...]}.
+void print_device_json(std::ostream& out, devlib::ResultCode result, const std::vector<devlib::DeviceRecord>& devices,
+                       ops::SearchHint hint = ops::SearchHint::kNone);
 // A short name for a result code in messages ("cancelled", ...).
 const char* result_text(devlib::ResultCode result);
 

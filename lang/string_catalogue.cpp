@@ -214,6 +214,15 @@ QT_TRID_NOOP("string.80");
 //: Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written
 //% "You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range."
 QT_TRID_NOOP("string.81");
+//: Warning after a search that heard no reply at all, when a firewall was seen active on this computer; the commands that open it follow on lines of their own
+//% "No printer answered the search on any network interface, and a firewall is active on this computer: it most likely drops the printers' replies to the search's broadcasts and multicasts. To let them in, run one of these commands as root, then search again. Help explains the rules and what they open."
+QT_TRID_NOOP("string.82");
+//: Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own
+//% "No printer answered the search on any network interface. A firewall on this computer may be dropping the printers' replies to the search's broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open."
+QT_TRID_NOOP("string.83");
 //: Standard cancel button of dialogs
 //% "Cancel"
 QT_TRID_NOOP("platform.cancel");
+//: Standard help button of message boxes
+//% "&Help"
+QT_TRID_NOOP("platform.help");

@@ -7,7 +7,7 @@
 namespace ops {
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 19> kTexts{{
+constexpr std::array<std::pair<int, const char*>, 21> kTexts{{
     {msg::kCompleted, "The operation completed successfully."},
     {msg::kConfirmReset, "Reset the network settings of this printer to the factory defaults?"},
     {msg::kStatus4098, "The printer refused the settings (status 4098)."},
@@ -30,6 +30,14 @@ constexpr std::array<std::pair<int, const char*>, 19> kTexts{{
      "This computer does not allow this user to send an ICMP echo (ping), so the program cannot check whether the "
      "new address is free; nothing was changed. Ask the administrator to include your group in "
      "net.ipv4.ping_group_range."},
+    {msg::kFirewallActive,
+     "No printer answered on any network interface, and a firewall is active on this computer: it most likely "
+     "drops the printers' replies to the search's broadcasts and multicasts. As root, let them in with one of "
+     "these commands (see \"Firewall\" in the help):"},
+    {msg::kFirewallPossible,
+     "No printer answered on any network interface. A firewall on this computer may be dropping the printers' "
+     "replies to the search's broadcasts and multicasts. If one is active, let them in as root with one of these "
+     "commands (see \"Firewall\" in the help):"},
     {msg::kNone, ""},
 }};
 

@@ -25,6 +25,9 @@ inline constexpr int kIpv6Unreachable = 75;
 inline constexpr int kSettingsUnreadable = 76;
 inline constexpr int kNotThatPrinter = 80;
 inline constexpr int kEchoNotPermitted = 81;
+// A search heard nothing at all: a firewall is active here / may be the cause.
+inline constexpr int kFirewallActive = 82;
+inline constexpr int kFirewallPossible = 83;
 }  // namespace msg
 
 // The wording of a message number; an empty text for numbers without one.

@@ -77,6 +77,8 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kWarnSettingsNotRead},
     StringEntry{str::kWarnNotThatPrinter},
     StringEntry{str::kWarnEchoNotPermitted},
+    StringEntry{str::kWarnFirewallActive},
+    StringEntry{str::kWarnFirewallPossible},
     StringEntry{str::kComponentLayerFailed},
     StringEntry{str::kTabIpv4, 0, true},
     StringEntry{str::kIpv4ProtocolEntry, 0, true},
@@ -98,7 +100,8 @@ inline constexpr std::array kModuleStrings = {
 
 // Texts the platform itself would supply (standard buttons of message
 // boxes), kept in the modules under names instead of numbers.
-inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.yes", "platform.no", "platform.cancel"};
+inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.yes", "platform.no", "platform.cancel",
+                                                      "platform.help"};
 
 inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYearText};
 inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kOk, ctl::kCancel};

@@ -53,6 +53,10 @@ inline constexpr int kWarnIpv6Unreachable = 75;
 inline constexpr int kWarnSettingsNotRead = 76;
 inline constexpr int kWarnNotThatPrinter = 80;
 inline constexpr int kWarnEchoNotPermitted = 81;
+// After a search that heard nothing at all: a firewall is active here, or
+// may be; the commands that open it follow the text.
+inline constexpr int kWarnFirewallActive = 82;
+inline constexpr int kWarnFirewallPossible = 83;
 inline constexpr int kComponentLayerFailed = 100;
 
 // Address family tree

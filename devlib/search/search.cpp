@@ -2,6 +2,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <initializer_list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -29,6 +30,13 @@ struct MethodFinds {
   FoundList slp;
   MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head()}; }
   bool empty() const { return !v10.head() && !v11.head() && !snmp.head() && !slp.head(); }
+  std::uint32_t count() const {
+    std::uint32_t n = 0;
+    for (const FoundDevice* head : {v10.head(), v11.head(), snmp.head(), slp.head()}) {
+      for (const FoundDevice* node = head; node != nullptr; node = node->next) ++n;
+    }
+    return n;
+  }
 };
 
 // Counts the pass's threads down and lets the search wait for the last one
@@ -121,12 +129,15 @@ class EarlyCompletions {
 };
 
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
-                            const SlpSearchOptions* slp_options, FoundDevice** result) {
+                            const SlpSearchOptions* slp_options, FoundDevice** result, SearchTally* tally) {
   MethodFinds finds;
   for (std::int32_t pass = 0; pass < pass_count; ++pass) {
     if (!run_pass(env, reply_wait, slp_options, finds)) return rc::kThreadsStillRunning;
   }
   if (cancel_requested()) return rc::kSearchCancelled;
+  // Counted before the gaps are asked: those requests go only to printers
+  // already heard, so they cannot turn silence into a find.
+  if (tally != nullptr) tally->heard = finds.count();
   if (finds.empty()) return rc::kSuccess;
 
   const std::string settings_path = env.settings_path();
@@ -192,8 +203,9 @@ SearchEnvironment library_search_environment() {
 
 ResultCode search_with(const SearchEnvironment& env, const char* settings_file, std::int32_t pass_count,
                        std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
-                       FoundDevice** result) {
+                       FoundDevice** result, SearchTally* tally) {
   if (pass_count < 1 || result == nullptr) return rc::kInvalidArgument;
+  if (tally != nullptr) *tally = SearchTally{};
   // Every wait of the search, on this thread and the ones it starts, ends
   // the moment a cancel arrives.
   const CancelEndsWaits mark;
@@ -211,13 +223,19 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
   env.wait(wake_wait);
   if (cancel_requested()) return rc::kSearchCancelled;
 
-  return listen_and_check(env, pass_count, reply_wait, slp_options, result);
+  return listen_and_check(env, pass_count, reply_wait, slp_options, result, tally);
 }
 
 ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
                           std::uint16_t reply_wait, const SlpSearchOptions* slp_options, FoundDevice** result) {
+  return kvt_lib_search_tallied(settings_file, pass_count, wake_wait, reply_wait, slp_options, result, nullptr);
+}
+
+ResultCode kvt_lib_search_tallied(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
+                                  std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+                                  FoundDevice** result, SearchTally* tally) {
   return search_with(library_search_environment(), settings_file, pass_count, wake_wait, reply_wait, slp_options,
-                     result);
+                     result, tally);
 }
 
 }  // namespace devlib

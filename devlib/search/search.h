@@ -25,6 +25,20 @@ namespace devlib {
 ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
                           std::uint16_t reply_wait, const SlpSearchOptions* slp_options, FoundDevice** result);
 
+// What a search heard before anything was merged or filtered: a list that
+// comes back empty although printers answered (models the supported list
+// does not name) is told apart from one where no reply got through at all
+// (a firewall dropping the replies to broadcasts and multicasts).
+struct SearchTally {
+  std::uint32_t heard = 0;  // finds of all four methods over every pass, a printer once per method
+};
+
+// kvt_lib_search that also fills `tally` (when not null) once the passes
+// are over; a search that ends before them leaves it at zero.
+ResultCode kvt_lib_search_tallied(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
+                                  std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+                                  FoundDevice** result, SearchTally* tally);
+
 inline constexpr std::chrono::milliseconds kPassTimeLimit{60000};
 
 // Everything the search reaches outside itself; kvt_lib_search uses
@@ -50,7 +64,7 @@ SearchEnvironment library_search_environment();
 
 ResultCode search_with(const SearchEnvironment& env, const char* settings_file, std::int32_t pass_count,
                        std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
-                       FoundDevice** result);
+                       FoundDevice** result, SearchTally* tally = nullptr);
 
 // The wake-up timer's period for a wake-up wait: two seconds less, and never
 // below one second (the timer needs a period).

@@ -350,6 +350,16 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>您无权从此计算机发送 ICMP 回显（ping），因此无法检查新地址是否空闲；未做任何更改。请让管理员将您的组加入 net.ipv4.ping_group_range。</translation>
     </message>
+    <message id="string.82">
+        <source>No printer answered the search on any network interface, and a firewall is active on this computer: it most likely drops the printers&apos; replies to the search&apos;s broadcasts and multicasts. To let them in, run one of these commands as root, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when a firewall was seen active on this computer; the commands that open it follow on lines of their own</extracomment>
+        <translation>在任何网络接口上都没有打印机响应搜索，并且此计算机上有防火墙处于活动状态：它很可能丢弃了打印机对搜索的广播和组播的应答。要放行这些应答，请以 root 身份运行以下任一命令，然后重新搜索。帮助中说明了这些规则及其开放的内容。</translation>
+    </message>
+    <message id="string.83">
+        <source>No printer answered the search on any network interface. A firewall on this computer may be dropping the printers&apos; replies to the search&apos;s broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
+        <translation>在任何网络接口上都没有打印机响应搜索。此计算机上的防火墙可能正在丢弃打印机对搜索的广播和组播的应答。如果有防火墙处于活动状态，请以 root 身份运行以下任一命令放行这些应答，然后重新搜索。帮助中说明了这些规则及其开放的内容。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
@@ -451,6 +461,11 @@
         <source>Cancel</source>
         <extracomment>Standard cancel button of dialogs</extracomment>
         <translation>取消</translation>
+    </message>
+    <message id="platform.help">
+        <source>&amp;Help</source>
+        <extracomment>Standard help button of message boxes</extracomment>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message id="template.142.title">
         <source>Device Password</source>

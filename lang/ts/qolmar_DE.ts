@@ -351,6 +351,16 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Sie dürfen von diesem Computer kein ICMP-Echo (Ping) senden, daher kann nicht geprüft werden, ob die neue Adresse frei ist; es wurde nichts geändert. Bitten Sie den Administrator, Ihre Gruppe in net.ipv4.ping_group_range aufzunehmen.</translation>
     </message>
+    <message id="string.82">
+        <source>No printer answered the search on any network interface, and a firewall is active on this computer: it most likely drops the printers&apos; replies to the search&apos;s broadcasts and multicasts. To let them in, run one of these commands as root, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when a firewall was seen active on this computer; the commands that open it follow on lines of their own</extracomment>
+        <translation>Kein Drucker hat auf die Suche geantwortet, auf keiner Netzwerkschnittstelle, und auf diesem Computer ist eine Firewall aktiv: Sie verwirft höchstwahrscheinlich die Antworten der Drucker auf die Broadcasts und Multicasts der Suche. Führen Sie als root einen dieser Befehle aus, um sie zuzulassen, und suchen Sie dann erneut. Die Hilfe erklärt die Regeln und was sie öffnen.</translation>
+    </message>
+    <message id="string.83">
+        <source>No printer answered the search on any network interface. A firewall on this computer may be dropping the printers&apos; replies to the search&apos;s broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
+        <translation>Kein Drucker hat auf die Suche geantwortet, auf keiner Netzwerkschnittstelle. Möglicherweise verwirft eine Firewall auf diesem Computer die Antworten der Drucker auf die Broadcasts und Multicasts der Suche. Ist eine aktiv, führen Sie als root einen dieser Befehle aus, um sie zuzulassen, und suchen Sie dann erneut. Die Hilfe erklärt die Regeln und was sie öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>Template117</name>
@@ -464,6 +474,11 @@
         <source>Cancel</source>
         <extracomment>Standard cancel button of dialogs</extracomment>
         <translation>Abbrechen</translation>
+    </message>
+    <message id="platform.help">
+        <source>&amp;Help</source>
+        <extracomment>Standard help button of message boxes</extracomment>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>

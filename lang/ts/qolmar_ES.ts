@@ -351,6 +351,16 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>No tiene permiso para enviar un eco ICMP (ping) desde este equipo, por lo que no se puede comprobar si la nueva dirección está libre; no se ha cambiado nada. Pida al administrador que incluya su grupo en net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.82">
+        <source>No printer answered the search on any network interface, and a firewall is active on this computer: it most likely drops the printers&apos; replies to the search&apos;s broadcasts and multicasts. To let them in, run one of these commands as root, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when a firewall was seen active on this computer; the commands that open it follow on lines of their own</extracomment>
+        <translation>Ninguna impresora respondió a la búsqueda en ninguna interfaz de red, y en este equipo hay un cortafuegos activo: lo más probable es que descarte las respuestas de las impresoras a los broadcasts y multicasts de la búsqueda. Para dejarlas pasar, ejecute como root uno de estos comandos y vuelva a buscar. La ayuda explica las reglas y lo que abren.</translation>
+    </message>
+    <message id="string.83">
+        <source>No printer answered the search on any network interface. A firewall on this computer may be dropping the printers&apos; replies to the search&apos;s broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
+        <translation>Ninguna impresora respondió a la búsqueda en ninguna interfaz de red. Puede que un cortafuegos de este equipo esté descartando las respuestas de las impresoras a los broadcasts y multicasts de la búsqueda. Si hay uno activo, ejecute como root uno de estos comandos para dejarlas pasar y vuelva a buscar. La ayuda explica las reglas y lo que abren.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
@@ -452,6 +462,11 @@
         <source>Cancel</source>
         <extracomment>Standard cancel button of dialogs</extracomment>
         <translation>Cancelar</translation>
+    </message>
+    <message id="platform.help">
+        <source>&amp;Help</source>
+        <extracomment>Standard help button of message boxes</extracomment>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message id="template.142.title">
         <source>Device Password</source>

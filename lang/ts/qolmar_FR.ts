@@ -351,6 +351,16 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Vous n'êtes pas autorisé à envoyer un écho ICMP (ping) depuis cet ordinateur ; il est donc impossible de vérifier si la nouvelle adresse est libre. Rien n'a été modifié. Demandez à l'administrateur d'inclure votre groupe dans net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.82">
+        <source>No printer answered the search on any network interface, and a firewall is active on this computer: it most likely drops the printers&apos; replies to the search&apos;s broadcasts and multicasts. To let them in, run one of these commands as root, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when a firewall was seen active on this computer; the commands that open it follow on lines of their own</extracomment>
+        <translation>Aucune imprimante n&apos;a répondu à la recherche, sur aucune interface réseau, et un pare-feu est actif sur cet ordinateur : il rejette très probablement les réponses des imprimantes aux diffusions (broadcast et multicast) de la recherche. Pour les laisser passer, exécutez l&apos;une de ces commandes en tant que root, puis relancez la recherche. L&apos;aide explique les règles et ce qu&apos;elles ouvrent.</translation>
+    </message>
+    <message id="string.83">
+        <source>No printer answered the search on any network interface. A firewall on this computer may be dropping the printers&apos; replies to the search&apos;s broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
+        <translation>Aucune imprimante n&apos;a répondu à la recherche, sur aucune interface réseau. Un pare-feu de cet ordinateur rejette peut-être les réponses des imprimantes aux diffusions (broadcast et multicast) de la recherche. Si un pare-feu est actif, exécutez l&apos;une de ces commandes en tant que root pour les laisser passer, puis relancez la recherche. L&apos;aide explique les règles et ce qu&apos;elles ouvrent.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -452,6 +462,11 @@
         <source>Cancel</source>
         <extracomment>Standard cancel button of dialogs</extracomment>
         <translation>Annuler</translation>
+    </message>
+    <message id="platform.help">
+        <source>&amp;Help</source>
+        <extracomment>Standard help button of message boxes</extracomment>
+        <translation>&amp;Aide</translation>
     </message>
     <message id="template.142.title">
         <source>Device Password</source>

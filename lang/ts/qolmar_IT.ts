@@ -351,6 +351,16 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Non è consentito inviare un echo ICMP (ping) da questo computer, quindi non è possibile verificare se il nuovo indirizzo è libero; non è stato modificato nulla. Chiedere all'amministratore di includere il proprio gruppo in net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.82">
+        <source>No printer answered the search on any network interface, and a firewall is active on this computer: it most likely drops the printers&apos; replies to the search&apos;s broadcasts and multicasts. To let them in, run one of these commands as root, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when a firewall was seen active on this computer; the commands that open it follow on lines of their own</extracomment>
+        <translation>Nessuna stampante ha risposto alla ricerca su alcuna interfaccia di rete, e su questo computer è attivo un firewall: con ogni probabilità scarta le risposte delle stampanti ai broadcast e ai multicast della ricerca. Per lasciarle passare, eseguire come root uno di questi comandi, quindi ripetere la ricerca. La guida spiega le regole e che cosa aprono.</translation>
+    </message>
+    <message id="string.83">
+        <source>No printer answered the search on any network interface. A firewall on this computer may be dropping the printers&apos; replies to the search&apos;s broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
+        <translation>Nessuna stampante ha risposto alla ricerca su alcuna interfaccia di rete. Un firewall su questo computer potrebbe scartare le risposte delle stampanti ai broadcast e ai multicast della ricerca. Se è attivo, eseguire come root uno di questi comandi per lasciarle passare, quindi ripetere la ricerca. La guida spiega le regole e che cosa aprono.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;File</translation>
@@ -452,6 +462,11 @@
         <source>Cancel</source>
         <extracomment>Standard cancel button of dialogs</extracomment>
         <translation>Annulla</translation>
+    </message>
+    <message id="platform.help">
+        <source>&amp;Help</source>
+        <extracomment>Standard help button of message boxes</extracomment>
+        <translation>&amp;Guida</translation>
     </message>
     <message id="template.142.title">
         <source>Device Password</source>

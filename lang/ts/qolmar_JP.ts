@@ -350,6 +350,16 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>このコンピューターから ICMP エコー (ping) を送信する権限がないため、新しいアドレスが空いているか確認できません。何も変更されていません。net.ipv4.ping_group_range にあなたのグループを含めるよう管理者に依頼してください。</translation>
     </message>
+    <message id="string.82">
+        <source>No printer answered the search on any network interface, and a firewall is active on this computer: it most likely drops the printers&apos; replies to the search&apos;s broadcasts and multicasts. To let them in, run one of these commands as root, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when a firewall was seen active on this computer; the commands that open it follow on lines of their own</extracomment>
+        <translation>どのネットワーク インターフェイスでも、検索に応答したプリンターはありません。このコンピューターではファイアウォールが有効になっており、検索のブロードキャストとマルチキャストに対するプリンターの応答を破棄している可能性が高いです。応答を受け入れるには、root で次のいずれかのコマンドを実行してから、もう一度検索してください。規則と開かれる内容はヘルプで説明しています。</translation>
+    </message>
+    <message id="string.83">
+        <source>No printer answered the search on any network interface. A firewall on this computer may be dropping the printers&apos; replies to the search&apos;s broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
+        <translation>どのネットワーク インターフェイスでも、検索に応答したプリンターはありません。このコンピューターのファイアウォールが、検索のブロードキャストとマルチキャストに対するプリンターの応答を破棄している可能性があります。ファイアウォールが有効な場合は、root で次のいずれかのコマンドを実行して応答を受け入れ、もう一度検索してください。規則と開かれる内容はヘルプで説明しています。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
@@ -451,6 +461,11 @@
         <source>Cancel</source>
         <extracomment>Standard cancel button of dialogs</extracomment>
         <translation>キャンセル</translation>
+    </message>
+    <message id="platform.help">
+        <source>&amp;Help</source>
+        <extracomment>Standard help button of message boxes</extracomment>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message id="template.142.title">
         <source>Device Password</source>

@@ -350,6 +350,16 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>이 컴퓨터에서 ICMP 에코(ping)를 보낼 권한이 없어 새 주소가 비어 있는지 확인할 수 없습니다. 아무것도 변경되지 않았습니다. 관리자에게 net.ipv4.ping_group_range에 사용자 그룹을 포함해 달라고 요청하십시오.</translation>
     </message>
+    <message id="string.82">
+        <source>No printer answered the search on any network interface, and a firewall is active on this computer: it most likely drops the printers&apos; replies to the search&apos;s broadcasts and multicasts. To let them in, run one of these commands as root, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when a firewall was seen active on this computer; the commands that open it follow on lines of their own</extracomment>
+        <translation>어떤 네트워크 인터페이스에서도 검색에 응답한 프린터가 없으며, 이 컴퓨터에서 방화벽이 활성화되어 있습니다. 방화벽이 검색의 브로드캐스트와 멀티캐스트에 대한 프린터의 응답을 차단하고 있을 가능성이 높습니다. 응답을 허용하려면 root로 다음 명령 중 하나를 실행한 후 다시 검색하십시오. 규칙과 여는 내용은 도움말에서 설명합니다.</translation>
+    </message>
+    <message id="string.83">
+        <source>No printer answered the search on any network interface. A firewall on this computer may be dropping the printers&apos; replies to the search&apos;s broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
+        <translation>어떤 네트워크 인터페이스에서도 검색에 응답한 프린터가 없습니다. 이 컴퓨터의 방화벽이 검색의 브로드캐스트와 멀티캐스트에 대한 프린터의 응답을 차단하고 있을 수 있습니다. 방화벽이 활성화되어 있으면 root로 다음 명령 중 하나를 실행하여 응답을 허용한 후 다시 검색하십시오. 규칙과 여는 내용은 도움말에서 설명합니다.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>파일(&amp;F)</translation>
@@ -451,6 +461,11 @@
         <source>Cancel</source>
         <extracomment>Standard cancel button of dialogs</extracomment>
         <translation>취소</translation>
+    </message>
+    <message id="platform.help">
+        <source>&amp;Help</source>
+        <extracomment>Standard help button of message boxes</extracomment>
+        <translation>도움말(&amp;H)</translation>
     </message>
     <message id="template.142.title">
         <source>Device Password</source>

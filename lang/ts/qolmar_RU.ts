@@ -352,6 +352,16 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Вам не разрешено отправлять эхо-запрос ICMP (ping) с этого компьютера, поэтому невозможно проверить, свободен ли новый адрес; ничего не изменено. Попросите администратора включить вашу группу в net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.82">
+        <source>No printer answered the search on any network interface, and a firewall is active on this computer: it most likely drops the printers&apos; replies to the search&apos;s broadcasts and multicasts. To let them in, run one of these commands as root, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when a firewall was seen active on this computer; the commands that open it follow on lines of their own</extracomment>
+        <translation>Ни один принтер не ответил на поиск ни на одном сетевом интерфейсе, а на этом компьютере активен брандмауэр: скорее всего, он отбрасывает ответы принтеров на широковещательные и групповые запросы поиска. Чтобы пропустить их, выполните от имени root одну из этих команд и повторите поиск. В справке описаны правила и то, что они открывают.</translation>
+    </message>
+    <message id="string.83">
+        <source>No printer answered the search on any network interface. A firewall on this computer may be dropping the printers&apos; replies to the search&apos;s broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open.</source>
+        <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
+        <translation>Ни один принтер не ответил на поиск ни на одном сетевом интерфейсе. Возможно, брандмауэр этого компьютера отбрасывает ответы принтеров на широковещательные и групповые запросы поиска. Если он активен, выполните от имени root одну из этих команд, чтобы пропустить ответы, и повторите поиск. В справке описаны правила и то, что они открывают.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
@@ -453,6 +463,11 @@
         <source>Cancel</source>
         <extracomment>Standard cancel button of dialogs</extracomment>
         <translation>Отмена</translation>
+    </message>
+    <message id="platform.help">
+        <source>&amp;Help</source>
+        <extracomment>Standard help button of message boxes</extracomment>
+        <translation>&amp;Справка</translation>
     </message>
     <message id="template.142.title">
         <source>Device Password</source>

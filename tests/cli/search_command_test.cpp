@@ -23,8 +23,18 @@ struct FakeSearch {
   LookupSettings seen;
   devlib::ResultCode result = devlib::rc::kSuccess;
   std::vector<devlib::DeviceRecord> devices;
+  std::uint32_t heard = 0;
+  ops::FirewallState firewall = ops::FirewallState::kUnknown;
+  int firewall_checks = 0;
+  SearchCommand::FirewallCheck firewall_check() {
+    return [this] {
+      ++firewall_checks;
+      return firewall;
+    };
+  }
   DeviceSearch function() {
-    return [this](const LookupSettings& s, std::vector<devlib::DeviceRecord>& found) {
+    return [this](const LookupSettings& s, std::vector<devlib::DeviceRecord>& found, devlib::SearchTally* tally) {
+      if (tally != nullptr) tally->heard = heard;
       ++calls;
       seen = s;
       found = devices;
@@ -35,7 +45,7 @@ struct FakeSearch {
 
 int run_search(FakeSearch& fake, const std::vector<std::string_view>& args, std::string& out, std::string& err) {
   CommandRegistry registry("qolmax-cli");
-  registry.add(std::make_unique<SearchCommand>(fake.function()));
+  registry.add(std::make_unique<SearchCommand>(fake.function(), fake.firewall_check()));
   std::vector<std::string_view> line{"search"};
   line.insert(line.end(), args.begin(), args.end());
   std::ostringstream o, e;
@@ -125,6 +135,60 @@ TEST(SearchCommandOutput, JsonCarriesResultAndEveryRecord) {
     EXPECT_EQ(doc["devices"][1]["ipv4_address"], "198.18.1.7");
     if (c.status != kExitOk) {
       EXPECT_NE(err.find(std::to_string(c.result)), std::string::npos) << err;
+    }
+  }
+}
+
+// After a search that heard nothing the hint goes to stderr (the table on
+// stdout stays as it is) and into the JSON; a search that heard printers it
+// could not list, or that did not complete, gets none.
+TEST(SearchCommandOutput, FirewallHintOnlyAfterASearchThatHeardNothing) {
+  struct Case {
+    const char* what;
+    devlib::ResultCode result;
+    std::uint32_t heard;
+    ops::FirewallState firewall;
+    const char* json_firewall;  // nullptr: no hint
+  };
+  const Case cases[] = {
+      {"silence, firewall active", devlib::rc::kSuccess, 0, ops::FirewallState::kActive, "active"},
+      {"silence, nothing seen", devlib::rc::kSuccess, 0, ops::FirewallState::kUnknown, "possible"},
+      {"heard, not a supported model", devlib::rc::kSuccess, 2, ops::FirewallState::kActive, nullptr},
+      {"cancelled", devlib::rc::kSearchCancelled, 0, ops::FirewallState::kActive, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool json : {false, true}) {
+      FakeSearch fake;
+      fake.result = c.result;
+      fake.heard = c.heard;
+      fake.firewall = c.firewall;
+      std::string out, err;
+      run_search(fake, json ? std::vector<std::string_view>{"--json"} : std::vector<std::string_view>{}, out, err);
+      const bool hinted = c.json_firewall != nullptr;
+      EXPECT_EQ(err.find("firewall-cmd --add-service=qolmax") != std::string::npos, hinted) << err;
+      EXPECT_EQ(err.find("ufw allow from any app qolmax") != std::string::npos, hinted) << err;
+      if (!json) {
+        EXPECT_EQ(out.find("firewall"), std::string::npos) << "stdout stays the table: " << out;
+      }
+      if (c.json_firewall != nullptr) {
+        EXPECT_NE(err.find(c.firewall == ops::FirewallState::kActive ? "is active" : "may be"), std::string::npos)
+            << err;
+      }
+      if (!json) {
+        EXPECT_NE(out.find("0 printers found"), std::string::npos) << out;
+        continue;
+      }
+      const auto doc = nlohmann::json::parse(out);
+      if (!hinted) {
+        EXPECT_FALSE(doc.contains("hint")) << out;
+        continue;
+      }
+      ASSERT_TRUE(doc.contains("hint")) << out;
+      EXPECT_EQ(doc["hint"]["cause"], "firewall");
+      EXPECT_EQ(doc["hint"]["firewall"], c.json_firewall);
+      EXPECT_EQ(doc["hint"]["commands"], nlohmann::json(ops::firewall_ways_through()));
+      EXPECT_NE(doc["hint"]["text"].get<std::string>().find("firewall"), std::string::npos);
     }
   }
 }

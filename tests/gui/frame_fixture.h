@@ -30,8 +30,15 @@ struct FakeSearch {
   std::atomic<int> seen_ttl{-1};
   std::atomic<int> seen_wait{-1};
   std::atomic<std::int64_t> returned_at_ns{0};  // steady clock, when it last returned
+  // What the search says it heard: something, unless a test makes it silent
+  // (0, the firewall case).
+  std::atomic<std::uint32_t> heard{1};
+  ops::FirewallState firewall = ops::FirewallState::kUnknown;  // what the firewall check finds
+  std::atomic<int> firewall_checks{0};
 
-  devlib::ResultCode operator()(const devlib::SlpSearchOptions* options, devlib::FoundDevice** list) {
+  devlib::ResultCode operator()(const devlib::SlpSearchOptions* options, devlib::FoundDevice** list,
+                                devlib::SearchTally* tally) {
+    if (tally != nullptr) tally->heard = heard.load();
     inside = true;
     ++calls;
     seen_ttl = options->ttl;
@@ -79,7 +86,13 @@ class FrameFixture {
     frame_ = std::make_unique<CMainFrame>(document_);
     CMainFrame::Hooks hooks;
     auto search = search_;
-    hooks.search = [search](const devlib::SlpSearchOptions* o, devlib::FoundDevice** l) { return (*search)(o, l); };
+    hooks.search = [search](const devlib::SlpSearchOptions* o, devlib::FoundDevice** l, devlib::SearchTally* t) {
+      return (*search)(o, l, t);
+    };
+    hooks.firewall_check = [search] {
+      ++search->firewall_checks;
+      return search->firewall;
+    };
     hooks.ipv6_usable = [ipv6_usable] { return ipv6_usable; };
     frame_->set_hooks(std::move(hooks));
     created_ = frame_->create();

@@ -41,14 +41,14 @@ class HelpWindowTest : public QObject {
     QVERIFY(contents != nullptr);
     QTRY_VERIFY(contents->model()->rowCount() > 0);
     const QModelIndex top = contents->model()->index(0, 0);
-    QTRY_COMPARE(contents->model()->rowCount(top), 4);
+    QTRY_COMPARE(contents->model()->rowCount(top), 5);
     // Following a link stays inside the help.
     window.page()->setSource(window.page()->source().resolved(QUrl(QStringLiteral("troubleshooting.html"))));
     QCOMPARE(window.page()->documentTitle(), QStringLiteral("Troubleshooting"));
     QVERIFY(window.page()->toPlainText().contains(QStringLiteral("33717")));
   }
 
-  // Every language's help: its own start page and the same five topics as
+  // Every language's help: its own start page and the same six topics as
   // the English help, each page found inside the file.
   void help_of_every_language_data() {
     QTest::addColumn<QString>("language");
@@ -76,10 +76,10 @@ class HelpWindowTest : public QObject {
     QVERIFY(contents != nullptr);
     QTRY_VERIFY(contents->model()->rowCount() > 0);
     const QModelIndex top = contents->model()->index(0, 0);
-    QTRY_COMPARE(contents->model()->rowCount(top), 4);
+    QTRY_COMPARE(contents->model()->rowCount(top), 5);
     const QUrl start = window.page()->source();
     QStringList titles{start_title};
-    for (const char* page : {"search.html", "list.html", "commands.html", "troubleshooting.html"}) {
+    for (const char* page : {"search.html", "list.html", "commands.html", "troubleshooting.html", "firewall.html"}) {
       window.page()->setSource(start.resolved(QUrl(QString::fromLatin1(page))));
       const QString title = window.page()->documentTitle();
       QVERIFY2(!title.isEmpty() && !titles.contains(title), qPrintable(language + ": " + page));
@@ -93,9 +93,15 @@ class HelpWindowTest : public QObject {
       if (QLatin1String(page) == QLatin1String("commands.html")) {
         QVERIFY(window.page()->toPlainText().contains(QStringLiteral("F5")));
       }
+      // The commands the firewall message names, as the package's
+      // definitions take them.
+      if (QLatin1String(page) == QLatin1String("firewall.html")) {
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral("firewall-cmd --add-service=qolmax")));
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral("ufw allow from any app qolmax")));
+      }
     }
     // The contents tree names the topics as the pages do.
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < 5; ++row) {
       QCOMPARE(contents->model()->index(row, 0, top).data().toString(), titles[row + 1]);
     }
   }

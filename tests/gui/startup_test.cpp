@@ -192,7 +192,11 @@ int main(int argc, char** argv) {
     return g_network_answer ? *g_network_answer : devlib::kvt_lib_check_network(devlib::kCheckAdapterUp);
   };
   // The frame's first search must never reach a real network from here.
-  environment.frame_hooks.search = [](const devlib::SlpSearchOptions*, devlib::FoundDevice**) {
+  // It says it heard something: the start-up tests do not look at the
+  // firewall message of a silent search.
+  environment.frame_hooks.search = [](const devlib::SlpSearchOptions*, devlib::FoundDevice**,
+                                      devlib::SearchTally* tally) {
+    if (tally != nullptr) tally->heard = 1;
     return devlib::ResultCode{1};
   };
   environment.frame_hooks.ipv6_usable = [] { return 1; };

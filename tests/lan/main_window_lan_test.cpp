@@ -62,8 +62,9 @@ struct LanWindow {
     frame = std::make_unique<CMainFrame>(document);
     CMainFrame::Hooks hooks = CMainFrame::library_hooks();
     auto search = hooks.search;
-    hooks.search = [this, search](const devlib::SlpSearchOptions* o, devlib::FoundDevice** l) {
-      const devlib::ResultCode r = search(o, l);
+    hooks.search = [this, search](const devlib::SlpSearchOptions* o, devlib::FoundDevice** l,
+                                  devlib::SearchTally* t) {
+      const devlib::ResultCode r = search(o, l, t);
       library_returned = Clock::now().time_since_epoch().count();
       ++searches;
       return r;

@@ -44,3 +44,12 @@ add_lan_test(NAME search_lan_lossy
              TIMEOUT 420
              LABELS search
              COMMAND lossy_search_lan_test)
+
+# The search behind a desktop's stateful firewall in the client namespace:
+# nothing found and the hint naming the firewall; then opened with the
+# package's firewalld service turned into nftables rules, every printer found.
+add_lan_test(NAME search_lan_firewall
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/search_fleet.json
+             TIMEOUT 180
+             LABELS search
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/firewall_lan.sh)

@@ -37,7 +37,8 @@ for pkg in qt6-wayland fonts-noto-cjk; do
   [[ $recommends == *"$pkg"* ]] || fail "Recommends lacks $pkg: $recommends"
 done
 dpkg-deb --ctrl-tarfile "$deb" | tar -x -C "$WORK" ./conffiles ./postinst ./postrm 2>/dev/null
-expect_eq "conffiles" "/etc/qolmax/qolmal.ini" "$(cat "$WORK/conffiles" 2>/dev/null)"
+expect_eq "conffiles" "/etc/qolmax/qolmal.ini /etc/ufw/applications.d/qolmax" \
+  "$(tr '\n' ' ' < "$WORK/conffiles" 2>/dev/null | sed 's/ $//')"
 expect_ok "postinst creates the group qolmax" grep -q 'addgroup --quiet --system qolmax' "$WORK/postinst"
 expect_ok "postinst gives qolmal.ini its group and mode" grep -q 'chmod 0640 /etc/qolmax/qolmal.ini' "$WORK/postinst"
 
@@ -69,6 +70,8 @@ expected=$WORK/expected
   echo "-rw-r--r-- ./usr/share/doc/qolmax/changelog.gz"
   echo "-rw-r--r-- ./usr/share/doc/qolmax/README.md"
   echo "-rw-r--r-- ./usr/share/lintian/overrides/qolmax"
+  echo "-rw-r--r-- ./usr/lib/firewalld/services/qolmax.xml"
+  echo "-rw-r--r-- ./etc/ufw/applications.d/qolmax"
 } | sort > "$expected"
 listing=$WORK/listing
 dpkg-deb -c "$deb" > "$listing"
@@ -109,6 +112,13 @@ for size in 16 24 32 48 64 128 256; do
   expect_eq "icon ${size}x$size" "${size}x$size" \
     "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png" 2>&1)"
 done
+
+note "firewall definitions"
+# Checked by firewalld's and ufw's readers in package_firewall_definitions;
+# here, that the package carries exactly those files.
+sources=$(cd "$(dirname "$0")/../../packaging/firewall" && pwd)
+expect_ok "firewalld service as in the tree" cmp -s "$sources/qolmax.xml" "$root/usr/lib/firewalld/services/qolmax.xml"
+expect_ok "ufw profile as in the tree" cmp -s "$sources/qolmax.ufw" "$root/etc/ufw/applications.d/qolmax"
 
 note "man pages"
 for page in qolmax qolmax-cli; do

@@ -126,5 +126,43 @@ TEST_F(SearchRun, FindsAreMergedAndChecked) {
   EXPECT_EQ(result.head()->record.address_status, kReachAnswers);
 }
 
+// The tally tells "nothing was heard" (a firewall's silence) from "heard,
+// but nothing listed" (models the supported list does not name).
+TEST_F(SearchRun, TallyCountsWhatTheMethodsHeardBeforeTheModelFilter) {
+  struct Case {
+    const char* what;
+    bool finds;
+    bool supported;
+    std::uint32_t heard;
+    int listed;
+  };
+  const Case cases[] = {
+      {"silence", false, false, 0, 0},
+      {"heard, model not supported", true, false, 1, 0},
+      {"heard and listed", true, true, 1, 1},
+  };
+  for (const Case& c : cases) {
+    v11_finds = c.finds;
+    SearchEnvironment e = env();
+    e.supported = [&c](const std::string&, const DeviceRecord&) { return c.supported; };
+    SearchTally tally{99};
+    FoundList result;
+    ASSERT_EQ(search_with(e, "qolmax.ini", 2, 10, 3, nullptr, result.head_address(), &tally), rc::kSuccess)
+        << c.what;
+    EXPECT_EQ(tally.heard, c.heard) << c.what;
+    EXPECT_EQ(result.count(), c.listed) << c.what;
+  }
+}
+
+TEST_F(SearchRun, TallyZeroWhenTheSearchEndsBeforeListening) {
+  SearchEnvironment e = env();
+  e.wait = [](std::uint16_t) { request_cancel(); };
+  v11_finds = true;
+  SearchTally tally{7};
+  FoundList result;
+  EXPECT_EQ(search_with(e, "qolmax.ini", 2, 10, 3, nullptr, result.head_address(), &tally), rc::kSearchCancelled);
+  EXPECT_EQ(tally.heard, 0u);
+}
+
 }  // namespace
 }  // namespace devlib

@@ -1,0 +1,33 @@
+#include "ops/search_hint.h"
+
+#include "ops/messages.h"
+
+namespace ops {
+
+bool search_heard_nothing(const SearchSummary& summary) {
+  return summary.result == devlib::rc::kSuccess && summary.listed == 0 && summary.heard == 0;
+}
+
+int search_hint_message(SearchHint hint) {
+  switch (hint) {
+    case SearchHint::kFirewallActive: return msg::kFirewallActive;
+    case SearchHint::kFirewallPossible: return msg::kFirewallPossible;
+    case SearchHint::kNone: break;
+  }
+  return msg::kNone;
+}
+
+std::vector<std::string> firewall_ways_through() {
+  // ufw's "from any app" takes the profile's ports as source ports: the
+  // printers answer from them to whatever port the search sent from.
+  return {"firewall-cmd --add-service=qolmax", "ufw allow from any app qolmax"};
+}
+
+std::string search_hint_text(SearchHint hint) {
+  if (hint == SearchHint::kNone) return {};
+  std::string text = message_text(search_hint_message(hint));
+  for (const std::string& way : firewall_ways_through()) text += "\n  " + way;
+  return text;
+}
+
+}  // namespace ops

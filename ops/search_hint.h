@@ -1,0 +1,54 @@
+#pragma once
+// What the program tells the user after a search that heard nothing at all:
+// the replies to its broadcasts and multicasts come from each printer's own
+// address, which a stateful firewall has never seen a request to, so such a
+// firewall drops every one of them. A search that heard printers but listed
+// none (models the supported list does not name) is no firewall case.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devlib/core/result_code.h"
+#include "ops/firewall_state.h"
+
+namespace ops {
+
+struct SearchSummary {
+  devlib::ResultCode result = 0;
+  std::size_t listed = 0;   // printers in the result list
+  std::uint32_t heard = 0;  // finds of every method before merge and filter
+};
+
+enum class SearchHint {
+  kNone,
+  kFirewallActive,    // a firewall is active here and is most likely the cause
+  kFirewallPossible,  // nothing heard; a firewall may be the cause
+};
+
+// A completed search that heard no reply of any method.
+bool search_heard_nothing(const SearchSummary& summary);
+
+// kNone unless search_heard_nothing; then whether a firewall was seen.
+// `detect` is only asked in that case.
+template <typename Detect>
+SearchHint search_hint(const SearchSummary& summary, Detect&& detect) {
+  if (!search_heard_nothing(summary)) return SearchHint::kNone;
+  return detect() == FirewallState::kActive ? SearchHint::kFirewallActive : SearchHint::kFirewallPossible;
+}
+
+// The message number of a hint (msg::kFirewallActive, msg::kFirewallPossible)
+// or msg::kNone.
+int search_hint_message(SearchHint hint);
+
+// The ways past the firewall, one line each, the same in every language:
+// the commands that open it with the definitions the package installs. Every
+// text of the hint (command line, JSON, window) lists exactly these.
+std::vector<std::string> firewall_ways_through();
+
+// The command line's wording: the message, then each way indented on its
+// own line. Empty for kNone.
+std::string search_hint_text(SearchHint hint);
+
+}  // namespace ops
