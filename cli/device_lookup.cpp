@@ -7,6 +7,7 @@
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
 #include "devlib/core/found_list.h"
+#include "devlib/platform/discovery_interfaces.h"
 #include "devlib/search/search.h"
 #include "devlib/slp/slp_search_options.h"
 
@@ -53,6 +54,10 @@ std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, 
 DeviceSearch library_search() {
   return [](const LookupSettings& settings, std::vector<devlib::DeviceRecord>& found, devlib::SearchTally* tally) {
     const devlib::SlpSearchOptions slp{settings.hops + 1, settings.slp_wait};
+    if (const devlib::ResultCode chosen = devlib::kvt_lib_select_interfaces(settings.interfaces);
+        chosen != devlib::rc::kSuccess) {
+      return chosen;
+    }
     devlib::FoundList list;
     const devlib::ResultCode r = devlib::kvt_lib_search_tallied(settings.settings_file.c_str(), settings.passes,
                                                                 settings.wake_wait, settings.reply_wait, &slp,
@@ -72,6 +77,8 @@ std::vector<OptionSpec> search_option_specs() {
       {"reply-wait", "S", "seconds each search receive and check waits, 1 to 3600 (default 3)"},
       {"hops", "N", "multicast hops of SLP, 0 to 254 (default 5; the search uses N + 1, a wake-up before a retry N)"},
       {"slp-wait", "S", "seconds the SLP listener waits, 1 to 3600 (default 3)"},
+      {"interface", "NAME", "search through this network interface only; repeat for more (default: every one)",
+       true},
   };
 }
 
@@ -83,6 +90,13 @@ bool configure_search_options(const ParsedOptions& options, LookupSettings& sett
   // The SLP time-to-live is hops + 1 and must stay a valid TTL.
   if (const auto v = number_option(options, "hops", 0, 254, error)) settings.hops = static_cast<int>(*v);
   if (const auto v = number_option(options, "slp-wait", 1, 3600, error)) settings.slp_wait = static_cast<std::uint16_t>(*v);
+  settings.interfaces = options.values("interface");
+  for (const std::string& name : settings.interfaces) {
+    if ((name.empty() || name.size() >= devlib::kInterfaceNameSize) && error.empty()) {
+      error = "--interface needs an interface name of 1 to " + std::to_string(devlib::kInterfaceNameSize - 1) +
+              " characters, not '" + name + "'";
+    }
+  }
   return error.empty();
 }
 

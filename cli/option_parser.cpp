@@ -22,6 +22,11 @@ std::optional<std::string> ParsedOptions::value(std::string_view name) const {
   return it->second;
 }
 
+std::vector<std::string> ParsedOptions::values(std::string_view name) const {
+  const auto it = every_.find(std::string(name));
+  return it == every_.end() ? std::vector<std::string>{} : it->second;
+}
+
 ParseOutcome parse_options(std::span<const OptionSpec> specs, std::span<const std::string_view> args) {
   ParseOutcome outcome;
   // Help wins over any other mistake on the line, so it always works.
@@ -46,7 +51,7 @@ ParseOutcome parse_options(std::span<const OptionSpec> specs, std::span<const st
       outcome.error = "unknown option '--" + std::string(name) + "'";
       return outcome;
     }
-    if (outcome.options.has(name)) {
+    if (outcome.options.has(name) && !spec->repeatable) {
       outcome.error = "option '--" + std::string(name) + "' given more than once";
       return outcome;
     }

@@ -9,6 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
+#include "devlib/platform/discovery_interfaces.h"
 #include "devlib/search/search_checks.h"
 #include "ops/messages.h"
 
@@ -33,6 +34,17 @@ std::string status_text(std::uint8_t status) {
     case devlib::kReachSlpSilent: return "unread";
     default: return std::to_string(status);
   }
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+std::string heard_on_text(const devlib::DeviceRecord& r) {
+  const std::string_view name = devlib::field_text(r.heard_on);
+  return name.empty() ? "-" : std::string(name);
 }
 
 std::string ipv6_text(const devlib::DeviceRecord& r) {
@@ -76,12 +88,12 @@ const char* result_text(devlib::ResultCode result) {
 }
 
 void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecord>& devices) {
-  TextTable table({"MAC", "IPv4", "STATUS", "MODEL", "NAME", "LOCATION", "FOUND BY", "IPv6"});
+  TextTable table({"MAC", "IPv4", "STATUS", "MODEL", "NAME", "LOCATION", "FOUND BY", "IPv6", "INTERFACE"});
   for (const devlib::DeviceRecord& r : devices) {
     table.add_row({mac_text(r.mac_address), std::string(devlib::field_text(r.ipv4_address)),
                    status_text(r.address_status), std::string(devlib::field_text(r.product_name)),
                    std::string(devlib::field_text(r.machine_name)), std::string(devlib::field_text(r.location)),
-                   found_by_text(r), ipv6_text(r)});
+                   found_by_text(r), ipv6_text(r), heard_on_text(r)});
   }
   table.print(out);
 }
@@ -127,6 +139,16 @@ bool SearchCommand::configure(const ParsedOptions& options, std::string& error) 
 
 int SearchCommand::run(std::ostream& out, std::ostream& err) {
   devlib::set_search_checks_sequential(sequential_checks_);
+  const devlib::DiscoveryChoice interfaces =
+      devlib::choose_discovery_interfaces(devlib::list_interfaces(), settings_.interfaces);
+  if (!interfaces.unknown.empty()) {
+    err << "search: no network interface named '" << interfaces.unknown.front() << "'\n";
+    return kExitUsage;
+  }
+  if (!interfaces.skipped.empty()) {
+    err << "search: only the first " << devlib::kMaxDiscoveryInterfaces
+        << " interfaces are searched; left out: " << joined(interfaces.skipped) << '\n';
+  }
   std::vector<devlib::DeviceRecord> found;
   devlib::SearchTally tally;
   const devlib::ResultCode result = search_with_progress(search_, settings_, found, tally, err);

@@ -2,6 +2,7 @@
 
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/secret_wipe.h"
+#include "devlib/platform/interface_send.h"
 #include "ops/messages.h"
 
 namespace ops {
@@ -41,11 +42,15 @@ int settings_outcome_message(int result) {
 }
 
 template <typename Call>
-ResultCode DeviceAdapters::with_retry(const Reach& reach, Call&& call) {
+ResultCode DeviceAdapters::with_retry(const Reach& reach, const DeviceRecord& record, Call&& call) {
   const ResultCode first = call();
   if (first != rc::kNoReply) return first;
   // Over IPv4 the printer is only given time; over IPv6 it is woken first.
-  if (reach.family == AddressFamily::kIpv6) calls_.wakeup(settings_.hops);
+  // The wake-up leaves through the interface the printer was heard on.
+  if (reach.family == AddressFamily::kIpv6) {
+    const devlib::AimedAt aimed(record);
+    calls_.wakeup(settings_.hops);
+  }
   calls_.retry_wait();
   return call();
 }
@@ -55,7 +60,7 @@ ResultCode DeviceAdapters::read_password_retry(const DeviceRecord* record, Passw
   out.fill('\0');
   const auto reach = reach_device(*record);
   if (!reach) return rc::kNoReply;
-  return with_retry(*reach, [&] { return calls_.read_password(devlib::family_code(reach->family), reach->address.c_str(), record, out, kTimeout); });
+  return with_retry(*reach, *record, [&] { return calls_.read_password(devlib::family_code(reach->family), reach->address.c_str(), record, out, kTimeout); });
 }
 
 ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, int family_code,
@@ -63,7 +68,7 @@ ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, int
   if (record == nullptr || new_password == nullptr) return rc::kInvalidArgument;
   const auto reach = reach_device(*record);
   if (!reach) return rc::kNoReply;
-  return with_retry(*reach, [&] {
+  return with_retry(*reach, *record, [&] {
     const ResultCode confirmed =
         calls_.confirm_device(devlib::family_code(reach->family), reach->address.c_str(), *record, kTimeout);
     if (confirmed != rc::kSuccess) return confirmed;
@@ -76,7 +81,7 @@ int DeviceAdapters::factory_reset_retry(const DeviceRecord* record) {
   const auto reach = reach_device(*record);
   if (!reach) return outcome::kResetFailed;
   const int code = devlib::family_code(reach->family);
-  const ResultCode r = with_retry(*reach, [&] {
+  const ResultCode r = with_retry(*reach, *record, [&] {
     const ResultCode confirmed = calls_.confirm_device(code, reach->address.c_str(), *record, kTimeout);
     if (confirmed != rc::kSuccess) return confirmed;
     return calls_.reset_to_defaults(code, reach->address.c_str(), kTimeout);

@@ -81,7 +81,7 @@ class DeviceAdapters {
 
  private:
   template <typename Call>
-  ResultCode with_retry(const Reach& reach, Call&& call);
+  ResultCode with_retry(const Reach& reach, const devlib::DeviceRecord& record, Call&& call);
   bool echo_not_permitted(devlib::AddressFamily family) const;
 
   LibraryCalls calls_;

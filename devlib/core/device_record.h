@@ -17,6 +17,9 @@ inline constexpr std::size_t kStatelessAddressCount = 6;
 using MacAddress = std::array<std::uint8_t, 6>;
 using Ipv4Text = std::array<char, kIpv4TextSize>;
 using Ipv6Text = std::array<char, kIpv6TextSize>;
+// An interface name with its terminator (IFNAMSIZ).
+inline constexpr std::size_t kInterfaceNameSize = 16;
+using InterfaceName = std::array<char, kInterfaceNameSize>;
 
 // Enable switches follow the printers' convention.
 inline constexpr std::uint8_t kSwitchOn = 1;
@@ -83,6 +86,10 @@ struct DeviceRecord {
   Ipv6Text ipv6_gateway{};
   std::int16_t ipv6_gateway_prefix_length = 0;
   Ipv6Text ipv6_access_address{};
+  // This computer's interface the printer was heard on (empty: not known, so
+  // broadcasts aimed at it leave through every interface). Also the zone of
+  // its link-local IPv6 addresses.
+  InterfaceName heard_on{};
 
   friend bool operator==(const DeviceRecord&, const DeviceRecord&) = default;
 };

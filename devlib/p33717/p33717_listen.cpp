@@ -8,6 +8,7 @@
 #include "devlib/core/find_collector.h"
 #include "devlib/p33717/p33717_reply.h"
 #include "devlib/p33717/p33717_transport.h"
+#include "devlib/platform/interface_send.h"
 #include "devlib/platform/udp_socket.h"
 
 namespace devlib {
@@ -24,14 +25,16 @@ ResultCode collect_replies(int fd, const P33717Message& discover, FoundDevice** 
   while (!cancel_requested()) {
     reply.clear();
     sockaddr_storage from{};
+    unsigned arrived_on = 0;
     const ResultCode got =
-        udp_receive_next(fd, deadline, reply.bytes.data(), reply.bytes.size(), &reply.length, &from);
+        udp_receive_next(fd, deadline, reply.bytes.data(), reply.bytes.size(), &reply.length, &from, &arrived_on);
     if (got == rc::kNoReply) return rc::kSuccess;  // the replies are over
     if (got == rc::kWaitFailed) return got;
     if (got != rc::kSuccess || !p33717_reply_fits(reply.received(), discover)) continue;
     if (cancel_requested()) break;
     DeviceRecord record{};
     p33717_read_reply(reply, record, whole);
+    note_heard_on(record, arrived_on);
     if (finds.offer(record, sender_ipv4(from))) deadline.accepted();
   }
   return rc::kSearchCancelled;

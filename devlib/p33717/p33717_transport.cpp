@@ -8,6 +8,7 @@
 
 #include "devlib/core/byte_reader.h"
 #include "devlib/core/cancel_flag.h"
+#include "devlib/platform/interface_send.h"
 #include "devlib/platform/udp_socket.h"
 
 namespace devlib {
@@ -31,9 +32,7 @@ sockaddr_in p33717_broadcast_destination() {
 
 ResultCode p33717_send_to(int fd, std::span<const std::uint8_t> message, const sockaddr_in& destination) {
   if (message.size() != kP33717ShortLength && message.size() != kP33717LongLength) return rc::kInvalidArgument;
-  const ssize_t sent = ::sendto(fd, message.data(), message.size(), 0, reinterpret_cast<const sockaddr*>(&destination),
-                                sizeof destination);
-  return sent == static_cast<ssize_t>(message.size()) ? rc::kSuccess : rc::kSendFailed;
+  return udp_send_fanned(fd, message, destination);
 }
 
 ResultCode p33717_send(int fd, std::span<const std::uint8_t> message) {

@@ -50,6 +50,8 @@ InterfaceListing list_interfaces() {
     // driver that reports no state at all).
     n.loopback = (ifa->ifa_flags & IFF_LOOPBACK) != 0;
     n.oper_up = (ifa->ifa_flags & IFF_UP) != 0 && (ifa->ifa_flags & IFF_RUNNING) != 0;
+    n.broadcast = (ifa->ifa_flags & IFF_BROADCAST) != 0;
+    n.multicast = (ifa->ifa_flags & IFF_MULTICAST) != 0;
     if (ifa->ifa_addr == nullptr) continue;
     switch (ifa->ifa_addr->sa_family) {
       case AF_PACKET: {

@@ -72,6 +72,19 @@ ResultCode ipv6_add_link_scope_with(char* text, std::size_t field_size, const In
   return rc::kSuccess;
 }
 
+ResultCode ipv6_add_link_scope_on(char* text, std::size_t field_size, std::string_view interface) {
+  if (interface.empty()) return ipv6_add_link_scope(text, field_size);
+  if (text == nullptr) return rc::kInvalidArgument;
+  const std::size_t length = ::strnlen(text, field_size);
+  const std::string_view current(text, length);
+  if (length == field_size || !current.starts_with("fe80:") || current.find('%') != std::string_view::npos) {
+    return rc::kSuccess;
+  }
+  const std::string zone = "%" + std::string(interface);
+  if (length + zone.size() < field_size) std::memcpy(text + length, zone.c_str(), zone.size() + 1);
+  return rc::kSuccess;
+}
+
 ResultCode ipv6_add_link_scope(char* text, std::size_t field_size) {
   return ipv6_add_link_scope_with(text, field_size, list_interfaces);
 }

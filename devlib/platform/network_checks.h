@@ -33,6 +33,9 @@ ResultCode kvt_lib_check_network(int kind);
 // nothing to do, 0 interfaces unreadable, 200 no text. The text stays as it
 // was when the zone would not fit in field_size (with its terminator).
 ResultCode ipv6_add_link_scope(char* text, std::size_t field_size = kIpv6TextSize);
+// The same with the zone of a known link: "%<interface>" when `interface` is
+// not empty (the interface a printer was heard on), else as above.
+ResultCode ipv6_add_link_scope_on(char* text, std::size_t field_size, std::string_view interface);
 
 // The same over an injected interface source and platform version.
 using InterfaceLister = std::function<InterfaceListing()>;

@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,30 @@
 namespace devlib {
 namespace {
 constexpr int kDiscoveryReceiveBuffer = 4 * 1024 * 1024;
+
+// One datagram with its sender and, where the socket asked for it
+// (IP_PKTINFO), the index of the interface it arrived on (0 unknown).
+ssize_t receive_one(int fd, std::uint8_t* buffer, std::size_t size, sockaddr_storage& sender,
+                    unsigned& interface_index) {
+  iovec part{buffer, size};
+  alignas(cmsghdr) std::array<std::uint8_t, CMSG_SPACE(sizeof(in_pktinfo))> control{};
+  msghdr message{};
+  message.msg_name = &sender;
+  message.msg_namelen = sizeof sender;
+  message.msg_iov = &part;
+  message.msg_iovlen = 1;
+  message.msg_control = control.data();
+  message.msg_controllen = control.size();
+  const ssize_t n = ::recvmsg(fd, &message, MSG_TRUNC | MSG_DONTWAIT);
+  if (n <= 0) return n;
+  for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
+    if (c->cmsg_level != IPPROTO_IP || c->cmsg_type != IP_PKTINFO) continue;
+    in_pktinfo info{};
+    std::memcpy(&info, CMSG_DATA(c), sizeof info);
+    interface_index = static_cast<unsigned>(info.ipi_ifindex);
+  }
+  return n;
+}
 }  // namespace
 
 void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender) {
@@ -35,6 +60,8 @@ ResultCode udp_setup_broadcast(int fd) {
   const int on = 1;
   // The option's result is not looked at: bind decides whether the socket is usable.
   (void)::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+  // Replies tell which interface they came in on: the printer's link.
+  (void)::setsockopt(fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
   // A discovery broadcast is answered by every printer at once; with the
   // default receive buffer a burst from a few hundred printers overflows it
   // and replies are lost. The limit only caps what queues, nothing is
@@ -101,20 +128,20 @@ std::chrono::milliseconds listener_cap(std::uint16_t reply_wait) {
 }
 
 ResultCode udp_receive_next(int fd, const ReceiveDeadline& deadline, std::uint8_t* buffer, std::size_t size,
-                            std::size_t* received, sockaddr_storage* from) {
+                            std::size_t* received, sockaddr_storage* from, unsigned* arrived_on) {
   const ResultCode ready = udp_wait_readable(fd, deadline.left_ms());
   if (ready != rc::kSuccess) return ready;
   std::memset(buffer, 0, size);
   sockaddr_storage sender{};
-  socklen_t sender_len = sizeof sender;
-  const ssize_t n =
-      ::recvfrom(fd, buffer, size, MSG_TRUNC | MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&sender), &sender_len);
+  unsigned interface_index = 0;
+  const ssize_t n = receive_one(fd, buffer, size, sender, interface_index);
   if (n <= 0 || static_cast<std::size_t>(n) > size) {
     std::memset(buffer, 0, size);
     return rc::kReceiveFailed;
   }
   if (received != nullptr) *received = static_cast<std::size_t>(n);
   if (from != nullptr) *from = sender;
+  if (arrived_on != nullptr) *arrived_on = interface_index;
   return rc::kSuccess;
 }
 

@@ -17,7 +17,8 @@ namespace devlib {
 // A new IPv4 or IPv6 UDP socket (close-on-exec); invalid on failure.
 UniqueFd udp_open(int family);
 
-// Broadcast allowed, bound to any IPv4 address and a system-chosen port.
+// Broadcast allowed, bound to any IPv4 address and a system-chosen port,
+// and told to report the interface each datagram arrives on.
 // 1, or 206 when binding fails.
 ResultCode udp_setup_broadcast(int fd);
 
@@ -74,9 +75,11 @@ std::chrono::milliseconds listener_cap(std::uint16_t reply_wait);
 // Waits until the deadline for the next datagram and receives it into the
 // zeroed buffer. 1; 1000 the deadline passed; 210 the wait failed; 212 this
 // datagram was empty, longer than the buffer or not received (the caller
-// drops it and may wait on). `from` (if given) gets the sender.
+// drops it and may wait on). `from` (if given) gets the sender, `arrived_on`
+// (if given) the index of the interface the datagram came in on, for a
+// socket set up by udp_setup_broadcast (0 when not known).
 ResultCode udp_receive_next(int fd, const ReceiveDeadline& deadline, std::uint8_t* buffer, std::size_t size,
-                            std::size_t* received, sockaddr_storage* from = nullptr);
+                            std::size_t* received, sockaddr_storage* from = nullptr, unsigned* arrived_on = nullptr);
 
 // The numeric text of a sender (with its zone for link-local IPv6), when it
 // fits the field; the field is left as it was otherwise.

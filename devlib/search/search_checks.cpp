@@ -159,9 +159,9 @@ std::vector<Candidate> ipv6_candidates(const DeviceRecord& record) {
     if (unusable_candidate(text)) continue;
     Candidate c;
     set_field_text(c.target, text);
-    // A link-local address is only reachable through an interface; the
-    // printers' link is the one this host has its link-local address on.
-    if (is_link_local(text)) ipv6_add_link_scope(c.target.data(), c.target.size());
+    // A link-local address is only reachable through an interface: the one
+    // the printer was heard on.
+    if (is_link_local(text)) ipv6_add_link_scope_on(c.target.data(), c.target.size(), field_text(record.heard_on));
     c.manual = manual;
     candidates.push_back(c);
   }

@@ -11,6 +11,7 @@
 #include "devlib/p33717/p33717_message.h"
 #include "devlib/p33717/p33717_reply.h"
 #include "devlib/p33717/p33717_transport.h"
+#include "devlib/platform/interface_send.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/search/search_checks.h"
 #include "devlib/slp/slp_attribute_listener.h"
@@ -59,6 +60,8 @@ std::vector<Gap> find_gaps(const GapLists& lists, const std::function<bool(const
 }
 
 ResultCode ask(Gap& gap, const GapRequests& requests, std::uint16_t wait) {
+  // A read named by MAC is broadcast: only on the printer's link.
+  const AimedAt aimed(gap.heard);
   switch (gap.ask) {
     case Ask::kV11Read: return requests.read_p33717(true, gap.heard.mac_address, wait, gap.answer);
     case Ask::kV10Read: return requests.read_p33717(false, gap.heard.mac_address, wait, gap.answer);
@@ -99,6 +102,8 @@ std::size_t search_fill_gaps(const GapLists& lists, const std::function<bool(con
     // Whoever answers at that address or for that MAC must be the printer
     // the other method heard.
     gap.answered = ask(gap, requests, wait) == rc::kSuccess && gap.answer.mac_address == gap.heard.mac_address;
+    // The answer came over the link the printer was heard on.
+    if (gap.answered && gap.answer.heard_on[0] == '\0') gap.answer.heard_on = gap.heard.heard_on;
   });
   std::size_t taken = 0;
   for (const Gap& gap : gaps) {

@@ -10,6 +10,7 @@
 #include "devlib/core/cancel_flag.h"
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/address_text.h"
+#include "devlib/platform/interface_send.h"
 #include "devlib/settings/device_password.h"
 #include "devlib/settings/settings_write_image.h"
 
@@ -227,6 +228,9 @@ ResultCode device_apply_settings(const SettingsWriteSteps& steps, const char* ip
                                  int wakeup_ttl, const ProgressReporter& progress) {
   clear_cancel();
   if (edited == nullptr) return rc::kInvalidArgument;
+  // Its reads, writes and wake-ups by broadcast leave only through the
+  // interface the printer was heard on.
+  const AimedAt aimed(*edited);
   return ApplySequence(steps, ipv4, ipv6, *edited, wake_wait, timeout, wakeup_ttl, progress).run();
 }
 

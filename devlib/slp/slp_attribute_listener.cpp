@@ -5,6 +5,7 @@
 
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/find_collector.h"
+#include "devlib/platform/interface_send.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/slp/slp_attribute_reply.h"
 #include "devlib/slp/slp_messages.h"
@@ -44,13 +45,14 @@ ResultCode slp_attribute_listen_to(const sockaddr_in& to, FoundDevice** head, st
   do {
     sockaddr_storage from{};
     std::size_t received = 0;
-    result = udp_receive_next(fd.get(), deadline, buffer.data(), buffer.size(), &received, &from);
+    unsigned arrived_on = 0;
+    result = udp_receive_next(fd.get(), deadline, buffer.data(), buffer.size(), &received, &from, &arrived_on);
     if (result == rc::kNoReply || result == rc::kWaitFailed || cancel_requested()) break;
     if (result != rc::kSuccess || received > kSlpReplyBufferSize) continue;
     DeviceRecord record;
     // A reply without the printers' attributes is dropped; listening goes on.
     if (slp_read_attribute_reply(std::span(buffer.data(), received), sender_ipv4(from), record) == rc::kSuccess &&
-        finds.offer(record, sender_ipv4(from))) {
+        (note_heard_on(record, arrived_on), finds.offer(record, sender_ipv4(from)))) {
       deadline.accepted();
     }
   } while (!cancel_requested());

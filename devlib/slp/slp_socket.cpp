@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "devlib/platform/interface_send.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/slp/slp_messages.h"
 
@@ -33,10 +34,7 @@ sockaddr_in slp_group_address() {
 }
 
 ResultCode slp_send(int fd, std::span<const std::uint8_t> message, const sockaddr_in& to) {
-  const ssize_t sent =
-      ::sendto(fd, message.data(), message.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-  if (sent < 0 || static_cast<std::size_t>(sent) != message.size()) return rc::kSendFailed;
-  return rc::kSuccess;
+  return udp_send_fanned(fd, message, to);
 }
 
 }  // namespace devlib

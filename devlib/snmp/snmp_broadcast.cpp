@@ -9,6 +9,7 @@
 
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/find_collector.h"
+#include "devlib/platform/interface_send.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/snmp/snmp_build.h"
 #include "devlib/snmp/snmp_identity.h"
@@ -43,12 +44,14 @@ ResultCode snmp_broadcast_listen_to(FoundDevice** head, std::uint16_t reply_wait
   for (;;) {
     std::size_t received = 0;
     sockaddr_storage from{};
-    const ResultCode r = udp_receive_next(fd.get(), deadline, buffer.data(), buffer.size(), &received, &from);
+    unsigned arrived_on = 0;
+    const ResultCode r =
+        udp_receive_next(fd.get(), deadline, buffer.data(), buffer.size(), &received, &from, &arrived_on);
     if (r == rc::kNoReply || r == rc::kWaitFailed) return r;
     if (cancel_requested()) return rc::kSuccess;
     DeviceRecord record{};
     if (r == rc::kSuccess && snmp_parse_broadcast_reply(std::span(buffer).first(received), record) &&
-        finds.offer(record, sender_ipv4(from))) {
+        (note_heard_on(record, arrived_on), finds.offer(record, sender_ipv4(from)))) {
       deadline.accepted();
     }
     std::fill(buffer.begin(), buffer.end(), 0);

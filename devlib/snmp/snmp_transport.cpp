@@ -17,6 +17,7 @@
 #include "devlib/core/byte_reader.h"
 #include "devlib/core/secret_wipe.h"
 #include "devlib/platform/network_checks.h"
+#include "devlib/platform/interface_send.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/snmp/snmp_ber.h"
 #include "devlib/snmp/snmp_decode.h"
@@ -142,10 +143,7 @@ ResultCode snmp_send_v4(int fd, const char* address, std::span<const std::uint8_
   to.sin_family = AF_INET;
   to.sin_port = htons(port);
   if (address == nullptr || ::inet_pton(AF_INET, address, &to.sin_addr) != 1) return rc::kSendFailed;
-  const ssize_t sent =
-      ::sendto(fd, message.data(), message.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-  if (sent < 0 || static_cast<std::size_t>(sent) != message.size()) return rc::kSendFailed;
-  return rc::kSuccess;
+  return udp_send_fanned(fd, message, to);
 }
 
 ResultCode snmp_request_v4(const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,

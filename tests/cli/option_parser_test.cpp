@@ -87,3 +87,22 @@ TEST(OptionParser, HelpListsEveryOption) {
 
 }  // namespace
 }  // namespace qolmax::cli
+
+namespace qolmax::cli {
+namespace {
+
+TEST(OptionParser, ARepeatableOptionKeepsEveryValueInOrder) {
+  const std::vector<OptionSpec> specs{{"interface", "NAME", "interface", true}, {"json", "", "json"}};
+  const std::vector<std::string_view> args{"--interface", "wired", "--json", "--interface=wifi"};
+  const ParseOutcome got = parse_options(specs, args);
+  ASSERT_EQ(got.error, "");
+  EXPECT_EQ(got.options.values("interface"), (std::vector<std::string>{"wired", "wifi"}));
+  EXPECT_TRUE(got.options.values("json").size() == 1);
+  EXPECT_TRUE(got.options.values("absent").empty());
+  // Options not marked repeatable still refuse a second value.
+  const std::vector<std::string_view> twice{"--json", "--json"};
+  EXPECT_NE(parse_options(specs, twice).error.find("given more than once"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qolmax::cli

@@ -104,6 +104,24 @@ TEST(SearchCommandOptions, DefaultsAndGivenValuesReachTheSearch) {
   EXPECT_EQ(fake.seen.settings_file, "qolmal.ini");
 }
 
+TEST(SearchCommandOptions, InterfacesReachTheSearchAndUnknownOnesAreRefused) {
+  FakeSearch fake;
+  std::string out, err;
+  // lo exists in every network namespace.
+  ASSERT_EQ(run_search(fake, {"--interface", "lo", "--interface=lo"}, out, err), kExitOk) << err;
+  EXPECT_EQ(fake.seen.interfaces, (std::vector<std::string>{"lo", "lo"}));
+  ASSERT_EQ(run_search(fake, {}, out, err), kExitOk) << err;
+  EXPECT_TRUE(fake.seen.interfaces.empty());
+
+  FakeSearch refused;
+  EXPECT_EQ(run_search(refused, {"--interface", "lo", "--interface", "qznone9"}, out, err), kExitUsage);
+  EXPECT_EQ(refused.calls, 0);
+  EXPECT_NE(err.find("'qznone9'"), std::string::npos) << err;
+  EXPECT_EQ(run_search(refused, {"--interface", "a-name-longer-than-15"}, out, err), kExitUsage);
+  EXPECT_NE(err.find("--interface"), std::string::npos) << err;
+  EXPECT_EQ(refused.calls, 0);
+}
+
 devlib::DeviceRecord printer(std::uint8_t last) {
   devlib::DeviceRecord r{};
   r.mac_address = {0x02, 0x80, 0x92, 0x0a, 0xbc, last};
