@@ -53,3 +53,12 @@ add_lan_test(NAME search_lan_firewall
              TIMEOUT 180
              LABELS search
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/firewall_lan.sh)
+
+# A client with three interfaces: printers on two of them, the default routes
+# on the third.
+add_lan_test(NAME search_lan_interfaces
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/interfaces_a.json
+             SECOND_FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/interfaces_b.json
+             TIMEOUT 240
+             LABELS search
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/interfaces_lan.sh)

@@ -294,8 +294,12 @@ TEST_P(P33717Listen, CollectsOneRecordPerPrinterAndSendsTheDiscoverRequest) {
   const DeviceRecord& a = found.head()->record;
   const DeviceRecord& b = found.head()->next->record;
   DeviceRecord full_a = test::full_v11_record(kMacA);
-  EXPECT_EQ(a, c.whole ? full_a : test::common_part_of(full_a));
+  DeviceRecord expected_a = c.whole ? full_a : test::common_part_of(full_a);
+  // The replies came in over loopback.
+  set_field_text(expected_a.heard_on, "lo");
+  EXPECT_EQ(a, expected_a);
   EXPECT_EQ(b.mac_address, kMacB);
+  EXPECT_EQ(field_text(b.heard_on), "lo");
   EXPECT_EQ(field_text(b.ipv4_address), "198.18.1.1");
   EXPECT_EQ(a.found_by, 0u);
 }
