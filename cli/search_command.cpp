@@ -9,6 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
+#include "devlib/search/search.h"
 #include "devlib/search/search_checks.h"
 
 namespace qolmax::cli {
@@ -118,6 +119,10 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   } else {
     print_device_table(out, found);
     out << found.size() << (found.size() == 1 ? " printer" : " printers") << " found\n";
+  }
+  if (devlib::kvt_lib_search_request_cap_reached()) {
+    err << "search: stopped asking after " << devlib::kSearchRequestCap
+        << " requests; some printers may be missing or unchecked\n";
   }
   if (result != devlib::rc::kSuccess) {
     err << "search: " << result_text(result) << " (result " << result << ")\n";
