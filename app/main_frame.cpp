@@ -17,6 +17,7 @@
 #include "app/help_window.h"
 #include "app/language_selection.h"
 #include "app/ip_type_tree_view.h"
+#include "app/message_box.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "app/resource_module.h"
@@ -58,6 +59,7 @@ CMainFrame::Hooks CMainFrame::library_hooks() {
     return devlib::kvt_lib_search(devlib::kProductInfoFileName.data(), kSearchPassCount, kSearchWakeWait,
                                   kSearchReplyWait, options, result);
   };
+  hooks.search_request_cap_reached = devlib::kvt_lib_search_request_cap_reached;
   hooks.ipv6_usable = [] { return devlib::kvt_lib_check_network(devlib::kCheckIpv6Usable); };
   hooks.device_calls = ops::real_library_calls();
   hooks.start_worker = [](std::function<void()> work) { return std::thread(std::move(work)); };
@@ -80,6 +82,7 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.search) hooks_.search = std::move(hooks.search);
+  if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
   if (hooks.device_calls) {
     hooks_.device_calls = std::move(hooks.device_calls);
@@ -299,6 +302,7 @@ void CMainFrame::search_worker() {
   library_busy_.store(1);
   devlib::clear_cancel();
   const devlib::ResultCode result = hooks_.search(&document_.search_options(), &document_.found_v4());
+  const bool capped = hooks_.search_request_cap_reached && hooks_.search_request_cap_reached();
   library_busy_.store(0);
   devlib::clear_cancel();
 
@@ -320,11 +324,13 @@ void CMainFrame::search_worker() {
       CQolmaxDoc::sort_found_list(4, &document_.found_v4());
       CQolmaxDoc::sort_found_list(6, &document_.found_v6());
     });
-    run_on_window_thread(*this, [this] {
+    run_on_window_thread(*this, [this, capped] {
       if (auto* view = qobject_cast<CPrinterListView*>(document_.list_view())) {
         view->OnUpdate(nullptr, 0, &document_);
         search_done(shown_list_count());
       }
+      // The list may lack printers: the user is told once, after it is shown.
+      if (capped && !closing_) warning_box(this, res::str::kWarnSearchRequestCap);
     });
   }
   run_on_window_thread(*this, [this] {

@@ -53,6 +53,9 @@ class CMainFrame : public QMainWindow {
     // The search as search_worker calls it (kvt_lib_search with the settings
     // file "qolmax.ini", 2 passes, 10 s wake-up wait, 3 s reply wait).
     std::function<devlib::ResultCode(const devlib::SlpSearchOptions*, devlib::FoundDevice**)> search;
+    // Whether that search stopped sending at its limit of requests
+    // (kvt_lib_search_request_cap_reached).
+    std::function<bool()> search_request_cap_reached;
     // kvt_lib_check_network(2): 1 when IPv6 can be used.
     std::function<int()> ipv6_usable;
     // The device operations the commands on one printer reach through the

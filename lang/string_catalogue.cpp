@@ -214,6 +214,9 @@ QT_TRID_NOOP("string.80");
 //: Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written
 //% "You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range."
 QT_TRID_NOOP("string.81");
+//: Warning after a search that reached its limit of requests: some printers were not asked or not checked
+//% "The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked."
+QT_TRID_NOOP("string.85");
 //: Standard cancel button of dialogs
 //% "Cancel"
 QT_TRID_NOOP("platform.cancel");

@@ -53,6 +53,8 @@ inline constexpr int kWarnIpv6Unreachable = 75;
 inline constexpr int kWarnSettingsNotRead = 76;
 inline constexpr int kWarnNotThatPrinter = 80;
 inline constexpr int kWarnEchoNotPermitted = 81;
+// After a search that reached its limit of requests.
+inline constexpr int kWarnSearchRequestCap = 85;
 inline constexpr int kComponentLayerFailed = 100;
 
 // Address family tree

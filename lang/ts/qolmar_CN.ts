@@ -350,6 +350,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>您无权从此计算机发送 ICMP 回显 (ping)，因此无法检查新地址是否空闲；未做任何更改。请让管理员将您的组加入 net.ipv4.ping_group_range。</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>搜索已达到请求数上限，已停止询问打印机。列表中可能缺少某些打印机，或有打印机的地址未经检查。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>

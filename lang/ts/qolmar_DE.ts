@@ -351,6 +351,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Sie dürfen von diesem Computer kein ICMP-Echo (Ping) senden, daher kann nicht geprüft werden, ob die neue Adresse frei ist; es wurde nichts geändert. Bitten Sie den Administrator, Ihre Gruppe in net.ipv4.ping_group_range aufzunehmen.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>Die Suche hat nach ihrer Höchstzahl an Anfragen aufgehört, Drucker abzufragen. Einige Drucker fehlen möglicherweise in der Liste oder werden ohne geprüfte Adressen angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>Template117</name>

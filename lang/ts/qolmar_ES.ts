@@ -351,6 +351,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>No tiene permiso para enviar un eco ICMP (ping) desde este equipo, por lo que no se puede comprobar si la nueva dirección está libre; no se ha cambiado nada. Pida al administrador que incluya su grupo en net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>La búsqueda dejó de consultar impresoras al alcanzar su límite de solicitudes. Es posible que falten impresoras en la lista o que se muestren sin haber comprobado sus direcciones.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>

@@ -351,6 +351,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Vous n'êtes pas autorisé à envoyer un écho ICMP (ping) depuis cet ordinateur ; il est donc impossible de vérifier si la nouvelle adresse est libre. Rien n'a été modifié. Demandez à l'administrateur d'inclure votre groupe dans net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>La recherche a cessé d'interroger les imprimantes après sa limite de requêtes. Certaines imprimantes peuvent manquer dans la liste ou y figurer sans vérification de leurs adresses.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>

@@ -351,6 +351,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Non è consentito inviare un echo ICMP (ping) da questo computer, quindi non è possibile verificare se il nuovo indirizzo è libero; non è stato modificato nulla. Chiedere all'amministratore di includere il proprio gruppo in net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>La ricerca ha smesso di interrogare le stampanti dopo il limite di richieste. Alcune stampanti potrebbero mancare dall'elenco o comparire senza che i loro indirizzi siano stati verificati.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;File</translation>

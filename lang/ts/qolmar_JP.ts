@@ -350,6 +350,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>このコンピューターから ICMP エコー (ping) を送信する権限がないため、新しいアドレスが空いているか確認できません。何も変更されていません。net.ipv4.ping_group_range にあなたのグループを含めるよう管理者に依頼してください。</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>検索は要求数の上限に達したため、プリンターへの問い合わせを途中で止めました。一覧に載っていないプリンターや、アドレスを確認できていないプリンターがある可能性があります。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>

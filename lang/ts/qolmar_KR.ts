@@ -350,6 +350,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>이 컴퓨터에서 ICMP 에코(ping)를 보낼 권한이 없어 새 주소가 비어 있는지 확인할 수 없습니다. 아무것도 변경되지 않았습니다. 관리자에게 net.ipv4.ping_group_range에 사용자 그룹을 포함해 달라고 요청하십시오.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>검색이 요청 수 한도에 도달하여 프린터 조회를 중단했습니다. 일부 프린터가 목록에서 빠졌거나 주소가 확인되지 않은 채 표시될 수 있습니다.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>파일(&amp;F)</translation>

@@ -352,6 +352,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Вам не разрешено отправлять эхо-запрос ICMP (ping) с этого компьютера, поэтому невозможно проверить, свободен ли новый адрес; ничего не изменено. Попросите администратора включить вашу группу в net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>Поиск прекратил опрашивать принтеры, достигнув предела числа запросов. Некоторые принтеры могут отсутствовать в списке или быть показаны без проверки их адресов.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>

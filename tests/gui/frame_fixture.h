@@ -30,6 +30,7 @@ struct FakeSearch {
   std::atomic<int> seen_ttl{-1};
   std::atomic<int> seen_wait{-1};
   std::atomic<std::int64_t> returned_at_ns{0};  // steady clock, when it last returned
+  std::atomic<bool> cap_reached{false};  // what the search says about its limit of requests
 
   devlib::ResultCode operator()(const devlib::SlpSearchOptions* options, devlib::FoundDevice** list) {
     inside = true;
@@ -80,6 +81,7 @@ class FrameFixture {
     CMainFrame::Hooks hooks;
     auto search = search_;
     hooks.search = [search](const devlib::SlpSearchOptions* o, devlib::FoundDevice** l) { return (*search)(o, l); };
+    hooks.search_request_cap_reached = [search] { return search->cap_reached.load(); };
     hooks.ipv6_usable = [ipv6_usable] { return ipv6_usable; };
     frame_->set_hooks(std::move(hooks));
     created_ = frame_->create();
