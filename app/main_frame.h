@@ -63,6 +63,9 @@ class CMainFrame : public QMainWindow {
     // The help file command 111 opens: the program folder's qolmaxXX.qch of
     // the language setting.
     std::function<QString()> help_file;
+    // Whether that search stopped sending at its limit of requests
+    // (kvt_lib_search_request_cap_reached).
+    std::function<bool()> search_request_cap_reached;
     // kvt_lib_check_network(2): 1 when IPv6 can be used.
     std::function<int()> ipv6_usable;
     // The device operations the commands on one printer reach through the

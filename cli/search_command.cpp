@@ -10,6 +10,7 @@
 #include "cli/record_json.h"
 #include "cli/text_table.h"
 #include "devlib/platform/discovery_interfaces.h"
+#include "devlib/search/search.h"
 #include "devlib/search/search_checks.h"
 #include "ops/messages.h"
 
@@ -161,6 +162,10 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   }
   // The table stays clean for scripts; the hint is for the person reading.
   if (hint != ops::SearchHint::kNone) err << ops::search_hint_text(hint) << '\n';
+  if (devlib::kvt_lib_search_request_cap_reached()) {
+    err << "search: stopped asking after " << devlib::kSearchRequestCap
+        << " requests; some printers may be missing or unchecked\n";
+  }
   if (result != devlib::rc::kSuccess) {
     err << "search: " << result_text(result) << " (result " << result << ")\n";
     return kExitFailure;

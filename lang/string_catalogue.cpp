@@ -220,6 +220,9 @@ QT_TRID_NOOP("string.82");
 //: Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own
 //% "No printer answered the search on any network interface. A firewall on this computer may be dropping the printers' replies to the search's broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open."
 QT_TRID_NOOP("string.83");
+//: Warning after a search that reached its limit of requests: some printers were not asked or not checked
+//% "The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked."
+QT_TRID_NOOP("string.85");
 //: Standard cancel button of dialogs
 //% "Cancel"
 QT_TRID_NOOP("platform.cancel");

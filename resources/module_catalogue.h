@@ -79,6 +79,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kWarnEchoNotPermitted},
     StringEntry{str::kWarnFirewallActive},
     StringEntry{str::kWarnFirewallPossible},
+    StringEntry{str::kWarnSearchRequestCap},
     StringEntry{str::kComponentLayerFailed},
     StringEntry{str::kTabIpv4, 0, true},
     StringEntry{str::kIpv4ProtocolEntry, 0, true},

@@ -1,6 +1,7 @@
 #include "devlib/search/search.h"
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <initializer_list>
 #include <mutex>
@@ -9,6 +10,7 @@
 
 #include "devlib/core/cancel_ends_waits.h"
 #include "devlib/core/cancel_flag.h"
+#include "devlib/core/find_collector.h"
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
 #include "devlib/search/search_slp_completion.h"
@@ -19,6 +21,8 @@
 
 namespace devlib {
 namespace {
+
+std::atomic<bool> g_request_cap_reached{false};
 
 // The per-method lists of one search, owned by it. Each is written only by
 // its listener thread while a pass runs and read by the search thread only
@@ -130,6 +134,7 @@ class EarlyCompletions {
 
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
                             const SlpSearchOptions* slp_options, FoundDevice** result, SearchTally* tally) {
+  g_request_cap_reached.store(false);
   MethodFinds finds;
   for (std::int32_t pass = 0; pass < pass_count; ++pass) {
     if (!run_pass(env, reply_wait, slp_options, finds)) return rc::kThreadsStillRunning;
@@ -142,26 +147,38 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
 
   const std::string settings_path = env.settings_path();
   const auto supported = [&](const DeviceRecord& record) { return env.supported(settings_path, record); };
+  SearchRequestLimits limits(env.target_scope ? env.target_scope() : TargetScope::everywhere(), env.request_cap);
+  // An SLP find's address is the address its reply came from.
+  for (const FoundDevice* node = finds.slp.head(); node != nullptr; node = node->next) {
+    limits.scope().allow_sender(reported_ipv4(node->record));
+  }
+  struct NoteCap {
+    const SearchRequestLimits& limits;
+    ~NoteCap() { g_request_cap_reached.store(limits.cap_reached()); }
+  } note_cap{limits};
+  const SlpCompletions complete_slp = limited_slp_completions(env.complete_slp, limits);
   EarlyCompletions early(finds, supported);
   {
     // Without SLP options the search does not use SLP at all.
     GapRequests requests = env.gaps;
     if (slp_options == nullptr) requests.ask_slp = nullptr;
+    requests = limited_gap_requests(std::move(requests), limits);
     std::jthread gaps(carry_cancel_mark([&] {
       search_fill_gaps({finds.v10.head_address(), finds.v11.head_address(), finds.snmp.head_address(),
                         finds.slp.head_address()},
                        supported, requests, reply_wait, threads_in_flight(env.checks_in_flight));
     }));
-    early.run(env.complete_slp, env.checks_in_flight);
+    early.run(complete_slp, env.checks_in_flight);
   }
   if (cancel_requested()) return rc::kSearchCancelled;
-  if (search_merge(finds.view(), supported, early.completion(slp_completion_of(env.complete_slp)), result,
+  if (search_merge(finds.view(), supported, early.completion(slp_completion_of(complete_slp)), result,
                    threads_in_flight(env.checks_in_flight)) !=
       rc::kSuccess) {
     return rc::kSearchCancelled;
   }
   // Both checks in one go: their requests and silences share one reply wait.
-  if (search_check_addresses(*result, reply_wait, env.checks, env.checks_in_flight) != rc::kSuccess) {
+  if (search_check_addresses(*result, reply_wait, limited_check_transport(env.checks, limits),
+                             env.checks_in_flight) != rc::kSuccess) {
     return rc::kSearchCancelled;
   }
   search_mark_duplicate_ipv6(*result);
@@ -169,6 +186,8 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
 }
 
 }  // namespace
+
+bool kvt_lib_search_request_cap_reached() { return g_request_cap_reached.load(); }
 
 std::uint32_t wakeup_period_for(std::uint16_t wake_wait) { return wake_wait >= 3 ? wake_wait - 2u : 1u; }
 
@@ -197,6 +216,7 @@ SearchEnvironment library_search_environment() {
   };
   env.gaps = library_gap_requests();
   env.checks = library_check_transport();
+  env.target_scope = TargetScope::of_this_computer;
   env.checks_in_flight = search_checks_in_flight();
   return env;
 }

@@ -13,6 +13,7 @@
 #include "devlib/search/search_checks.h"
 #include "devlib/search/search_gaps.h"
 #include "devlib/search/search_merge.h"
+#include "devlib/search/search_request_limits.h"
 #include "devlib/search/search_slp_completion.h"
 #include "devlib/slp/slp_search_options.h"
 
@@ -57,6 +58,9 @@ struct SearchEnvironment {
   SlpCompletions complete_slp;
   GapRequests gaps;  // none: gaps left as the passes left them
   CheckTransport checks;
+  // Where the requests after listening may go; none: anywhere (fakes).
+  std::function<TargetScope()> target_scope;
+  std::size_t request_cap = kSearchRequestCap;
   std::size_t checks_in_flight = kCheckRequestsInFlight;
   std::chrono::milliseconds pass_time_limit = kPassTimeLimit;
 };
@@ -65,6 +69,11 @@ SearchEnvironment library_search_environment();
 ResultCode search_with(const SearchEnvironment& env, const char* settings_file, std::int32_t pass_count,
                        std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
                        FoundDevice** result, SearchTally* tally = nullptr);
+
+// Whether the last search reached kSearchRequestCap:
+// some of its gap requests, completions or checks were then not sent, and
+// printers may be missing or unchecked.
+bool kvt_lib_search_request_cap_reached();
 
 // The wake-up timer's period for a wake-up wait: two seconds less, and never
 // below one second (the timer needs a period).

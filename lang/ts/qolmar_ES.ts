@@ -361,6 +361,11 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>Ninguna impresora respondió a la búsqueda en ninguna interfaz de red. Puede que un cortafuegos de este equipo esté descartando las respuestas de las impresoras a los broadcasts y multicasts de la búsqueda. Si hay uno activo, ejecute como root uno de estos comandos para dejarlas pasar y vuelva a buscar. La ayuda explica las reglas y lo que abren.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>La búsqueda dejó de consultar impresoras al alcanzar su límite de solicitudes. Es posible que falten impresoras en la lista o que se muestren sin haber comprobado sus direcciones.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>

@@ -362,6 +362,11 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>Ни один принтер не ответил на поиск ни на одном сетевом интерфейсе. Возможно, брандмауэр этого компьютера отбрасывает ответы принтеров на широковещательные и групповые запросы поиска. Если он активен, выполните от имени root одну из этих команд, чтобы пропустить ответы, и повторите поиск. В справке описаны правила и то, что они открывают.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>Поиск прекратил опрашивать принтеры, достигнув предела числа запросов. Некоторые принтеры могут отсутствовать в списке или быть показаны без проверки их адресов.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
