@@ -21,10 +21,10 @@ struct NetInterface {
   unsigned index = 0;
   bool loopback = false;
   bool oper_up = false;     // administratively up and the link carries traffic
-  bool broadcast = false;   // IFF_BROADCAST: IPv4 broadcasts can leave through it
-  bool multicast = false;   // IFF_MULTICAST: multicast (SLP, IPv6 link scope) can
   int link_type = -1;       // ARPHRD_* hardware type; -1 unknown
   std::vector<InterfaceAddress> addresses;  // in the order the system lists them
+  bool broadcast = false;   // IFF_BROADCAST: IPv4 broadcasts can leave through it
+  bool multicast = false;   // IFF_MULTICAST: multicast (SLP, IPv6 link scope) can
 };
 
 // Why listing failed; the checks map it onto their own result codes.
