@@ -53,11 +53,11 @@ std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, 
 
 DeviceSearch library_search() {
   return [](const LookupSettings& settings, std::vector<devlib::DeviceRecord>& found, devlib::SearchTally* tally) {
-    const devlib::SlpSearchOptions slp{settings.hops + 1, settings.slp_wait};
     if (const devlib::ResultCode chosen = devlib::kvt_lib_select_interfaces(settings.interfaces);
         chosen != devlib::rc::kSuccess) {
       return chosen;
     }
+    const devlib::SlpSearchOptions slp{settings.hops + 1, settings.slp_wait};
     devlib::FoundList list;
     const devlib::ResultCode r = devlib::kvt_lib_search_tallied(settings.settings_file.c_str(), settings.passes,
                                                                 settings.wake_wait, settings.reply_wait, &slp,

@@ -21,13 +21,13 @@ namespace qolmax::cli {
 
 struct LookupSettings {
   std::optional<std::string> from_file;
+  std::vector<std::string> interfaces;  // searched through (--interface); empty: every one
   std::string settings_file{devlib::kProductInfoFileName};
   int passes = 2;
   std::uint16_t wake_wait = 10;
   std::uint16_t reply_wait = 3;
   int hops = 5;
   std::uint16_t slp_wait = 3;
-  std::vector<std::string> interfaces;  // empty: every interface
 };
 
 // Runs a search with the settings into `found`; the search's result code.

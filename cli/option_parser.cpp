@@ -19,12 +19,12 @@ bool is_help(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 std::optional<std::string> ParsedOptions::value(std::string_view name) const {
   const auto it = values_.find(std::string(name));
   if (it == values_.end()) return std::nullopt;
-  return it->second;
+  return it->second.front();
 }
 
 std::vector<std::string> ParsedOptions::values(std::string_view name) const {
-  const auto it = every_.find(std::string(name));
-  return it == every_.end() ? std::vector<std::string>{} : it->second;
+  const auto it = values_.find(std::string(name));
+  return it == values_.end() ? std::vector<std::string>{} : it->second;
 }
 
 ParseOutcome parse_options(std::span<const OptionSpec> specs, std::span<const std::string_view> args) {

@@ -19,6 +19,17 @@ void select_pair(QRadioButton* on, QRadioButton* off, bool is_on) {
   off->setChecked(!is_on);
 }
 
+// A link-local address is reached through the interface its printer was
+// heard on, so it is shown with that interface as its zone.
+QString link_local_text(const devlib::DeviceRecord& record) {
+  QString text = record_text(record.ipv6_link_local_address);
+  const std::string_view zone = devlib::field_text(record.heard_on);
+  if (!zone.empty() && text.startsWith(QStringLiteral("fe80:"), Qt::CaseInsensitive) && !text.contains(u'%')) {
+    text += u'%' + QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size()));
+  }
+  return text;
+}
+
 }  // namespace
 
 CPageProtocolIPv6::CPageProtocolIPv6(const devlib::DeviceRecord& record, QWidget* parent) : QWidget(parent), record_(record) {
@@ -65,7 +76,7 @@ void CPageProtocolIPv6::fill() {
   gateway_prefix_->setText(QString::fromStdString(page.gateway_prefix));
   select_pair(dhcpv6_on_, dhcpv6_off_, page.dhcpv6);
   dhcpv6_address_->setText(record_text(record_.dhcpv6_address));
-  link_local_->setText(record_text(record_.ipv6_link_local_address));
+  link_local_->setText(link_local_text(record_));
   dhcpv6_address_->setEnabled(false);
   link_local_->setEnabled(false);
 }

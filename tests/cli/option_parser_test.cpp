@@ -64,6 +64,20 @@ TEST(OptionParser, Table) {
   }
 }
 
+// A repeatable option keeps every value in order; the others still refuse
+// a second one.
+TEST(OptionParser, RepeatableOptionKeepsEveryValue) {
+  const std::vector<OptionSpec> specs{{"address", "A", "address", true}, {"json", "", "json"}};
+  const std::vector<std::string_view> args{"--address", "198.18.1.1", "--json", "--address=198.18.2.0/24"};
+  const ParseOutcome got = parse_options(specs, args);
+  ASSERT_EQ(got.error, "");
+  EXPECT_EQ(got.options.values("address"), (std::vector<std::string>{"198.18.1.1", "198.18.2.0/24"}));
+  EXPECT_EQ(got.options.value("address"), "198.18.1.1");
+  EXPECT_TRUE(got.options.values("other").empty());
+  const std::vector<std::string_view> twice{"--json", "--json"};
+  EXPECT_NE(parse_options(specs, twice).error.find("given more than once"), std::string::npos);
+}
+
 TEST(OptionParser, UnsignedRange) {
   struct Case {
     std::string_view text;
@@ -83,25 +97,6 @@ TEST(OptionParser, HelpListsEveryOption) {
   for (const char* part : {"--version V", "--reply-wait S", "--json", "--help"}) {
     EXPECT_NE(out.str().find(part), std::string::npos) << part;
   }
-}
-
-}  // namespace
-}  // namespace qolmax::cli
-
-namespace qolmax::cli {
-namespace {
-
-TEST(OptionParser, ARepeatableOptionKeepsEveryValueInOrder) {
-  const std::vector<OptionSpec> specs{{"interface", "NAME", "interface", true}, {"json", "", "json"}};
-  const std::vector<std::string_view> args{"--interface", "wired", "--json", "--interface=wifi"};
-  const ParseOutcome got = parse_options(specs, args);
-  ASSERT_EQ(got.error, "");
-  EXPECT_EQ(got.options.values("interface"), (std::vector<std::string>{"wired", "wifi"}));
-  EXPECT_TRUE(got.options.values("json").size() == 1);
-  EXPECT_TRUE(got.options.values("absent").empty());
-  // Options not marked repeatable still refuse a second value.
-  const std::vector<std::string_view> twice{"--json", "--json"};
-  EXPECT_NE(parse_options(specs, twice).error.find("given more than once"), std::string::npos);
 }
 
 }  // namespace

@@ -423,6 +423,20 @@ class ProtocolSettingDialogTest : public QObject {
     QVERIFY(second.name_edit()->isEnabled());
   }
 
+  void ipv6_page_shows_the_link_local_address_with_its_zone() {
+    DeviceRecord r = answered_printer();
+    devlib::set_field_text(r.heard_on, "enp3s0");
+    CDlgProtocolSetting dialog(r, 1, true);
+    CPageProtocolIPv6* page = dialog.ipv6_page();
+    QVERIFY(page != nullptr);
+    QCOMPARE(by_id<QLineEdit>(page, res::ctl::kLinkLocalAddress)->text(),
+             QStringLiteral("fe80::80:92ff:fe01:203%enp3s0"));
+    // Shown only: the record keeps the address as the printer gave it.
+    const DeviceRecord before = r;
+    QVERIFY(press_ok(dialog));
+    QVERIFY(r == before);
+  }
+
   void ipv6_page_fills_from_the_record() {
     DeviceRecord r = answered_printer();
     r.ipv6_stateless_addresses[0] = {};
@@ -448,6 +462,8 @@ class ProtocolSettingDialogTest : public QObject {
     QCOMPARE(dhcpv6->text(), QStringLiteral("2001:db8::d"));
     QVERIFY(!dhcpv6->isEnabled());
     QVERIFY(!by_id<QLineEdit>(page, res::ctl::kLinkLocalAddress)->isEnabled());
+    // Without the interface it was heard on, the address as the printer gave it.
+    QCOMPARE(by_id<QLineEdit>(page, res::ctl::kLinkLocalAddress)->text(), QStringLiteral("fe80::80:92ff:fe01:203"));
     // Nothing changed: the slots and everything else stay as they were.
     const DeviceRecord before = r;
     QVERIFY(press_ok(dialog));
