@@ -55,6 +55,24 @@ int run_search(FakeSearch& fake, const std::vector<std::string_view>& args, std:
   return status;
 }
 
+TEST(SearchCommandOptions, InterfacesReachTheSearchAndUnknownOnesAreRefused) {
+  FakeSearch fake;
+  std::string out, err;
+  // lo exists in every network namespace.
+  ASSERT_EQ(run_search(fake, {"--interface", "lo", "--interface=lo"}, out, err), kExitOk) << err;
+  EXPECT_EQ(fake.seen.interfaces, (std::vector<std::string>{"lo", "lo"}));
+  ASSERT_EQ(run_search(fake, {}, out, err), kExitOk) << err;
+  EXPECT_TRUE(fake.seen.interfaces.empty());
+
+  FakeSearch refused;
+  EXPECT_EQ(run_search(refused, {"--interface", "lo", "--interface", "qznone9"}, out, err), kExitUsage);
+  EXPECT_EQ(refused.calls, 0);
+  EXPECT_NE(err.find("'qznone9'"), std::string::npos) << err;
+  EXPECT_EQ(run_search(refused, {"--interface", "a-name-longer-than-15"}, out, err), kExitUsage);
+  EXPECT_NE(err.find("--interface"), std::string::npos) << err;
+  EXPECT_EQ(refused.calls, 0);
+}
+
 struct RefusedCase {
   std::vector<std::string_view> args;
   const char* named;  // the option the message must name
@@ -102,24 +120,6 @@ TEST(SearchCommandOptions, DefaultsAndGivenValuesReachTheSearch) {
   EXPECT_EQ(fake.seen.hops, 0);
   EXPECT_EQ(fake.seen.slp_wait, 9);
   EXPECT_EQ(fake.seen.settings_file, "qolmal.ini");
-}
-
-TEST(SearchCommandOptions, InterfacesReachTheSearchAndUnknownOnesAreRefused) {
-  FakeSearch fake;
-  std::string out, err;
-  // lo exists in every network namespace.
-  ASSERT_EQ(run_search(fake, {"--interface", "lo", "--interface=lo"}, out, err), kExitOk) << err;
-  EXPECT_EQ(fake.seen.interfaces, (std::vector<std::string>{"lo", "lo"}));
-  ASSERT_EQ(run_search(fake, {}, out, err), kExitOk) << err;
-  EXPECT_TRUE(fake.seen.interfaces.empty());
-
-  FakeSearch refused;
-  EXPECT_EQ(run_search(refused, {"--interface", "lo", "--interface", "qznone9"}, out, err), kExitUsage);
-  EXPECT_EQ(refused.calls, 0);
-  EXPECT_NE(err.find("'qznone9'"), std::string::npos) << err;
-  EXPECT_EQ(run_search(refused, {"--interface", "a-name-longer-than-15"}, out, err), kExitUsage);
-  EXPECT_NE(err.find("--interface"), std::string::npos) << err;
-  EXPECT_EQ(refused.calls, 0);
 }
 
 devlib::DeviceRecord printer(std::uint8_t last) {
