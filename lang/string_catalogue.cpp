@@ -214,6 +214,9 @@ QT_TRID_NOOP("string.80");
 //: Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written
 //% "You may not send an ICMP echo (ping) from this computer, so whether the new address is free cannot be checked; nothing was changed. Ask the administrator to include your group in net.ipv4.ping_group_range."
 QT_TRID_NOOP("string.81");
+//: Warning at start: qolmal.ini exists but this user may not read it, so the printers' default SNMP communities apply
+//% "The library settings file qolmal.ini cannot be read by this user, so the printers' factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again."
+QT_TRID_NOOP("string.82");
 //: Standard cancel button of dialogs
 //% "Cancel"
 QT_TRID_NOOP("platform.cancel");

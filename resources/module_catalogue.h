@@ -77,6 +77,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kWarnSettingsNotRead},
     StringEntry{str::kWarnNotThatPrinter},
     StringEntry{str::kWarnEchoNotPermitted},
+    StringEntry{str::kWarnLibrarySettingsUnreadable},
     StringEntry{str::kComponentLayerFailed},
     StringEntry{str::kTabIpv4, 0, true},
     StringEntry{str::kIpv4ProtocolEntry, 0, true},

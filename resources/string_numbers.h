@@ -53,6 +53,7 @@ inline constexpr int kWarnIpv6Unreachable = 75;
 inline constexpr int kWarnSettingsNotRead = 76;
 inline constexpr int kWarnNotThatPrinter = 80;
 inline constexpr int kWarnEchoNotPermitted = 81;
+inline constexpr int kWarnLibrarySettingsUnreadable = 82;
 inline constexpr int kComponentLayerFailed = 100;
 
 // Address family tree

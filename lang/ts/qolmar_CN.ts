@@ -350,6 +350,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>您无权从此计算机发送 ICMP 回显 (ping)，因此无法检查新地址是否空闲；未做任何更改。请让管理员将您的组加入 net.ipv4.ping_group_range。</translation>
     </message>
+    <message id="string.82">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>此用户无法读取库设置文件 qolmal.ini，因此将使用打印机的出厂团体名，使用其他团体名设置的打印机将不会应答。请让管理员将您加入 qolmax 组，然后重新登录。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>

@@ -351,6 +351,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Sie dürfen von diesem Computer kein ICMP-Echo (Ping) senden, daher kann nicht geprüft werden, ob die neue Adresse frei ist; es wurde nichts geändert. Bitten Sie den Administrator, Ihre Gruppe in net.ipv4.ping_group_range aufzunehmen.</translation>
     </message>
+    <message id="string.82">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Die Bibliothekseinstellungen in qolmal.ini kann dieser Benutzer nicht lesen; daher gelten die Werks-Communities der Drucker, und Drucker mit anderen Communities antworten nicht. Bitten Sie den Administrator, Sie in die Gruppe qolmax aufzunehmen, und melden Sie sich danach neu an.</translation>
+    </message>
 </context>
 <context>
     <name>Template117</name>

@@ -351,6 +351,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>No tiene permiso para enviar un eco ICMP (ping) desde este equipo, por lo que no se puede comprobar si la nueva dirección está libre; no se ha cambiado nada. Pida al administrador que incluya su grupo en net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.82">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Este usuario no puede leer el archivo de configuración de la biblioteca qolmal.ini, por lo que se usan las comunidades de fábrica de las impresoras y las impresoras configuradas con otras comunidades no responderán. Pida al administrador que le añada al grupo qolmax y vuelva a iniciar sesión.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>

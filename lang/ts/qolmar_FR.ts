@@ -351,6 +351,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Vous n'êtes pas autorisé à envoyer un écho ICMP (ping) depuis cet ordinateur ; il est donc impossible de vérifier si la nouvelle adresse est libre. Rien n'a été modifié. Demandez à l'administrateur d'inclure votre groupe dans net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.82">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Cet utilisateur ne peut pas lire le fichier de réglages de la bibliothèque qolmal.ini ; les communautés d&apos;usine des imprimantes sont donc utilisées et les imprimantes configurées avec d&apos;autres communautés ne répondront pas. Demandez à l&apos;administrateur de vous ajouter au groupe qolmax, puis reconnectez-vous.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>

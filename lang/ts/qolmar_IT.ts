@@ -351,6 +351,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Non è consentito inviare un echo ICMP (ping) da questo computer, quindi non è possibile verificare se il nuovo indirizzo è libero; non è stato modificato nulla. Chiedere all'amministratore di includere il proprio gruppo in net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.82">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Questo utente non può leggere il file di impostazioni della libreria qolmal.ini, quindi vengono usate le community di fabbrica delle stampanti e le stampanti configurate con altre community non risponderanno. Chiedere all&apos;amministratore di aggiungere l&apos;utente al gruppo qolmax, quindi accedere di nuovo.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;File</translation>

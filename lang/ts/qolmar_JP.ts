@@ -350,6 +350,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>このコンピューターから ICMP エコー (ping) を送信する権限がないため、新しいアドレスが空いているか確認できません。何も変更されていません。net.ipv4.ping_group_range にあなたのグループを含めるよう管理者に依頼してください。</translation>
     </message>
+    <message id="string.82">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>このユーザーはライブラリ設定ファイル qolmal.ini を読み取れないため、プリンターの工場出荷時のコミュニティが使用され、別のコミュニティで設定されたプリンターは応答しません。管理者に qolmax グループへの追加を依頼し、ログインし直してください。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>

@@ -350,6 +350,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>이 컴퓨터에서 ICMP 에코(ping)를 보낼 권한이 없어 새 주소가 비어 있는지 확인할 수 없습니다. 아무것도 변경되지 않았습니다. 관리자에게 net.ipv4.ping_group_range에 사용자 그룹을 포함해 달라고 요청하십시오.</translation>
     </message>
+    <message id="string.82">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>이 사용자는 라이브러리 설정 파일 qolmal.ini를 읽을 수 없으므로 프린터의 출고 시 커뮤니티가 사용되며, 다른 커뮤니티로 설정된 프린터는 응답하지 않습니다. 관리자에게 qolmax 그룹에 추가해 달라고 요청한 다음 다시 로그인하십시오.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>파일(&amp;F)</translation>

@@ -352,6 +352,11 @@
         <extracomment>Warning: no ICMP echo may be sent (ping sockets and raw sockets refused), so a new address cannot be checked; nothing was written</extracomment>
         <translation>Вам не разрешено отправлять эхо-запрос ICMP (ping) с этого компьютера, поэтому невозможно проверить, свободен ли новый адрес; ничего не изменено. Попросите администратора включить вашу группу в net.ipv4.ping_group_range.</translation>
     </message>
+    <message id="string.82">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Этот пользователь не может прочитать файл настроек библиотеки qolmal.ini, поэтому используются заводские сообщества принтеров, и принтеры, настроенные с другими сообществами, не ответят. Попросите администратора добавить вас в группу qolmax, затем войдите в систему снова.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
