@@ -2,7 +2,7 @@
 // string number (format templates with exactly their placeholders), each
 // template with the controls the code looks up, the menu with every command,
 // each icon and the animation. A module other than US holds no English text
-// where a translation belongs.
+// where a translation belongs, and French keeps its no-break spaces.
 
 #include <QDialog>
 #include <QDir>
