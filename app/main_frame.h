@@ -198,7 +198,10 @@ class CMainFrame : public QMainWindow {
   void fit_tree_pane();
   // The parts of the device commands.
   ops::DeviceAdapters& adapters();
-  bool password_precheck();
+  // The selected printer, copied: a command keeps acting on it whatever
+  // happens to the selection or the lists during its waits.
+  std::optional<devlib::DeviceRecord> selected_copy() const;
+  bool password_precheck(const std::optional<devlib::DeviceRecord>& device);
   int ask_password(const devlib::DeviceRecord* device);
   int write_protocol_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edit);
   void reset_selected_device(const devlib::DeviceRecord& device);

@@ -48,7 +48,13 @@ std::string heard_on_text(const devlib::DeviceRecord& r) {
   return name.empty() ? "-" : std::string(name);
 }
 
+// Two senders claimed the MAC: no address of the record may be the printer's.
+std::string reach_text(const devlib::DeviceRecord& r) {
+  return r.mac_conflict != 0 ? "MAC claimed twice" : status_text(r.address_status);
+}
+
 std::string ipv6_text(const devlib::DeviceRecord& r) {
+  if (r.mac_conflict != 0) return "-";
   if (r.ipv6_enabled == devlib::kSwitchOff) return "off";
   if (r.ipv6_enabled == devlib::kIpv6NotPresent) return "-";
   if (r.ipv6_reach == devlib::kReachAnswers) return std::string(devlib::field_text(r.ipv6_access_address));
@@ -92,7 +98,7 @@ void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecor
   TextTable table({"MAC", "IPv4", "STATUS", "MODEL", "NAME", "LOCATION", "FOUND BY", "IPv6", "INTERFACE"});
   for (const devlib::DeviceRecord& r : devices) {
     table.add_row({mac_text(r.mac_address), std::string(devlib::field_text(r.ipv4_address)),
-                   status_text(r.address_status), std::string(devlib::field_text(r.product_name)),
+                   reach_text(r), std::string(devlib::field_text(r.product_name)),
                    std::string(devlib::field_text(r.machine_name)), std::string(devlib::field_text(r.location)),
                    found_by_text(r), ipv6_text(r), heard_on_text(r)});
   }

@@ -223,6 +223,9 @@ QT_TRID_NOOP("string.83");
 //: Warning after a search that reached its limit of requests: some printers were not asked or not checked
 //% "The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked."
 QT_TRID_NOOP("string.85");
+//: Warning at start: qolmal.ini exists but this user may not read it, so the printers' default SNMP communities apply
+//% "The library settings file qolmal.ini cannot be read by this user, so the printers' factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again."
+QT_TRID_NOOP("string.84");
 //: Standard cancel button of dialogs
 //% "Cancel"
 QT_TRID_NOOP("platform.cancel");

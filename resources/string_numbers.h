@@ -59,6 +59,7 @@ inline constexpr int kWarnFirewallActive = 82;
 inline constexpr int kWarnFirewallPossible = 83;
 // After a search that reached its limit of requests.
 inline constexpr int kWarnSearchRequestCap = 85;
+inline constexpr int kWarnLibrarySettingsUnreadable = 84;
 inline constexpr int kComponentLayerFailed = 100;
 
 // Address family tree

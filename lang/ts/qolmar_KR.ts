@@ -365,6 +365,11 @@
         <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
         <translation>검색이 요청 수 한도에 도달하여 프린터 조회를 중단했습니다. 일부 프린터가 목록에서 빠졌거나 주소가 확인되지 않은 채 표시될 수 있습니다.</translation>
     </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>이 사용자는 라이브러리 설정 파일 qolmal.ini를 읽을 수 없으므로 프린터의 출고 시 커뮤니티가 사용되며, 다른 커뮤니티로 설정된 프린터는 응답하지 않습니다. 관리자에게 qolmax 그룹에 추가해 달라고 요청한 다음 다시 로그인하십시오.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>파일(&amp;F)</translation>

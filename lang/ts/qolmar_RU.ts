@@ -367,6 +367,11 @@
         <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
         <translation>Поиск прекратил опрашивать принтеры, достигнув предела числа запросов. Некоторые принтеры могут отсутствовать в списке или быть показаны без проверки их адресов.</translation>
     </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Этот пользователь не может прочитать файл настроек библиотеки qolmal.ini, поэтому используются заводские сообщества принтеров, и принтеры, настроенные с другими сообществами, не ответят. Попросите администратора добавить вас в группу qolmax, затем войдите в систему снова.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>

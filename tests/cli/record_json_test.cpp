@@ -57,6 +57,7 @@ DeviceRecord every_field_set() {
   devlib::set_field_text(r.ipv6_gateway, "2001:db8::1");
   r.ipv6_gateway_prefix_length = 48;
   devlib::set_field_text(r.ipv6_access_address, "2001:db8::20");
+  r.mac_conflict = 1;
   devlib::set_field_text(r.heard_on, "wired2");
   devlib::set_field_text(r.password_scrambled, "secret");
   return r;

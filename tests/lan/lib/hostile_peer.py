@@ -17,6 +17,9 @@ LIST is a comma-separated selection of:
   impostor   the printer of --mac claimed from this host, with this host's
              address, a broadcast and a multicast address, after the printer
   impostor-first  the same claims sent at once, racing the printer
+  impostor-slp  the printer of --mac claimed over SLP alone, from this host
+             (for a printer that does not speak SLP: the methods disagree
+             about its address)
   texts      names with control characters, invalid UTF-8, no terminator
   walk       GETNEXT answered with an ever longer walk
   slpmany    hundreds of SLP finds with distinct MACs
@@ -55,7 +58,8 @@ SLP_PORT = 427
 SLP_GROUP = "239.255.255.253"
 ALL_CLASSES = ["truncated", "overlong", "oversized", "wrongid", "flood", "drip",
                "impostor", "impostor-first", "texts", "walk", "slpmany"]
-EXTRA_CLASSES = ["offlink", "spray"]
+# Classes that "all" leaves out: each is a test of its own.
+EXTRA_CLASSES = ["offlink", "spray", "impostor-slp"]
 
 # --- BER -------------------------------------------------------------------
 
@@ -465,9 +469,16 @@ class Peer(ExtraClasses):
             for i in range(600):
                 mac = bytes([0x02, 0x80, 0x92, 0x40 + (i >> 8), i & 0xFF, 0x77])
                 self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(mac, name=b"Many%d" % i)))
+        if "impostor-slp" in c:
+            self.slp_claim(src, xid)
         if "impostor" in c or "impostor-first" in c:
             # SLP takes the sender's address: the claim comes from this host.
             self.later(self.claim_delay, lambda: self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac))))
+
+    def slp_claim(self, src, xid):
+        # Only SLP names the MAC here; the printer's own methods name it at
+        # its own address.
+        self.later(0.1, lambda: self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac))))
 
     def run(self):
         if self.classes & set(EXTRA_CLASSES):
