@@ -27,6 +27,7 @@ struct LookupSettings {
   std::uint16_t reply_wait = 3;
   int hops = 5;
   std::uint16_t slp_wait = 3;
+  std::vector<std::string> addresses;  // asked directly as well (--address)
 };
 
 // Runs a search with the settings into `found`; the search's result code.
@@ -37,7 +38,7 @@ DeviceSearch library_search();
 
 // The search options shared by `search` and the commands that find their
 // printer by a search: --settings, --passes, --wake-wait, --reply-wait,
-// --hops, --slp-wait. A value out of range sets `error` naming the option.
+// --hops, --slp-wait, --address. A value out of range sets `error` naming the option.
 std::vector<OptionSpec> search_option_specs();
 bool configure_search_options(const ParsedOptions& options, LookupSettings& settings, std::string& error);
 // The search options plus --from.

@@ -20,6 +20,7 @@ std::string found_by_text(const devlib::DeviceRecord& r) {
     case devlib::kFoundByP33717v11: return "33717/1.1";
     case devlib::kFoundByP33717v10: return "33717/1.0";
     case devlib::kFoundBySlp: return "SLP";
+    case devlib::kFoundBySnmpAddress: return "address";
     default: return r.address_status == devlib::kReachSlpSilent ? "SLP" : "-";
   }
 }
