@@ -90,10 +90,6 @@ std::vector<OptionSpec> search_option_specs() {
       {"reply-wait", "S", "seconds each search receive and check waits, 1 to 3600 (default 3)"},
       {"hops", "N", "multicast hops of SLP, 0 to 254 (default 5; the search uses N + 1, a wake-up before a retry N)"},
       {"slp-wait", "S", "seconds the SLP listener waits, 1 to 3600 (default 3)"},
-      {"address", "ADDRESS|PREFIX",
-       "also ask this IPv4 or IPv6 address, or every host of this IPv4 prefix (at most 4096 addresses), "
-       "directly: printers behind a router; may be repeated",
-       true},
   };
 }
 
@@ -105,6 +101,17 @@ bool configure_search_options(const ParsedOptions& options, LookupSettings& sett
   // The SLP time-to-live is hops + 1 and must stay a valid TTL.
   if (const auto v = number_option(options, "hops", 0, 254, error)) settings.hops = static_cast<int>(*v);
   if (const auto v = number_option(options, "slp-wait", 1, 3600, error)) settings.slp_wait = static_cast<std::uint16_t>(*v);
+  return error.empty();
+}
+
+OptionSpec search_address_spec() {
+  return {"address", "ADDRESS|PREFIX",
+          "also ask this IPv4 or IPv6 address, or every host of this IPv4 prefix (at most 4096 addresses), "
+          "directly: printers behind a router; may be repeated",
+          true};
+}
+
+bool configure_search_addresses(const ParsedOptions& options, LookupSettings& settings, std::string& error) {
   settings.addresses = options.values("address");
   std::vector<devlib::SearchTarget> targets;
   std::string bad;

@@ -38,9 +38,14 @@ DeviceSearch library_search();
 
 // The search options shared by `search` and the commands that find their
 // printer by a search: --settings, --passes, --wake-wait, --reply-wait,
-// --hops, --slp-wait, --address. A value out of range sets `error` naming the option.
+// --hops, --slp-wait. A value out of range sets `error` naming the option.
 std::vector<OptionSpec> search_option_specs();
 bool configure_search_options(const ParsedOptions& options, LookupSettings& settings, std::string& error);
+// --address (repeatable), the search's own: other commands use the name for
+// what they write. Every text is checked, with the limits, before anything
+// is sent.
+OptionSpec search_address_spec();
+bool configure_search_addresses(const ParsedOptions& options, LookupSettings& settings, std::string& error);
 // The search options plus --from.
 std::vector<OptionSpec> lookup_option_specs();
 bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, std::string& error);

@@ -113,6 +113,7 @@ std::string_view SearchCommand::summary() const {
 
 std::vector<OptionSpec> SearchCommand::options() const {
   std::vector<OptionSpec> specs = search_option_specs();
+  specs.push_back(search_address_spec());
   specs.push_back({"sequential-checks", "", "check the printers' addresses one after the other (for measurements)"});
   specs.push_back({"json", "",
                    "print {\"result\": CODE, \"devices\": [...]} with every field of every printer (and \"hint\" "
@@ -123,7 +124,7 @@ std::vector<OptionSpec> SearchCommand::options() const {
 bool SearchCommand::configure(const ParsedOptions& options, std::string& error) {
   json_ = options.has("json");
   sequential_checks_ = options.has("sequential-checks");
-  return configure_search_options(options, settings_, error);
+  return configure_search_options(options, settings_, error) && configure_search_addresses(options, settings_, error);
 }
 
 int SearchCommand::run(std::ostream& out, std::ostream& err) {

@@ -36,7 +36,9 @@ TEST(SearchAddressRules, TypedTextAgainstTheList) {
     const AddressEntry got = check_address_entry(listed, c.typed);
     EXPECT_EQ(got, c.expected) << c.typed;
     EXPECT_EQ(address_entry_message(got), c.message) << c.typed;
-    if (c.message != msg::kNone) EXPECT_STRNE(message_text(c.message), "") << c.typed;
+    if (c.message != msg::kNone) {
+      EXPECT_STRNE(message_text(c.message), "") << c.typed;
+    }
   }
 }
 
