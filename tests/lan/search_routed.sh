@@ -46,8 +46,11 @@ expect_eq "routed printer absent" "" "$(field plain Routed-All mac_address)"
 sleep 1
 expect_eq "nothing reached the routed printers" "$before" "$(routed_datagrams)"
 
-note "--address with a /22 prefix: the routed printers join the LAN's"
-search prefix --address 198.19.128.0/22
+# Small prefixes: every address without a host costs the router a neighbour
+# entry while it resolves, and that table is shared by every test LAN running
+# on the machine (see --static-neighbours in scripts/lan).
+note "--address with a prefix: the routed printers join the LAN's"
+search prefix --address 198.19.129.0/26
 expect_eq "exit status" 0 "$(cat "$WORK/prefix.rc")"
 expect_eq "printers" $((LAN_PRINTERS + 2)) "$(count prefix)"
 # name found_by address_status ipv4
@@ -93,7 +96,7 @@ table inet $TABLE {
   }
 }
 NFT
-search walled --address 198.19.129.0/24
+search walled --address 198.19.129.0/28
 expect_eq "exit status" 0 "$(cat "$WORK/walled.rc")"
 expect_eq "routed printers only (the broadcast replies are dropped)" 2 "$(count walled)"
 expect_eq "routed printer checked" 2 "$(field walled Routed-Snmp-Only address_status)"
