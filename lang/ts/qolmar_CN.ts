@@ -210,27 +210,27 @@
         <extracomment>Tab label of the search settings dialog</extracomment>
         <translation>多播</translation>
     </message>
-    <message id="string.85">
+    <message id="string.86">
         <source>Addresses</source>
         <extracomment>Tab label of the search settings dialog: the addresses every search also asks directly</extracomment>
         <translation>地址</translation>
     </message>
-    <message id="string.86">
+    <message id="string.87">
         <source>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</source>
         <extracomment>Addresses page of the search settings: the typed text is no address or prefix</extracomment>
         <translation>请输入 IPv4 或 IPv6 地址，或者 IPv4 前缀（如 198.18.4.0/22）。</translation>
     </message>
-    <message id="string.87">
+    <message id="string.88">
         <source>A prefix may stand for at most 4096 addresses (/20 or longer).</source>
         <extracomment>Addresses page of the search settings: the typed prefix stands for too many addresses</extracomment>
         <translation>一个前缀最多只能包含 4096 个地址（/20 或更长）。</translation>
     </message>
-    <message id="string.88">
+    <message id="string.89">
         <source>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</source>
         <extracomment>Addresses page of the search settings: the list would stand for more addresses than one search asks</extracomment>
         <translation>列表包含的地址将超过 16384 个；请删除一些地址或使用更小的前缀。</translation>
     </message>
-    <message id="string.89">
+    <message id="string.90">
         <source>This address is already in the list.</source>
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>此地址已在列表中。</translation>

@@ -211,27 +211,27 @@
         <extracomment>Tab label of the search settings dialog</extracomment>
         <translation>Multicast-Suche</translation>
     </message>
-    <message id="string.85">
+    <message id="string.86">
         <source>Addresses</source>
         <extracomment>Tab label of the search settings dialog: the addresses every search also asks directly</extracomment>
         <translation>Adressen</translation>
     </message>
-    <message id="string.86">
+    <message id="string.87">
         <source>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</source>
         <extracomment>Addresses page of the search settings: the typed text is no address or prefix</extracomment>
         <translation>Geben Sie eine IPv4- oder IPv6-Adresse oder ein IPv4-Präfix wie 198.18.4.0/22 ein.</translation>
     </message>
-    <message id="string.87">
+    <message id="string.88">
         <source>A prefix may stand for at most 4096 addresses (/20 or longer).</source>
         <extracomment>Addresses page of the search settings: the typed prefix stands for too many addresses</extracomment>
         <translation>Ein Präfix darf höchstens 4096 Adressen umfassen (/20 oder länger).</translation>
     </message>
-    <message id="string.88">
+    <message id="string.89">
         <source>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</source>
         <extracomment>Addresses page of the search settings: the list would stand for more addresses than one search asks</extracomment>
         <translation>Die Liste würde mehr als 16384 Adressen umfassen; entfernen Sie einige oder verwenden Sie kleinere Präfixe.</translation>
     </message>
-    <message id="string.89">
+    <message id="string.90">
         <source>This address is already in the list.</source>
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>Diese Adresse steht schon in der Liste.</translation>

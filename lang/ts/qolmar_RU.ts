@@ -212,27 +212,27 @@
         <extracomment>Tab label of the search settings dialog</extracomment>
         <translation>Многоадресный поиск</translation>
     </message>
-    <message id="string.85">
+    <message id="string.86">
         <source>Addresses</source>
         <extracomment>Tab label of the search settings dialog: the addresses every search also asks directly</extracomment>
         <translation>Адреса</translation>
     </message>
-    <message id="string.86">
+    <message id="string.87">
         <source>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</source>
         <extracomment>Addresses page of the search settings: the typed text is no address or prefix</extracomment>
         <translation>Введите адрес IPv4 или IPv6 либо префикс IPv4, например 198.18.4.0/22.</translation>
     </message>
-    <message id="string.87">
+    <message id="string.88">
         <source>A prefix may stand for at most 4096 addresses (/20 or longer).</source>
         <extracomment>Addresses page of the search settings: the typed prefix stands for too many addresses</extracomment>
         <translation>Префикс может охватывать не более 4096 адресов (/20 или длиннее).</translation>
     </message>
-    <message id="string.88">
+    <message id="string.89">
         <source>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</source>
         <extracomment>Addresses page of the search settings: the list would stand for more addresses than one search asks</extracomment>
         <translation>Список охватил бы более 16384 адресов; удалите часть из них или используйте префиксы покороче.</translation>
     </message>
-    <message id="string.89">
+    <message id="string.90">
         <source>This address is already in the list.</source>
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>Этот адрес уже есть в списке.</translation>
