@@ -21,11 +21,17 @@
 namespace qolmax {
 namespace out = ops::outcome;
 
-// Marks a device command as running for as long as it is on the stack.
+// Marks a device command as running for as long as it is on the stack, and
+// keeps the frame busy meanwhile: the command's waits keep the window alive,
+// and no second command may start inside them.
 class CMainFrame::DeviceCommandScope {
  public:
-  explicit DeviceCommandScope(CMainFrame& frame) : frame_(frame) { ++frame_.device_commands_running_; }
-  ~DeviceCommandScope() { --frame_.device_commands_running_; }
+  explicit DeviceCommandScope(CMainFrame& frame) : frame_(frame) {
+    if (frame_.device_commands_running_++ == 0) frame_.set_settings_busy(true);
+  }
+  ~DeviceCommandScope() {
+    if (--frame_.device_commands_running_ == 0) frame_.set_settings_busy(false);
+  }
   DeviceCommandScope(const DeviceCommandScope&) = delete;
   DeviceCommandScope& operator=(const DeviceCommandScope&) = delete;
 
@@ -52,11 +58,14 @@ ops::DeviceAdapters& CMainFrame::adapters() {
   return *adapters_;
 }
 
-bool CMainFrame::password_precheck() {
-  // The worker gets its own copy of the selected printer: it never looks at
+std::optional<devlib::DeviceRecord> CMainFrame::selected_copy() const {
+  const devlib::DeviceRecord* selected = selected_device();
+  return selected != nullptr ? std::optional(*selected) : std::nullopt;
+}
+
+bool CMainFrame::password_precheck(const std::optional<devlib::DeviceRecord>& device) {
+  // The worker gets the command's own copy of the printer: it never looks at
   // a window, and the lists may not move under it.
-  std::optional<devlib::DeviceRecord> device;
-  if (const devlib::DeviceRecord* selected = selected_device()) device = *selected;
   ops::DeviceAdapters& check = adapters();
   wait_result_.store(0);
   run_waiting_worker([this, &check, &device] {
@@ -112,16 +121,16 @@ int CMainFrame::write_protocol_settings(const devlib::DeviceRecord& device, devl
 }
 
 void CMainFrame::on_protocol_settings() {
-  const devlib::DeviceRecord* selected = selected_device();
-  if (selected == nullptr) return;
+  if (device_command_running()) return;
+  const std::optional<devlib::DeviceRecord> device = selected_copy();
+  if (!device) return;
   DeviceCommandScope running(*this);
-  devlib::DeviceRecord edit = *selected;
+  devlib::DeviceRecord edit = *device;
   if (edit.address_status == devlib::kReachSlpSilent) {
     warning_box(this, res::str::kWarnSettingsNotRead);
     return;
   }
-  if (!password_precheck()) return;
-  set_settings_busy(true);
+  if (!password_precheck(device)) return;
   const bool host_has_ipv6 = hooks_.ipv6_usable && hooks_.ipv6_usable() == devlib::rc::kSuccess;
   int tab = 0;
   for (;;) {
@@ -148,7 +157,6 @@ void CMainFrame::on_protocol_settings() {
     // Nothing can be written while another device has the printer's address.
     if (r == out::kNotThatPrinter) break;
   }
-  set_settings_busy(false);
 }
 
 void CMainFrame::reset_selected_device(const devlib::DeviceRecord& device) {
@@ -167,17 +175,17 @@ void CMainFrame::reset_selected_device(const devlib::DeviceRecord& device) {
 }
 
 void CMainFrame::on_factory_reset() {
+  if (device_command_running()) return;
   DeviceCommandScope running(*this);
-  if (!password_precheck()) return;
-  set_settings_busy(true);
-  const devlib::DeviceRecord* device = selected_device();
-  if (device != nullptr && device_reachable_in_shown_family(*device) && confirm_box(this)) {
-    reset_selected_device(*device);
-  }
-  set_settings_busy(false);
+  // The printer whose password is checked is the one reset, wherever the
+  // selection moves during the check's waits.
+  const std::optional<devlib::DeviceRecord> device = selected_copy();
+  if (!password_precheck(device)) return;
+  if (device && device_reachable_in_shown_family(*device) && confirm_box(this)) reset_selected_device(*device);
 }
 
 void CMainFrame::on_change_password() {
+  if (device_command_running()) return;
   DeviceCommandScope running(*this);
   for (;;) {
     WipeAfterUse wipe{passwords_};

@@ -18,6 +18,7 @@
 #include "app/language_selection.h"
 #include "app/message_box.h"
 #include "app/ip_type_tree_view.h"
+#include "app/message_box.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "app/resource_module.h"
@@ -71,6 +72,7 @@ CMainFrame::Hooks CMainFrame::library_hooks() {
     // The help follows the same language setting as the module.
     return program_directory().value_or(QString()) + help_file_name(select_language());
   };
+  hooks.search_request_cap_reached = devlib::kvt_lib_search_request_cap_reached;
   hooks.ipv6_usable = [] { return devlib::kvt_lib_check_network(devlib::kCheckIpv6Usable); };
   hooks.device_calls = ops::real_library_calls();
   hooks.start_worker = [](std::function<void()> work) { return std::thread(std::move(work)); };
@@ -97,6 +99,7 @@ void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.load_addresses) hooks_.load_addresses = std::move(hooks.load_addresses);
   if (hooks.save_addresses) hooks_.save_addresses = std::move(hooks.save_addresses);
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
+  if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
   if (hooks.device_calls) {
     hooks_.device_calls = std::move(hooks.device_calls);
@@ -322,6 +325,7 @@ void CMainFrame::search_worker() {
   devlib::SearchTally tally;
   const devlib::ResultCode result =
       hooks_.search(&document_.search_options(), search_addresses_, &document_.found_v4(), &tally);
+  const bool capped = hooks_.search_request_cap_reached && hooks_.search_request_cap_reached();
   library_busy_.store(0);
   devlib::clear_cancel();
   // Looked for here, off the window thread: reading the rule set runs nft.
@@ -358,10 +362,15 @@ void CMainFrame::search_worker() {
     worker_running_.store(false);
     update_command_availability();
   });
+  // The boxes are posted once the worker is done with the frame, so a modal
+  // box never holds up its last step; the frame outlives this thread (joined
+  // before it goes), and a posted call to a frame that is gone is dropped.
+  if (capped && result != kSearchCancelled && result != kSearchRefused) {
+    // The list may lack printers: the user is told once, after it is shown.
+    QMetaObject::invokeMethod(
+        this, [this] { if (!closing_) warning_box(this, res::str::kWarnSearchRequestCap); }, Qt::QueuedConnection);
+  }
   if (hint != ops::SearchHint::kNone) {
-    // Posted once the worker is done with the frame, so the modal box never
-    // holds up its last step; the frame outlives this thread (joined before
-    // it goes), and a posted call to a frame that is gone is dropped.
     QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);
   }
 }

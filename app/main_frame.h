@@ -71,6 +71,9 @@ class CMainFrame : public QMainWindow {
     // The help file command 111 opens: the program folder's qolmaxXX.qch of
     // the language setting.
     std::function<QString()> help_file;
+    // Whether that search stopped sending at its limit of requests
+    // (kvt_lib_search_request_cap_reached).
+    std::function<bool()> search_request_cap_reached;
     // kvt_lib_check_network(2): 1 when IPv6 can be used.
     std::function<int()> ipv6_usable;
     // The device operations the commands on one printer reach through the
@@ -203,7 +206,10 @@ class CMainFrame : public QMainWindow {
   void fit_tree_pane();
   // The parts of the device commands.
   ops::DeviceAdapters& adapters();
-  bool password_precheck();
+  // The selected printer, copied: a command keeps acting on it whatever
+  // happens to the selection or the lists during its waits.
+  std::optional<devlib::DeviceRecord> selected_copy() const;
+  bool password_precheck(const std::optional<devlib::DeviceRecord>& device);
   int ask_password(const devlib::DeviceRecord* device);
   int write_protocol_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edit);
   void reset_selected_device(const devlib::DeviceRecord& device);

@@ -9,9 +9,12 @@
 #include "app/main_frame.h"
 #include "app/message_box.h"
 #include "app/qolmax_doc.h"
+#include "devlib/config/library_config.h"
 #include "devlib/core/library.h"
 #include "devlib/platform/network_checks.h"
+#include "devlib/platform/process_dump_guard.h"
 #include "dialogs/dlg_version.h"
+#include "resources/string_numbers.h"
 #include "resources/command_ids.h"
 
 namespace qolmax {
@@ -23,6 +26,9 @@ constexpr const char* kProductInformationFile = "qolmax.ini";
 
 CQolmaxApp::CQolmaxApp(int& argc, char** argv, Environment environment)
     : QApplication(argc, argv), environment_(std::move(environment)) {
+  // Before any window can take a device password or the library reads the
+  // communities.
+  (void)devlib::forbid_core_dumps();
   program_directory_ = environment_.program_directory.isEmpty() ? program_directory().value_or(QString())
                                                                  : environment_.program_directory;
   // The module is chosen before any window exists, so the first one can use it.
@@ -68,6 +74,7 @@ bool CQolmaxApp::init_instance() {
     network_error_box(nullptr);
     return end_early(QStringLiteral("no network interface is operational"));
   }
+  warn_if_library_config_unreadable();
 
   document_ = std::make_unique<CQolmaxDoc>();
   main_frame_ = std::make_unique<CMainFrame>(*document_);
@@ -92,6 +99,15 @@ bool CQolmaxApp::init_instance() {
   main_frame_->show();
   main_frame_->repaint();
   return true;
+}
+
+void CQolmaxApp::warn_if_library_config_unreadable() {
+  const bool unreadable = environment_.library_config_unreadable ? environment_.library_config_unreadable()
+                                                                 : devlib::library_config_unreadable();
+  if (!unreadable) return;
+  // A desktop user never sees the library's line on stderr; without the
+  // site's communities the printers set up with them answer nothing.
+  warning_box(nullptr, res::str::kWarnLibrarySettingsUnreadable);
 }
 
 int CQolmaxApp::run() {

@@ -30,6 +30,9 @@ class CQolmaxApp : public QApplication {
     // Whether a network interface is operational: kvt_lib_check_network(0)
     // unless set.
     std::function<int()> check_network;
+    // Whether the library's qolmal.ini exists but this user may not read it:
+    // devlib::library_config_unreadable() unless set.
+    std::function<bool()> library_config_unreadable;
     // The device library calls of the main window; the real ones where a
     // hook is not set.
     CMainFrame::Hooks frame_hooks;
@@ -58,6 +61,9 @@ class CQolmaxApp : public QApplication {
 
  private:
   bool end_early(const QString& reason);
+  // Once per start: the site's communities cannot be read (a box, since a
+  // desktop user never sees stderr).
+  void warn_if_library_config_unreadable();
 
   Environment environment_;
   QString program_directory_;

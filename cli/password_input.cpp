@@ -2,27 +2,63 @@
 
 #include <signal.h>
 #include <string.h>
-#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 
 #include "devlib/core/secret_wipe.h"
+#include "devlib/platform/process_dump_guard.h"
 
 namespace qolmax::cli {
 namespace {
 
 // The terminal settings to put back should a signal end or stop the
-// program while echo is off (Ctrl-C, Ctrl-Z, kill at a password prompt).
+// program while echo is off (Ctrl-C, Ctrl-Z, kill at a password prompt),
+// and the quiet ones to take up again when it is continued (fg).
 termios g_saved_terminal{};
+termios g_quiet_terminal{};
 volatile sig_atomic_t g_echo_off = 0;
-constexpr int kRestoringSignals[] = {SIGINT, SIGTERM, SIGTSTP, SIGHUP, SIGQUIT};
+constexpr int kRestoringSignals[] = {SIGINT, SIGTERM, SIGTSTP, SIGHUP, SIGQUIT, SIGCONT};
+struct sigaction g_restore_action {};
+
+void quiet_again() {
+  if (g_echo_off != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_quiet_terminal);
+}
+
+// Ctrl-Z: the shell gets the terminal as it was; the program stops right
+// here and, once continued, turns echo off again and catches the next one.
+void stop_with_echo_back(int signal_number) {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  ::sigemptyset(&stop.sa_mask);
+  ::sigaction(signal_number, &stop, nullptr);
+  sigset_t self;
+  ::sigemptyset(&self);
+  ::sigaddset(&self, signal_number);
+  ::sigprocmask(SIG_UNBLOCK, &self, nullptr);
+  ::raise(signal_number);
+  ::sigaction(signal_number, &g_restore_action, nullptr);
+  quiet_again();
+}
 
 void restore_and_reraise(int signal_number) {
+  const int saved_errno = errno;
+  if (signal_number == SIGCONT) {
+    // Continued after a stop that could not be caught (SIGSTOP, SIGTTOU).
+    quiet_again();
+    errno = saved_errno;
+    return;
+  }
   if (g_echo_off != 0) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_terminal);
+  if (signal_number == SIGTSTP) {
+    stop_with_echo_back(signal_number);
+    errno = saved_errno;
+    return;
+  }
   ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);
 }
@@ -34,14 +70,17 @@ class EchoOff {
   EchoOff() {
     if (::tcgetattr(STDIN_FILENO, &saved_) != 0) return;
     g_saved_terminal = saved_;
-    struct sigaction restore {};
-    restore.sa_handler = restore_and_reraise;
-    ::sigemptyset(&restore.sa_mask);
-    for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
-      ::sigaction(kRestoringSignals[i], &restore, &previous_[i]);
-    }
     termios quiet = saved_;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    g_quiet_terminal = quiet;
+    g_restore_action = {};
+    g_restore_action.sa_handler = restore_and_reraise;
+    // The prompt's read goes on after a stop and a continue.
+    g_restore_action.sa_flags = SA_RESTART;
+    ::sigemptyset(&g_restore_action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
+      ::sigaction(kRestoringSignals[i], &g_restore_action, &previous_[i]);
+    }
     g_echo_off = 1;
     active_ = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
     installed_ = true;
@@ -74,7 +113,7 @@ bool stdin_is_terminal() { return ::isatty(STDIN_FILENO) == 1; }
 
 SecretSource::SecretSource(std::istream& in, bool terminal, std::ostream& prompt_out)
     : in_(in), terminal_(terminal), prompt_out_(prompt_out) {
-  (void)::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+  (void)devlib::forbid_core_dumps();
 }
 
 std::optional<std::string> SecretSource::read_line(const char* prompt) {

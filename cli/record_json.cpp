@@ -173,6 +173,7 @@ constexpr std::array kRecordFields{
     text_field<&DeviceRecord::ipv6_gateway>("ipv6_gateway"),
     number_field<&DeviceRecord::ipv6_gateway_prefix_length>("ipv6_gateway_prefix_length"),
     text_field<&DeviceRecord::ipv6_access_address>("ipv6_access_address"),
+    number_field<&DeviceRecord::mac_conflict>("mac_conflict"),
 };
 
 }  // namespace

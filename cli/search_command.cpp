@@ -9,6 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
+#include "devlib/search/search.h"
 #include "devlib/search/search_checks.h"
 #include "ops/messages.h"
 
@@ -36,7 +37,13 @@ std::string status_text(std::uint8_t status) {
   }
 }
 
+// Two senders claimed the MAC: no address of the record may be the printer's.
+std::string reach_text(const devlib::DeviceRecord& r) {
+  return r.mac_conflict != 0 ? "MAC claimed twice" : status_text(r.address_status);
+}
+
 std::string ipv6_text(const devlib::DeviceRecord& r) {
+  if (r.mac_conflict != 0) return "-";
   if (r.ipv6_enabled == devlib::kSwitchOff) return "off";
   if (r.ipv6_enabled == devlib::kIpv6NotPresent) return "-";
   if (r.ipv6_reach == devlib::kReachAnswers) return std::string(devlib::field_text(r.ipv6_access_address));
@@ -80,7 +87,7 @@ void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecor
   TextTable table({"MAC", "IPv4", "STATUS", "MODEL", "NAME", "LOCATION", "FOUND BY", "IPv6"});
   for (const devlib::DeviceRecord& r : devices) {
     table.add_row({mac_text(r.mac_address), std::string(devlib::field_text(r.ipv4_address)),
-                   status_text(r.address_status), std::string(devlib::field_text(r.product_name)),
+                   reach_text(r), std::string(devlib::field_text(r.product_name)),
                    std::string(devlib::field_text(r.machine_name)), std::string(devlib::field_text(r.location)),
                    found_by_text(r), ipv6_text(r)});
   }
@@ -141,6 +148,10 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   }
   // The table stays clean for scripts; the hint is for the person reading.
   if (hint != ops::SearchHint::kNone) err << ops::search_hint_text(hint) << '\n';
+  if (devlib::kvt_lib_search_request_cap_reached()) {
+    err << "search: stopped asking after " << devlib::kSearchRequestCap
+        << " requests; some printers may be missing or unchecked\n";
+  }
   if (result != devlib::rc::kSuccess) {
     err << "search: " << result_text(result) << " (result " << result << ")\n";
     return kExitFailure;

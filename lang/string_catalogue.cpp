@@ -235,6 +235,12 @@ QT_TRID_NOOP("string.82");
 //: Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own
 //% "No printer answered the search on any network interface. A firewall on this computer may be dropping the printers' replies to the search's broadcasts and multicasts. If one is active, run one of these commands as root to let them in, then search again. Help explains the rules and what they open."
 QT_TRID_NOOP("string.83");
+//: Warning after a search that reached its limit of requests: some printers were not asked or not checked
+//% "The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked."
+QT_TRID_NOOP("string.85");
+//: Warning at start: qolmal.ini exists but this user may not read it, so the printers' default SNMP communities apply
+//% "The library settings file qolmal.ini cannot be read by this user, so the printers' factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again."
+QT_TRID_NOOP("string.84");
 //: Standard cancel button of dialogs
 //% "Cancel"
 QT_TRID_NOOP("platform.cancel");

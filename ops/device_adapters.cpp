@@ -13,6 +13,10 @@ namespace rc = devlib::rc;
 
 std::string text_of(std::string_view view) { return std::string(view); }
 
+// Whichever family a claimed MAC's record names, the address there may be
+// the impostor's: nothing goes to it, not even the password read.
+bool claimed_twice(const DeviceRecord* record) { return record != nullptr && record->mac_conflict != 0; }
+
 }  // namespace
 
 std::optional<Reach> reach_device(const DeviceRecord& record) {
@@ -53,6 +57,7 @@ ResultCode DeviceAdapters::with_retry(const Reach& reach, Call&& call) {
 ResultCode DeviceAdapters::read_password_retry(const DeviceRecord* record, PasswordBuffer& out) {
   if (record == nullptr) return rc::kInvalidArgument;
   out.fill('\0');
+  if (claimed_twice(record)) return rc::kWrongDevice;
   const auto reach = reach_device(*record);
   if (!reach) return rc::kNoReply;
   return with_retry(*reach, [&] { return calls_.read_password(devlib::family_code(reach->family), reach->address.c_str(), record, out, kTimeout); });
@@ -61,6 +66,7 @@ ResultCode DeviceAdapters::read_password_retry(const DeviceRecord* record, Passw
 ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, int family_code,
                                                  const char* new_password) {
   if (record == nullptr || new_password == nullptr) return rc::kInvalidArgument;
+  if (claimed_twice(record)) return rc::kWrongDevice;
   const auto reach = reach_device(*record);
   if (!reach) return rc::kNoReply;
   return with_retry(*reach, [&] {
@@ -73,6 +79,7 @@ ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, int
 
 int DeviceAdapters::factory_reset_retry(const DeviceRecord* record) {
   if (record == nullptr) return outcome::kResetFailed;
+  if (claimed_twice(record)) return outcome::kNotThatPrinter;
   const auto reach = reach_device(*record);
   if (!reach) return outcome::kResetFailed;
   const int code = devlib::family_code(reach->family);
@@ -107,6 +114,7 @@ int DeviceAdapters::certify_password(const DeviceRecord* device, std::string_vie
 
 int DeviceAdapters::change_device_password(const DeviceRecord* selected, const char* new_password) {
   if (selected == nullptr) return outcome::kNotDone;
+  if (claimed_twice(selected)) return outcome::kNotThatPrinter;
   const auto reach = reach_device(*selected);
   if (!reach) return outcome::kNotDone;
   if (devlib::cancel_requested()) return outcome::kNotDone;
@@ -118,6 +126,7 @@ int DeviceAdapters::change_device_password(const DeviceRecord* selected, const c
 
 int DeviceAdapters::password_needed(const DeviceRecord* device) {
   if (device == nullptr) return outcome::kCancelled;
+  if (claimed_twice(device)) return outcome::kNotThatPrinter;
   if (reach_device(*device) && calls_.model_has_password(calls_.settings_path(), *device)) {
     const int r = certify_password(device, "");
     if (r == outcome::kNoAnswer || r == outcome::kNotThatPrinter) return r;
@@ -160,6 +169,7 @@ int DeviceAdapters::check_new_addresses(const DeviceRecord& edited, const Device
 }
 
 int DeviceAdapters::write_settings(const char* ipv4, const char* ipv6, DeviceRecord& edited) {
+  if (claimed_twice(&edited)) return outcome::kNotThatPrinter;
   devlib::ProgressReporter progress;
   if (document_ != nullptr) progress = [document = document_](int percent) { document->report_progress(percent); };
   const ResultCode r = calls_.apply_settings(ipv4, ipv6, edited, kWakeWait, kTimeout, settings_.hops, progress);
@@ -181,6 +191,8 @@ int DeviceAdapters::apply_device_settings(const DeviceRecord& stored, DeviceReco
   if (devlib::cancel_requested()) return outcome::kCancelled;
   devlib::clear_cancel();
   if (document == nullptr) return outcome::kNotDone;
+  // Refused before the address check: its echo would go out for nothing.
+  if (claimed_twice(&stored) || claimed_twice(&edited)) return outcome::kNotThatPrinter;
 
   const auto finish_cancelled = [&] {
     document->clear_library_busy();

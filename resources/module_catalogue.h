@@ -84,6 +84,8 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kWarnEchoNotPermitted},
     StringEntry{str::kWarnFirewallActive},
     StringEntry{str::kWarnFirewallPossible},
+    StringEntry{str::kWarnSearchRequestCap},
+    StringEntry{str::kWarnLibrarySettingsUnreadable},
     StringEntry{str::kComponentLayerFailed},
     StringEntry{str::kTabIpv4, 0, true},
     StringEntry{str::kIpv4ProtocolEntry, 0, true},

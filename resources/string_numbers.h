@@ -57,6 +57,9 @@ inline constexpr int kWarnEchoNotPermitted = 81;
 // may be; the commands that open it follow the text.
 inline constexpr int kWarnFirewallActive = 82;
 inline constexpr int kWarnFirewallPossible = 83;
+// After a search that reached its limit of requests.
+inline constexpr int kWarnSearchRequestCap = 85;
+inline constexpr int kWarnLibrarySettingsUnreadable = 84;
 inline constexpr int kComponentLayerFailed = 100;
 
 // Address family tree

@@ -30,7 +30,16 @@ std::optional<std::uint8_t> parse_byte(const std::string& text) {
   }
 }
 
+bool file_unreadable(const std::string& path) {
+  return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK) != 0;
+}
+
 }  // namespace
+
+bool library_config_unreadable() {
+  const std::string folder = program_folder();
+  return !folder.empty() && file_unreadable(folder + std::string(kLibraryConfigFile));
+}
 
 LibraryConfig load_library_config(const std::string& path) {
   LibraryConfig config;
@@ -61,7 +70,7 @@ const LibraryConfig& library_config() {
       // Installed, the file is readable by one group only; a user outside it
       // would otherwise talk to the printers with the wrong communities
       // without a word.
-      if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK) != 0) {
+      if (file_unreadable(path)) {
         std::fputs("devlib: qolmal.ini in the program folder is not readable for this user (not in its group?); "
                    "the printers' default communities apply\n",
                    stderr);

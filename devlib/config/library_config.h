@@ -24,6 +24,11 @@ inline constexpr const char* kLibraryConfigSection = "LIBRARY";
 // The configuration in force; loaded on first use.
 const LibraryConfig& library_config();
 
+// True when the program folder's qolmal.ini exists but this user may not
+// read it: the printers' default communities then apply, and printers set up
+// with the site's own answer nothing.
+bool library_config_unreadable();
+
 // Loads the configuration from an INI file; missing keys keep the defaults.
 LibraryConfig load_library_config(const std::string& path);
 

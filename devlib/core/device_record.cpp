@@ -22,4 +22,10 @@ int netware_snmp_code_from_bit(int bit) {
 
 bool same_mac(const DeviceRecord& a, const DeviceRecord& b) { return a.mac_address == b.mac_address; }
 
+void mark_mac_conflict(DeviceRecord& record) {
+  record.mac_conflict = 1;
+  record.address_status = kReachDuplicate;
+  record.ipv6_reach = kReachDuplicate;
+}
+
 }  // namespace devlib

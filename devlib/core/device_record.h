@@ -86,6 +86,11 @@ struct DeviceRecord {
   Ipv6Text ipv6_gateway{};
   std::int16_t ipv6_gateway_prefix_length = 0;
   Ipv6Text ipv6_access_address{};
+  // 1 when two senders claimed this MAC, or the discovery methods disagreed
+  // about its IPv4 address: whichever address the record names may belong
+  // to an impostor, so nothing is written to it until a search finds it
+  // unclaimed. Never sent anywhere.
+  std::uint8_t mac_conflict = 0;
 
   friend bool operator==(const DeviceRecord&, const DeviceRecord&) = default;
 };
@@ -124,5 +129,8 @@ void set_padded_text(std::array<char, N>& field, std::string_view text) {
 }
 
 bool same_mac(const DeviceRecord& a, const DeviceRecord& b);
+
+// Marks a MAC conflict: the record answers for neither family.
+void mark_mac_conflict(DeviceRecord& record);
 
 }  // namespace devlib

@@ -43,13 +43,17 @@ bool FindCollector::offer(const DeviceRecord& record, std::uint32_t sender) {
     return true;
   }
   Claim& claim = found->second;
-  const bool was_conflict = claim.node->record.address_status == kReachDuplicate;
-  if (sender == claim.sender || sender == 0 || claim.sender == 0) {
+  // A reply whose sender is unknown cannot tell whose claim it is: it never
+  // replaces one from a known sender.
+  if (sender == 0 && claim.sender != 0) return false;
+  const bool was_conflict = claim.node->record.mac_conflict != 0;
+  if (sender == claim.sender || claim.sender == 0) {
     // The same printer again: its last reply wins, a conflict stays known.
     DeviceRecord updated = record;
-    if (was_conflict) updated.address_status = kReachDuplicate;
+    if (was_conflict) mark_mac_conflict(updated);
     const bool changed = !(updated == claim.node->record);
     claim.node->record = updated;
+    claim.sender = sender;
     return changed;
   }
   // Two senders claim one MAC. The one that owns the address it reports is
@@ -60,7 +64,7 @@ bool FindCollector::offer(const DeviceRecord& record, std::uint32_t sender) {
     claim.node->record = record;
     claim.sender = sender;
   }
-  claim.node->record.address_status = kReachDuplicate;
+  mark_mac_conflict(claim.node->record);
   return false;
 }
 

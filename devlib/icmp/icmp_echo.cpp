@@ -99,7 +99,7 @@ ResultCode kvt_lib_ping(const char* address, std::uint16_t retry_wait_seconds, s
   EchoAnswer answer;
   // A failed send is an echo without reply, as the retry rule expects.
   (void)send_echo(socket, target->addr, target->len, 1);
-  EchoWaitResult got = wait_echo_answer(socket, timeout_ms, 1, 1, answer);
+  EchoWaitResult got = wait_echo_answer(socket, timeout_ms, 1, 1, answer, &target->addr);
   if (got == EchoWaitResult::kCancelled || cancel_requested()) return rc::kOperationCancelled;
 
   if (got != EchoWaitResult::kAnswer) {
@@ -107,7 +107,7 @@ ResultCode kvt_lib_ping(const char* address, std::uint16_t retry_wait_seconds, s
     if (cancel_requested()) return rc::kOperationCancelled;
     (void)send_echo(socket, target->addr, target->len, 2);
     // A late answer to the first request tells as much as one to the second.
-    got = wait_echo_answer(socket, timeout_ms, 1, 2, answer);
+    got = wait_echo_answer(socket, timeout_ms, 1, 2, answer, &target->addr);
     if (got == EchoWaitResult::kCancelled || cancel_requested()) return rc::kOperationCancelled;
   }
   if (got != EchoWaitResult::kAnswer) return rc::kNoEcho;
@@ -134,7 +134,7 @@ ResultCode kvt_lib_ping6(const char* address, std::uint16_t retry_wait_seconds, 
     // means nobody answers at that address, like a time-out.
     if (err != 0 && err != EHOSTUNREACH) return Echo6::kSendFailed;
     EchoAnswer answer;
-    switch (wait_echo_answer(socket, timeout_ms, 1, seq, answer)) {
+    switch (wait_echo_answer(socket, timeout_ms, 1, seq, answer, &target->addr)) {
       case EchoWaitResult::kCancelled:
         return Echo6::kCancelled;
       case EchoWaitResult::kAnswer:

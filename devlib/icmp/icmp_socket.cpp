@@ -171,11 +171,28 @@ int send_echo(const EchoSocket& s, const sockaddr_storage& to, socklen_t to_len,
   }
 }
 
+bool same_host(const sockaddr_storage& a, const sockaddr_storage& b) {
+  if (a.ss_family != b.ss_family) return false;
+  if (a.ss_family == AF_INET) {
+    return reinterpret_cast<const sockaddr_in*>(&a)->sin_addr.s_addr ==
+           reinterpret_cast<const sockaddr_in*>(&b)->sin_addr.s_addr;
+  }
+  if (a.ss_family == AF_INET6) {
+    const in6_addr& x = reinterpret_cast<const sockaddr_in6*>(&a)->sin6_addr;
+    const in6_addr& y = reinterpret_cast<const sockaddr_in6*>(&b)->sin6_addr;
+    return std::memcmp(&x, &y, sizeof x) == 0;
+  }
+  return false;
+}
+
 EchoWaitResult wait_echo_answer(const EchoSocket& s, int timeout_ms, std::uint16_t first_seq, std::uint16_t last_seq,
-                                EchoAnswer& answer) {
+                                EchoAnswer& answer, const sockaddr_storage* replies_from) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   const auto ours = [&](std::uint16_t seq) { return seq >= first_seq && seq <= last_seq; };
+  const auto from_target = [&](const EchoAnswer& a) {
+    return replies_from == nullptr || a.match.kind != EchoKind::kReply || same_host(a.from, *replies_from);
+  };
   for (;;) {
     if (cancel_requested()) return EchoWaitResult::kCancelled;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -196,7 +213,9 @@ EchoWaitResult wait_echo_answer(const EchoSocket& s, int timeout_ms, std::uint16
       socklen_t len = sizeof err;
       (void)::getsockopt(s.fd.get(), SOL_SOCKET, SO_ERROR, &err, &len);
     }
-    if ((p.revents & POLLIN) != 0 && read_packet(s, answer) && ours(answer.match.seq)) return EchoWaitResult::kAnswer;
+    if ((p.revents & POLLIN) != 0 && read_packet(s, answer) && ours(answer.match.seq) && from_target(answer)) {
+      return EchoWaitResult::kAnswer;
+    }
   }
 }
 

@@ -14,6 +14,27 @@
 namespace devlib {
 namespace {
 
+// Leading one bits of a netmask (-1 without one).
+int prefix_of(const sockaddr* mask, std::size_t size) {
+  if (mask == nullptr) return -1;
+  const std::uint8_t* bytes = nullptr;
+  if (mask->sa_family == AF_INET && size == 4) {
+    bytes = reinterpret_cast<const std::uint8_t*>(&reinterpret_cast<const sockaddr_in*>(mask)->sin_addr);
+  } else if (mask->sa_family == AF_INET6 && size == 16) {
+    bytes = reinterpret_cast<const std::uint8_t*>(&reinterpret_cast<const sockaddr_in6*>(mask)->sin6_addr);
+  } else {
+    return -1;
+  }
+  int bits = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    for (int b = 7; b >= 0; --b) {
+      if ((bytes[i] >> b & 1) == 0) return bits;
+      ++bits;
+    }
+  }
+  return bits;
+}
+
 struct IfaddrsDeleter {
   void operator()(ifaddrs* list) const { ::freeifaddrs(list); }
 };
@@ -65,6 +86,7 @@ InterfaceListing list_interfaces() {
         InterfaceAddress a;
         a.family = AF_INET;
         std::memcpy(a.bytes.data(), &sin.sin_addr, 4);
+        a.prefix_length = prefix_of(ifa->ifa_netmask, 4);
         n.addresses.push_back(a);
         break;
       }
@@ -74,6 +96,7 @@ InterfaceListing list_interfaces() {
         InterfaceAddress a;
         a.family = AF_INET6;
         std::memcpy(a.bytes.data(), &sin6.sin6_addr, 16);
+        a.prefix_length = prefix_of(ifa->ifa_netmask, 16);
         n.addresses.push_back(a);
         break;
       }

@@ -13,6 +13,7 @@ namespace devlib {
 struct InterfaceAddress {
   int family = 0;                        // AF_INET or AF_INET6
   std::array<std::uint8_t, 16> bytes{};  // 4 or 16 bytes used
+  int prefix_length = -1;                // bits of the netmask; -1 unknown
 };
 
 struct NetInterface {

@@ -94,6 +94,12 @@ int ReceiveDeadline::left_ms() const {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
+bool ReceiveDeadline::take_last_look() const {
+  if (last_looks_left_ == 0) return false;
+  --last_looks_left_;
+  return true;
+}
+
 std::chrono::milliseconds listener_cap(std::uint16_t reply_wait) {
   // Well inside a search pass's 60 s, whatever reply wait was asked for.
   constexpr int kLongestListen = 50;
@@ -102,7 +108,10 @@ std::chrono::milliseconds listener_cap(std::uint16_t reply_wait) {
 
 ResultCode udp_receive_next(int fd, const ReceiveDeadline& deadline, std::uint8_t* buffer, std::size_t size,
                             std::size_t* received, sockaddr_storage* from) {
-  const ResultCode ready = udp_wait_readable(fd, deadline.left_ms());
+  const int left = deadline.left_ms();
+  // A passed deadline ends the receive even while datagrams keep coming.
+  if (left == 0 && !deadline.take_last_look()) return rc::kNoReply;
+  const ResultCode ready = udp_wait_readable(fd, left);
   if (ready != rc::kSuccess) return ready;
   std::memset(buffer, 0, size);
   sockaddr_storage sender{};

@@ -57,8 +57,15 @@ class ReceiveDeadline {
   void accepted() { last_ = Clock::now(); }
   // Milliseconds left, 0 once over.
   int left_ms() const;
+  // Once the deadline is over, a few last looks at what is queued are
+  // allowed (a wait of 0 still reads what is there); after kLastLooks of
+  // them the receive is over, so that datagrams that keep arriving cannot
+  // hold it open.
+  static constexpr int kLastLooks = 64;
+  bool take_last_look() const;
 
  private:
+  mutable int last_looks_left_ = kLastLooks;
   Clock::time_point start_;
   Clock::time_point last_;
   std::chrono::milliseconds silence_;

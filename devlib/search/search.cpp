@@ -1,14 +1,19 @@
 #include "devlib/search/search.h"
 
+#include <arpa/inet.h>
+
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <initializer_list>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "devlib/core/cancel_ends_waits.h"
 #include "devlib/core/cancel_flag.h"
+#include "devlib/core/find_collector.h"
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
 #include "devlib/search/search_by_address.h"
@@ -20,6 +25,8 @@
 
 namespace devlib {
 namespace {
+
+std::atomic<bool> g_request_cap_reached{false};
 
 // The per-method lists of one search, owned by it. Each is written only by
 // its listener thread while a pass runs and read by the search thread only
@@ -145,6 +152,7 @@ class EarlyCompletions {
 
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
                             const SlpSearchOptions* slp_options, FoundDevice** result, SearchTally* tally) {
+  g_request_cap_reached.store(false);
   MethodFinds finds;
   for (std::int32_t pass = 0; pass < pass_count; ++pass) {
     if (!run_pass(env, reply_wait, slp_options, finds)) return rc::kThreadsStillRunning;
@@ -158,26 +166,42 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
 
   const std::string settings_path = env.settings_path();
   const auto supported = [&](const DeviceRecord& record) { return env.supported(settings_path, record); };
+  SearchRequestLimits limits(env.target_scope ? env.target_scope() : TargetScope::everywhere(), env.request_cap);
+  // An SLP find's address is the address its reply came from.
+  for (const FoundDevice* node = finds.slp.head(); node != nullptr; node = node->next) {
+    limits.scope().allow_sender(reported_ipv4(node->record));
+  }
+  // A printer behind a router is off every link; the user named its address.
+  for (const FoundDevice* node = finds.addressed.head(); node != nullptr && env.asked_ipv4; node = node->next) {
+    if (env.asked_ipv4(reported_ipv4(node->record))) limits.scope().allow_sender(reported_ipv4(node->record));
+  }
+  struct NoteCap {
+    const SearchRequestLimits& limits;
+    ~NoteCap() { g_request_cap_reached.store(limits.cap_reached()); }
+  } note_cap{limits};
+  const SlpCompletions complete_slp = limited_slp_completions(env.complete_slp, limits);
   EarlyCompletions early(finds, supported);
   {
     // Without SLP options the search does not use SLP at all.
     GapRequests requests = env.gaps;
     if (slp_options == nullptr) requests.ask_slp = nullptr;
+    requests = limited_gap_requests(std::move(requests), limits);
     std::jthread gaps(carry_cancel_mark([&] {
       search_fill_gaps({finds.v10.head_address(), finds.v11.head_address(), finds.snmp.head_address(),
                         finds.slp.head_address()},
                        supported, requests, reply_wait, threads_in_flight(env.checks_in_flight));
     }));
-    early.run(env.complete_slp, env.checks_in_flight);
+    early.run(complete_slp, env.checks_in_flight);
   }
   if (cancel_requested()) return rc::kSearchCancelled;
-  if (search_merge(finds.view(), supported, early.completion(slp_completion_of(env.complete_slp)), result,
+  if (search_merge(finds.view(), supported, early.completion(slp_completion_of(complete_slp)), result,
                    threads_in_flight(env.checks_in_flight)) !=
       rc::kSuccess) {
     return rc::kSearchCancelled;
   }
   // Both checks in one go: their requests and silences share one reply wait.
-  if (search_check_addresses(*result, reply_wait, env.checks, env.checks_in_flight) != rc::kSuccess) {
+  if (search_check_addresses(*result, reply_wait, limited_check_transport(env.checks, limits),
+                             env.checks_in_flight) != rc::kSuccess) {
     return rc::kSearchCancelled;
   }
   search_mark_duplicate_ipv6(*result);
@@ -185,6 +209,8 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
 }
 
 }  // namespace
+
+bool kvt_lib_search_request_cap_reached() { return g_request_cap_reached.load(); }
 
 std::uint32_t wakeup_period_for(std::uint16_t wake_wait) { return wake_wait >= 3 ? wake_wait - 2u : 1u; }
 
@@ -213,6 +239,7 @@ SearchEnvironment library_search_environment() {
   };
   env.gaps = library_gap_requests();
   env.checks = library_check_transport();
+  env.target_scope = TargetScope::of_this_computer;
   env.checks_in_flight = search_checks_in_flight();
   return env;
 }
@@ -267,6 +294,12 @@ ResultCode kvt_lib_search_addressed(const char* settings_file, std::int32_t pass
   std::vector<SearchTarget> targets;
   if (search_targets_of(texts, targets) != SearchAddressCheck::kOk) return rc::kInvalidArgument;
   SearchEnvironment env = library_search_environment();
+  std::unordered_set<std::uint32_t> asked;
+  for (const SearchTarget& t : targets) {
+    in_addr a{};
+    if (t.family == AF_INET && ::inet_pton(AF_INET, t.address.c_str(), &a) == 1) asked.insert(a.s_addr);
+  }
+  env.asked_ipv4 = [asked = std::move(asked)](std::uint32_t ipv4) { return asked.count(ipv4) != 0; };
   if (!targets.empty()) {
     env.listen_addresses = [targets = std::move(targets), in_flight = env.checks_in_flight](
                                FoundDevice** head, std::uint16_t wait) {

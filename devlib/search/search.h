@@ -14,6 +14,7 @@
 #include "devlib/search/search_checks.h"
 #include "devlib/search/search_gaps.h"
 #include "devlib/search/search_merge.h"
+#include "devlib/search/search_request_limits.h"
 #include "devlib/search/search_slp_completion.h"
 #include "devlib/slp/slp_search_options.h"
 
@@ -66,10 +67,17 @@ struct SearchEnvironment {
   std::function<void(FoundDevice**, const SlpSearchOptions*)> listen_slp;
   // The addresses the user gave; none: no address is asked.
   std::function<void(FoundDevice**, std::uint16_t reply_wait)> listen_addresses;
+  // Whether the user gave this IPv4 address (network order) to ask: an
+  // addressed find that reports it may be asked further wherever it is,
+  // beyond a router too.
+  std::function<bool(std::uint32_t ipv4)> asked_ipv4;
   std::function<bool(const std::string& settings_path, const DeviceRecord&)> supported;
   SlpCompletions complete_slp;
   GapRequests gaps;  // none: gaps left as the passes left them
   CheckTransport checks;
+  // Where the requests after listening may go; none: anywhere (fakes).
+  std::function<TargetScope()> target_scope;
+  std::size_t request_cap = kSearchRequestCap;
   std::size_t checks_in_flight = kCheckRequestsInFlight;
   std::chrono::milliseconds pass_time_limit = kPassTimeLimit;
 };
@@ -78,6 +86,11 @@ SearchEnvironment library_search_environment();
 ResultCode search_with(const SearchEnvironment& env, const char* settings_file, std::int32_t pass_count,
                        std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
                        FoundDevice** result, SearchTally* tally = nullptr);
+
+// Whether the last search reached kSearchRequestCap:
+// some of its gap requests, completions or checks were then not sent, and
+// printers may be missing or unchecked.
+bool kvt_lib_search_request_cap_reached();
 
 // The wake-up timer's period for a wake-up wait: two seconds less, and never
 // below one second (the timer needs a period).

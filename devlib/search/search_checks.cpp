@@ -134,7 +134,8 @@ bool is_link_local(std::string_view text) {
 }
 
 bool ipv6_checked(const DeviceRecord& record) {
-  return record.ipv6_enabled != kSwitchOff && record.ipv6_enabled != kIpv6NotPresent;
+  // The IPv6 candidates of a claimed MAC may be the impostor's: none is asked.
+  return record.ipv6_enabled != kSwitchOff && record.ipv6_enabled != kIpv6NotPresent && record.mac_conflict == 0;
 }
 
 struct Candidate {

@@ -13,8 +13,7 @@
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/search/search_checks.h"
-#include "devlib/slp/slp_attribute_listener.h"
-#include "devlib/slp/slp_socket.h"
+#include "devlib/slp/slp_unicast_ask.h"
 #include "devlib/snmp/snmp_build.h"
 #include "devlib/snmp/snmp_identity.h"
 #include "devlib/snmp/snmp_transport.h"
@@ -140,19 +139,9 @@ GapRequests library_gap_requests() {
     return snmp_parse_broadcast_reply(std::span(area).first(received), record) ? rc::kSuccess : rc::kSnmpErrorStatus;
   };
   requests.ask_slp = [](const char* address, std::uint16_t wait, DeviceRecord& record) {
-    sockaddr_in to = slp_group_address();
-    if (::inet_pton(AF_INET, address, &to.sin_addr) != 1) return rc::kAddressNotConvertible;
-    FoundList heard;
-    // The TTL only matters to multicast; this request goes to one address.
-    constexpr std::int32_t kUnicastTtl = 1;
-    (void)slp_attribute_listen_to(to, heard.head_address(), kUnicastTtl, wait);
-    for (const FoundDevice* node = heard.head(); node != nullptr; node = node->next) {
-      // The reply of the host at that address; anyone else's is no answer.
-      if (field_text(node->record.ipv4_address) != address) continue;
-      record = node->record;
-      return rc::kSuccess;
-    }
-    return rc::kNoReply;
+    // The address comes from another method's reply: unicast only, and only
+    // the host at that address is heard.
+    return slp_ask_attributes_unicast(address, wait, record);
   };
   return requests;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "devlib/core/cancel_flag.h"
+#include "devlib/core/find_collector.h"
 #include "devlib/search/search_checks.h"
 
 namespace devlib {
@@ -15,10 +16,31 @@ const DeviceRecord* find_mac(const FoundDevice* list, const DeviceRecord& record
   return nullptr;
 }
 
+DeviceRecord* find_mac(FoundDevice* list, const DeviceRecord& record) {
+  for (FoundDevice* node = list; node != nullptr; node = node->next) {
+    if (same_mac(node->record, record)) return &node->record;
+  }
+  return nullptr;
+}
+
 // Two senders claimed this MAC in one method's replies: the merged find shows
 // the conflict whichever method lends the data.
+// In a method's own list the collector's duplicate mark means just that.
+bool claimed_twice(const DeviceRecord& record) {
+  return record.mac_conflict != 0 || record.address_status == kReachDuplicate;
+}
+
 void carry_conflict(const DeviceRecord& from, DeviceRecord& to) {
-  if (from.address_status == kReachDuplicate) to.address_status = kReachDuplicate;
+  if (claimed_twice(from)) mark_mac_conflict(to);
+}
+
+// Two methods that name one MAC at different IPv4 addresses cannot both be
+// the printer; which one is, nothing here can tell.
+void note_disagreement(const DeviceRecord& other, DeviceRecord& to) {
+  carry_conflict(other, to);
+  const std::uint32_t theirs = reported_ipv4(other);
+  const std::uint32_t ours = reported_ipv4(to);
+  if (theirs != 0 && ours != 0 && theirs != ours) mark_mac_conflict(to);
 }
 
 void take_v11(const MethodLists& lists, const SupportedModel& supported, FoundDevice** out) {
@@ -28,8 +50,8 @@ void take_v11(const MethodLists& lists, const SupportedModel& supported, FoundDe
     record.found_by = kFoundByP33717v11;
     // The address the printer reports for itself over SNMP wins.
     if (const DeviceRecord* snmp = find_mac(lists.snmp, record)) {
+      note_disagreement(*snmp, record);
       record.ipv4_address = snmp->ipv4_address;
-      carry_conflict(*snmp, record);
     }
     found_list_append_unique(out, record);
   }
@@ -37,7 +59,10 @@ void take_v11(const MethodLists& lists, const SupportedModel& supported, FoundDe
 
 void take_v10(const MethodLists& lists, const SupportedModel& supported, FoundDevice** out) {
   for (const FoundDevice* node = lists.v10; node != nullptr; node = node->next) {
-    if (find_mac(*out, node->record) != nullptr) continue;
+    if (DeviceRecord* listed = find_mac(*out, node->record)) {
+      note_disagreement(node->record, *listed);
+      continue;
+    }
     const DeviceRecord* snmp = find_mac(lists.snmp, node->record);
     if (snmp == nullptr || !supported(*snmp)) continue;
     // Identity, names and address come from SNMP; the rest only v1.0 tells.
@@ -54,7 +79,7 @@ void take_v10(const MethodLists& lists, const SupportedModel& supported, FoundDe
     record.ipv4_rarp = v10.ipv4_rarp;
     record.ipv6_enabled = kIpv6NotPresent;
     record.found_by = kFoundByP33717v10;
-    carry_conflict(v10, record);
+    note_disagreement(v10, record);
     found_list_append_unique(out, record);
   }
 }
@@ -65,7 +90,13 @@ void take_completed(const FoundDevice* list, std::uint32_t found_by, const Suppo
                     const SlpCompletion& complete, FoundDevice** out, std::size_t max_in_flight) {
   std::vector<DeviceRecord> records;
   for (const FoundDevice* node = list; node != nullptr; node = node->next) {
-    if (supported(node->record) && find_mac(*out, node->record) == nullptr) records.push_back(node->record);
+    if (!supported(node->record)) continue;
+    if (DeviceRecord* listed = find_mac(*out, node->record)) {
+      note_disagreement(node->record, *listed);
+    } else {
+      records.push_back(node->record);
+      carry_conflict(node->record, records.back());
+    }
   }
   std::vector<ResultCode> results(records.size(), rc::kSearchCancelled);
   run_bounded(records.size(), max_in_flight, [&](std::size_t i) {
@@ -75,7 +106,7 @@ void take_completed(const FoundDevice* list, std::uint32_t found_by, const Suppo
   for (std::size_t i = 0; i < records.size(); ++i) {
     DeviceRecord& record = records[i];
     if (results[i] == rc::kNoReply) {
-      if (record.address_status != kReachDuplicate) record.address_status = kReachSlpSilent;
+      if (record.mac_conflict == 0) record.address_status = kReachSlpSilent;
       // An SLP find's silent completion is told by found_by 0; an addressed
       // find stays one (its writes need SNMP).
       if (found_by == kFoundBySnmpAddress) record.found_by = found_by;

@@ -21,6 +21,7 @@ using C = SnmpVarCode;
 // of their results decides anything, so they all go out side by side: a
 // lost reply costs one reply wait instead of one wait per read.
 enum Read : std::size_t { kBasics, kMethods, kSwitches, kGateway, kManual, kDhcpv6, kStateless, kLinkLocal, kReads };
+static_assert(kSlpCompletionRequests == 1 + kReads, "the kind check and every read");
 constexpr std::array kKindCodes{C::kKindCheck};
 constexpr std::array kBasicsCodes{C::kSubnetMask,       C::kExtValue,  C::kNetwareEnabled,
                                   C::kNetwareFrameCode, C::kAppletalk, C::kInterfaceInfo};

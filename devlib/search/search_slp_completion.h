@@ -15,6 +15,8 @@
 namespace devlib {
 
 inline constexpr std::uint16_t kSlpCompletionTimeout = 3;
+// Requests one completion sends at most: the kind check and its reads.
+inline constexpr std::size_t kSlpCompletionRequests = 9;
 
 // Requests to the record's ipv4_address, 3-second time-out each. 719 (not of
 // the family) or 1000 (silent) from the kind check, with the record

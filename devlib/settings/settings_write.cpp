@@ -227,6 +227,9 @@ ResultCode device_apply_settings(const SettingsWriteSteps& steps, const char* ip
                                  int wakeup_ttl, const ProgressReporter& progress) {
   clear_cancel();
   if (edited == nullptr) return rc::kInvalidArgument;
+  // A MAC two senders claimed: even the port-33717 broadcast, addressed by
+  // that MAC, would reach the impostor too and take its answer.
+  if (edited->mac_conflict != 0) return rc::kWrongDevice;
   return ApplySequence(steps, ipv4, ipv6, *edited, wake_wait, timeout, wakeup_ttl, progress).run();
 }
 

@@ -64,8 +64,8 @@ SettingsWriteSteps library_settings_write_steps();
 // write it refused (4097, 4098, 4100, ...) or -1 when a version 1.1 write got
 // no answer; 758 a settings SET answered with an error-status; 616 or 618
 // the name or location SET answered with an error-status; 222 the device
-// answering at the address is not the record's printer (nothing was set).
-// `wakeup_ttl` is the TTL of an SLP wake-up, should one be sent.
+// answering at the address is not the record's printer, or two senders
+// claimed the record's MAC (nothing was set). `wakeup_ttl` is the TTL of an SLP wake-up, should one be sent.
 ResultCode device_apply_settings(const SettingsWriteSteps& steps, const char* ipv4, const char* ipv6,
                                  const DeviceRecord* edited, std::uint16_t wake_wait, std::uint16_t timeout,
                                  int wakeup_ttl, const ProgressReporter& progress);

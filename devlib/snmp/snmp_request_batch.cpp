@@ -14,6 +14,7 @@
 #include "devlib/platform/open_file_budget.h"
 #include "devlib/platform/unique_fd.h"
 #include "devlib/snmp/snmp_ber.h"
+#include "devlib/snmp/snmp_request_id.h"
 #include "devlib/snmp/snmp_target.h"
 #include "devlib/snmp/snmp_transport.h"
 
@@ -88,7 +89,7 @@ class SnmpRequestBatch::Run {
   // which goes out once one of them closes.
   static constexpr ResultCode kNoDescriptorNow = -1;
 
-  ResultCode open_and_send(const Request& request, UniqueFd& fd) {
+  ResultCode open_and_send(Request& request, UniqueFd& fd) {
     SnmpTarget target;
     ResultCode r = request.family == AF_INET ? snmp_target_v4(request.address.c_str(), batch_.port_, target)
                                              : snmp_target_v6(request.address.c_str(), batch_.port_, target);
@@ -100,9 +101,11 @@ class SnmpRequestBatch::Run {
       return kNoDescriptorNow;
     }
     if (r != rc::kSuccess) return r;
-    const std::vector<std::uint8_t>& message = batch_.messages_[request.message].bytes;
-    const ssize_t sent = ::send(fd.get(), message.data(), message.size(), 0);
-    return sent >= 0 && static_cast<std::size_t>(sent) == message.size() ? rc::kSuccess : rc::kSendFailed;
+    wipe_secret(request.sent);
+    request.sent = snmp_with_fresh_request_id(batch_.messages_[request.message].bytes);
+    if (request.sent.empty()) return rc::kInvalidArgument;
+    const ssize_t sent = ::send(fd.get(), request.sent.data(), request.sent.size(), 0);
+    return sent >= 0 && static_cast<std::size_t>(sent) == request.sent.size() ? rc::kSuccess : rc::kSendFailed;
   }
 
   void finish(std::size_t i, ResultCode result) {
@@ -147,8 +150,7 @@ class SnmpRequestBatch::Run {
   // Like the single request: datagrams that are empty, too long or no reply
   // to this request are dropped and the request waits on.
   void read_replies(std::size_t i) {
-    const Request& request = batch_.requests_[i];
-    const std::vector<std::uint8_t>& message = batch_.messages_[request.message].bytes;
+    const std::vector<std::uint8_t>& message = batch_.requests_[i].sent;
     for (int reads = 0; reads < kReadsPerWakeup && sockets_[i]; ++reads) {
       std::array<std::uint8_t, kSnmpReceiveSize> area{};
       const WipeOnExit wipe(area);
@@ -197,6 +199,7 @@ class SnmpRequestBatch::Run {
 
 SnmpRequestBatch::~SnmpRequestBatch() {
   for (Message& m : messages_) wipe_secret(m.bytes);
+  for (Request& r : requests_) wipe_secret(r.sent);
   for (Answer& a : answers_) wipe_secret(a.bytes);
 }
 
@@ -215,7 +218,7 @@ std::size_t SnmpRequestBatch::add_identify_message() {
 }
 
 std::size_t SnmpRequestBatch::add(int family, std::string_view address, std::size_t message) {
-  requests_.push_back({std::string(address), message, family, 0, -1});
+  requests_.push_back({std::string(address), message, family, 0, -1, {}});
   return requests_.size() - 1;
 }
 
@@ -236,7 +239,10 @@ ResultCode SnmpRequestBatch::run(std::uint16_t timeout, std::size_t max_open, bo
   }
   for (Answer& a : answers_) wipe_secret(a.bytes);
   answers_.clear();
-  return Run(*this, timeout, open_file_budget(std::min(max_open, requests_.size()))).go(end_on_cancel);
+  // The budget outlives the run: its sockets are closed before the limit
+  // goes back.
+  const OpenFileBudget budget(std::min(max_open, requests_.size()));
+  return Run(*this, timeout, budget.size()).go(end_on_cancel);
 }
 
 std::span<const std::uint8_t> SnmpRequestBatch::reply(std::size_t request) const {

@@ -9,8 +9,9 @@
 // printers all wait side by side.
 //
 // Requests that ask the same (GET of the same codes, identification) share
-// one message; the messages carry the community and are wiped with the
-// batch, and so are the replies.
+// one message; each goes out with a fresh request-id of its own. The
+// messages carry the community and are wiped with the batch, and so are the
+// replies.
 
 #include <sys/socket.h>
 
@@ -45,7 +46,7 @@ class SnmpRequestBatch {
   std::size_t add_v6(std::string_view address, std::size_t message);
 
   // Sends every request, at most `max_open` sockets open at once and never
-  // more than the open-file limit leaves room for (open_file_budget; a
+  // more than the open-file limit leaves room for (OpenFileBudget; a
   // request waits for a free socket), and waits for the replies, each
   // `timeout` seconds from its own send. With `end_on_cancel`, a cancel ends the whole batch
   // at once: 612, and every request without a reply by then has 612. Else 1.
@@ -74,6 +75,7 @@ class SnmpRequestBatch {
     int family = 0;
     ResultCode result = 0;  // 0 while not finished
     int answer = -1;        // index into answers_
+    std::vector<std::uint8_t> sent;  // the message with this request's own request-id
   };
   struct Answer {
     std::vector<std::uint8_t> bytes;

@@ -20,6 +20,7 @@
 #include "devlib/platform/udp_socket.h"
 #include "devlib/snmp/snmp_ber.h"
 #include "devlib/snmp/snmp_decode.h"
+#include "devlib/snmp/snmp_request_id.h"
 #include "devlib/snmp/snmp_target.h"
 
 namespace devlib {
@@ -34,6 +35,13 @@ struct Reply {
   std::size_t length = 0;
   std::span<const std::uint8_t> bytes() const { return std::span(area).first(length); }
   ~Reply() { wipe_secret(area); }
+};
+
+// The request as it went out; it carries the community, and may carry the
+// scrambled password.
+struct Sent {
+  std::vector<std::uint8_t> bytes;
+  ~Sent() { wipe_secret(bytes); }
 };
 
 
@@ -86,11 +94,15 @@ ResultCode exchange_v6(const char* address, std::span<const std::uint8_t> messag
 // exchange.
 enum class Family { kV4, kV6 };
 
+// Every request goes out with a fresh request-id of its own, so that only
+// the printer that received it can answer it.
 ResultCode exchange(Family family, const char* address, std::span<const std::uint8_t> message, std::uint16_t timeout,
                     std::uint16_t port, Reply& reply, Ipv6Text* sender = nullptr) {
   if (address == nullptr || message.empty()) return rc::kInvalidArgument;
-  return family == Family::kV4 ? exchange_v4(address, message, timeout, port, reply)
-                               : exchange_v6(address, message, timeout, port, reply, sender);
+  const Sent sent{snmp_with_fresh_request_id(message)};
+  if (sent.bytes.empty()) return rc::kInvalidArgument;
+  return family == Family::kV4 ? exchange_v4(address, sent.bytes, timeout, port, reply)
+                               : exchange_v6(address, sent.bytes, timeout, port, reply, sender);
 }
 
 ResultCode get(Family family, const char* address, std::span<const SnmpVarCode> codes, std::uint16_t timeout,

@@ -5,7 +5,8 @@
 // (broadcast, multicast and unspecified targets are refused with 224 before
 // anything is sent), is connected to the target so that only the target's
 // datagrams arrive, and takes only a GetResponse carrying the request's own
-// request-id; anything else is dropped without lengthening the wait.
+// request-id, a fresh random one per request (snmp_request_id.h); anything
+// else is dropped without lengthening the wait.
 // Retrying after 1000 is the caller's decision.
 //
 // The trailing `port` exists for tests that run a fake agent on loopback;

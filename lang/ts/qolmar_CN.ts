@@ -385,6 +385,16 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>在任何网络接口上都没有打印机响应搜索。此计算机上的防火墙可能正在丢弃打印机对搜索的广播和组播的应答。如果有防火墙处于活动状态，请以 root 身份运行以下任一命令放行这些应答，然后重新搜索。帮助中说明了这些规则及其开放的内容。</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>搜索已达到请求数上限，已停止询问打印机。列表中可能缺少某些打印机，或有打印机的地址未经检查。</translation>
+    </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>此用户无法读取库设置文件 qolmal.ini，因此将使用打印机的出厂团体名，使用其他团体名设置的打印机将不会应答。请让管理员将您加入 qolmax 组，然后重新登录。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>

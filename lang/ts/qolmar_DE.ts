@@ -386,6 +386,16 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>Kein Drucker hat auf die Suche geantwortet, auf keiner Netzwerkschnittstelle. Möglicherweise verwirft eine Firewall auf diesem Computer die Antworten der Drucker auf die Broadcasts und Multicasts der Suche. Ist eine aktiv, führen Sie als root einen dieser Befehle aus, um sie zuzulassen, und suchen Sie dann erneut. Die Hilfe erklärt die Regeln und was sie öffnen.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>Die Suche hat nach ihrer Höchstzahl an Anfragen aufgehört, Drucker abzufragen. Einige Drucker fehlen möglicherweise in der Liste oder werden ohne geprüfte Adressen angezeigt.</translation>
+    </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Die Bibliothekseinstellungen in qolmal.ini kann dieser Benutzer nicht lesen; daher gelten die Werks-Communities der Drucker, und Drucker mit anderen Communities antworten nicht. Bitten Sie den Administrator, Sie in die Gruppe qolmax aufzunehmen, und melden Sie sich danach neu an.</translation>
+    </message>
 </context>
 <context>
     <name>Template117</name>

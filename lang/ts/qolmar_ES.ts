@@ -386,6 +386,16 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>Ninguna impresora respondió a la búsqueda en ninguna interfaz de red. Puede que un cortafuegos de este equipo esté descartando las respuestas de las impresoras a los broadcasts y multicasts de la búsqueda. Si hay uno activo, ejecute como root uno de estos comandos para dejarlas pasar y vuelva a buscar. La ayuda explica las reglas y lo que abren.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>La búsqueda dejó de consultar impresoras al alcanzar su límite de solicitudes. Es posible que falten impresoras en la lista o que se muestren sin haber comprobado sus direcciones.</translation>
+    </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Este usuario no puede leer el archivo de configuración de la biblioteca qolmal.ini, por lo que se usan las comunidades de fábrica de las impresoras y las impresoras configuradas con otras comunidades no responderán. Pida al administrador que le añada al grupo qolmax y vuelva a iniciar sesión.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>

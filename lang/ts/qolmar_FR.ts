@@ -386,6 +386,16 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>Aucune imprimante n&apos;a répondu à la recherche, sur aucune interface réseau. Un pare-feu de cet ordinateur rejette peut-être les réponses des imprimantes aux diffusions (broadcast et multicast) de la recherche. Si un pare-feu est actif, exécutez l&apos;une de ces commandes en tant que root pour les laisser passer, puis relancez la recherche. L&apos;aide explique les règles et ce qu&apos;elles ouvrent.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>La recherche a cessé d'interroger les imprimantes après sa limite de requêtes. Certaines imprimantes peuvent manquer dans la liste ou y figurer sans vérification de leurs adresses.</translation>
+    </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Cet utilisateur ne peut pas lire le fichier de réglages de la bibliothèque qolmal.ini ; les communautés d&apos;usine des imprimantes sont donc utilisées et les imprimantes configurées avec d&apos;autres communautés ne répondront pas. Demandez à l&apos;administrateur de vous ajouter au groupe qolmax, puis reconnectez-vous.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>

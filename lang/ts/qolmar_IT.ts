@@ -386,6 +386,16 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>Nessuna stampante ha risposto alla ricerca su alcuna interfaccia di rete. Un firewall su questo computer potrebbe scartare le risposte delle stampanti ai broadcast e ai multicast della ricerca. Se è attivo, eseguire come root uno di questi comandi per lasciarle passare, quindi ripetere la ricerca. La guida spiega le regole e che cosa aprono.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>La ricerca ha smesso di interrogare le stampanti dopo il limite di richieste. Alcune stampanti potrebbero mancare dall'elenco o comparire senza che i loro indirizzi siano stati verificati.</translation>
+    </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Questo utente non può leggere il file di impostazioni della libreria qolmal.ini, quindi vengono usate le community di fabbrica delle stampanti e le stampanti configurate con altre community non risponderanno. Chiedere all&apos;amministratore di aggiungere l&apos;utente al gruppo qolmax, quindi accedere di nuovo.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;File</translation>

@@ -385,6 +385,16 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>どのネットワーク インターフェイスでも、検索に応答したプリンターはありません。このコンピューターのファイアウォールが、検索のブロードキャストとマルチキャストに対するプリンターの応答を破棄している可能性があります。ファイアウォールが有効な場合は、root で次のいずれかのコマンドを実行して応答を受け入れ、もう一度検索してください。規則と開かれる内容はヘルプで説明しています。</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>検索は要求数の上限に達したため、プリンターへの問い合わせを途中で止めました。一覧に載っていないプリンターや、アドレスを確認できていないプリンターがある可能性があります。</translation>
+    </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>このユーザーはライブラリ設定ファイル qolmal.ini を読み取れないため、プリンターの工場出荷時のコミュニティが使用され、別のコミュニティで設定されたプリンターは応答しません。管理者に qolmax グループへの追加を依頼し、ログインし直してください。</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>

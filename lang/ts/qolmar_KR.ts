@@ -385,6 +385,16 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>어떤 네트워크 인터페이스에서도 검색에 응답한 프린터가 없습니다. 이 컴퓨터의 방화벽이 검색의 브로드캐스트와 멀티캐스트에 대한 프린터의 응답을 차단하고 있을 수 있습니다. 방화벽이 활성화되어 있으면 root로 다음 명령 중 하나를 실행하여 응답을 허용한 후 다시 검색하십시오. 규칙과 여는 내용은 도움말에서 설명합니다.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>검색이 요청 수 한도에 도달하여 프린터 조회를 중단했습니다. 일부 프린터가 목록에서 빠졌거나 주소가 확인되지 않은 채 표시될 수 있습니다.</translation>
+    </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>이 사용자는 라이브러리 설정 파일 qolmal.ini를 읽을 수 없으므로 프린터의 출고 시 커뮤니티가 사용되며, 다른 커뮤니티로 설정된 프린터는 응답하지 않습니다. 관리자에게 qolmax 그룹에 추가해 달라고 요청한 다음 다시 로그인하십시오.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>파일(&amp;F)</translation>

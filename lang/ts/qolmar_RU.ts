@@ -387,6 +387,16 @@
         <extracomment>Warning after a search that heard no reply at all, when the program cannot tell whether a firewall is active; the commands that open it follow on lines of their own</extracomment>
         <translation>Ни один принтер не ответил на поиск ни на одном сетевом интерфейсе. Возможно, брандмауэр этого компьютера отбрасывает ответы принтеров на широковещательные и групповые запросы поиска. Если он активен, выполните от имени root одну из этих команд, чтобы пропустить ответы, и повторите поиск. В справке описаны правила и то, что они открывают.</translation>
     </message>
+    <message id="string.85">
+        <source>The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked.</source>
+        <extracomment>Warning after a search that reached its limit of requests: some printers were not asked or not checked</extracomment>
+        <translation>Поиск прекратил опрашивать принтеры, достигнув предела числа запросов. Некоторые принтеры могут отсутствовать в списке или быть показаны без проверки их адресов.</translation>
+    </message>
+    <message id="string.84">
+        <source>The library settings file qolmal.ini cannot be read by this user, so the printers&apos; factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again.</source>
+        <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
+        <translation>Этот пользователь не может прочитать файл настроек библиотеки qolmal.ini, поэтому используются заводские сообщества принтеров, и принтеры, настроенные с другими сообществами, не ответят. Попросите администратора добавить вас в группу qolmax, затем войдите в систему снова.</translation>
+    </message>
     <message id="menu.117.file">
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>

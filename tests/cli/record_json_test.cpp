@@ -57,6 +57,7 @@ DeviceRecord every_field_set() {
   devlib::set_field_text(r.ipv6_gateway, "2001:db8::1");
   r.ipv6_gateway_prefix_length = 48;
   devlib::set_field_text(r.ipv6_access_address, "2001:db8::20");
+  r.mac_conflict = 1;
   devlib::set_field_text(r.password_scrambled, "secret");
   return r;
 }
@@ -90,7 +91,7 @@ TEST(RecordJson, FieldsComeOutInRecordOrderUnderTheirNames) {
   auto it = j.begin();
   EXPECT_EQ(it.key(), "mac_address");
   EXPECT_EQ(it.value(), "02:00:5E:10:20:30");
-  EXPECT_EQ(std::prev(j.end()).key(), "ipv6_access_address");
+  EXPECT_EQ(std::prev(j.end()).key(), "mac_conflict");
   EXPECT_EQ(j["interface_info"].get<std::string>().substr(0, 6), "f0f1f2");
   EXPECT_EQ(j["ipv6_stateless_addresses"].size(), devlib::kStatelessAddressCount);
   EXPECT_EQ(j["machine_name"].get<std::string>(), std::string(32, 'N'));

@@ -4,6 +4,7 @@
 // reopening, the outcomes, the document and list after a write, the busy
 // state and the close refusal, and a worker thread that cannot start.
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,7 @@ struct FakePrinter {
   devlib::ResultCode confirm_result = 1;    // 222: another device has the address
   int reads = 0, writes = 0, resets = 0, pings = 0;
   std::string changed_to;
+  std::string reset_address;
   devlib::DeviceRecord written{};
   std::function<void()> during_write;  // runs inside the write, as the library's waits would
 
@@ -62,8 +64,9 @@ struct FakePrinter {
       changed_to = fresh;
       return change_result;
     };
-    c.reset_to_defaults = [this](int, const char*, std::uint16_t) {
+    c.reset_to_defaults = [this](int, const char* address, std::uint16_t) {
       ++resets;
+      reset_address = address;
       return reset_result;
     };
     c.confirm_device = [this](int, const char*, const devlib::DeviceRecord&, std::uint16_t) { return confirm_result; };
@@ -454,6 +457,144 @@ class DeviceCommandsTest : public QObject {
     QVERIFY(script.done());
     QCOMPARE(s.printer->reads, 1);
     QCOMPARE(s.printer->writes, 0);
+  }
+
+  // A MAC two senders claimed: each command ends with "not that printer"
+  // before anything reaches the library, in the IPv4 view and in the IPv6
+  // view, where the record still names an IPv6 address.
+  void a_claimed_mac_is_refused_in_both_views_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("family");
+    for (int family : {4, 6}) {
+      const QByteArray view = family == 4 ? "IPv4 view: " : "IPv6 view: ";
+      QTest::newRow(view + "settings") << res::cmd::kProtocolSettings << family;
+      QTest::newRow(view + "reset") << res::cmd::kFactoryReset << family;
+      QTest::newRow(view + "password change") << res::cmd::kChangePassword << family;
+    }
+  }
+
+  void a_claimed_mac_is_refused_in_both_views() {
+    QFETCH(int, command);
+    QFETCH(int, family);
+    devlib::DeviceRecord claimed = printer(1);
+    claimed.mac_conflict = 1;
+    claimed.address_status = devlib::kReachDuplicate;  // the IPv6 reach left as an older search set it
+    Setup s = frame_with({claimed}, 1);
+    CMainFrame& frame = s.fixture->frame();
+    if (family == 6) {
+      frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(6));
+      frame.list_view()->topLevelItem(0)->setSelected(true);
+      frame.set_active_pane(CMainFrame::Pane::List);
+    }
+    QCOMPARE(frame.shown_family(), family);
+    s.printer->password = "";
+    ModalScript script;
+    if (command == res::cmd::kChangePassword) {
+      script.then<CDlgChangePassword>([](CDlgChangePassword& d) {
+        QTest::keyClicks(d.current_edit(), "1");
+        QTest::keyClicks(d.new_edit(), "2");
+        QTest::keyClicks(d.again_edit(), "2");
+        press(d.ok_button());
+      });
+    }
+    script.start();
+    frame.dispatch_command(command);
+    QVERIFY(script.done());
+    QVERIFY(!script.seen().contains(QStringLiteral("qolmax::CDlgProtocolSetting")));
+    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnNotThatPrinter});
+    QCOMPARE(s.printer->reads, 0);
+    QCOMPARE(s.printer->writes, 0);
+    QCOMPARE(s.printer->resets, 0);
+    QVERIFY(s.printer->changed_to.empty());
+    QVERIFY(!frame.settings_busy());
+  }
+
+  // Every device command keeps the frame busy from its first wait to its
+  // end, the password change too: no second command starts inside it.
+  void no_second_command_starts_inside_the_first_ones_waits_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("settings") << res::cmd::kProtocolSettings;
+    QTest::newRow("reset") << res::cmd::kFactoryReset;
+    QTest::newRow("password change") << res::cmd::kChangePassword;
+  }
+
+  void no_second_command_starts_inside_the_first_ones_waits() {
+    QFETCH(int, command);
+    Setup s = frame_with({printer(1)}, 1);
+    CMainFrame& frame = s.fixture->frame();
+    s.printer->password = "7";
+    std::vector<int> available_inside;
+    QStringList dialogs_inside;
+    const auto try_others = [&] {
+      for (int other : {res::cmd::kProtocolSettings, res::cmd::kFactoryReset, res::cmd::kChangePassword,
+                        res::cmd::kSearchAgain}) {
+        if (frame.command_available(other)) available_inside.push_back(other);
+        if (QAction* action = frame.command(other); action != nullptr && action->isEnabled()) {
+          available_inside.push_back(-other);
+        }
+      }
+      // Even called directly, a second command does nothing.
+      const int before = s.printer->reads;
+      frame.dispatch_command(res::cmd::kFactoryReset);
+      frame.dispatch_command(res::cmd::kChangePassword);
+      if (s.printer->reads != before) dialogs_inside << QStringLiteral("a second password read");
+    };
+    ModalScript script;
+    if (command == res::cmd::kChangePassword) {
+      script.then<CDlgChangePassword>([&](CDlgChangePassword& d) {
+        try_others();
+        QTest::keyClicks(d.current_edit(), "7");
+        QTest::keyClicks(d.new_edit(), "8");
+        QTest::keyClicks(d.again_edit(), "8");
+        press(d.ok_button());
+      });
+    } else {
+      script.then<CDlgCertifyPassword>([&](CDlgCertifyPassword& d) {
+        try_others();
+        QTest::keyClicks(d.password_edit(), "7");
+        press(d.ok_button());
+      });
+      if (command == res::cmd::kProtocolSettings) {
+        script.then<CDlgProtocolSetting>([](CDlgProtocolSetting& d) { d.reject(); });
+      }
+    }
+    if (command == res::cmd::kFactoryReset) MessageBox::setNextAnswer(MessageBox::No);
+    script.start();
+    frame.run_command(command);
+    QVERIFY(script.done());
+    QString available;
+    for (int number : available_inside) available += QString::number(number) + u' ';
+    QVERIFY2(available_inside.empty(), qPrintable(QStringLiteral("available inside: ") + available));
+    QVERIFY2(dialogs_inside.isEmpty(), qPrintable(dialogs_inside.join(u',')));
+    QVERIFY(!frame.settings_busy());
+    QVERIFY(frame.command_available(res::cmd::kFactoryReset));
+  }
+
+  // The selection moving while the password is asked for does not move the
+  // reset: the printer whose password was checked is the one reset.
+  void the_reset_goes_to_the_printer_whose_password_was_checked() {
+    Setup s = frame_with({printer(1), printer(2)}, 1);
+    CMainFrame& frame = s.fixture->frame();
+    s.printer->password = "7";
+    ModalScript script;
+    script.then<CDlgCertifyPassword>([&](CDlgCertifyPassword& d) {
+      CPrinterListView* list = frame.list_view();
+      list->clearSelection();
+      for (int row = 0; row < list->row_count(); ++row) {
+        if (list->mac_of_row(row)[5] == 2) list->topLevelItem(row)->setSelected(true);
+      }
+      QTest::keyClicks(d.password_edit(), "7");
+      press(d.ok_button());
+    });
+    MessageBox::setNextAnswer(MessageBox::Yes);
+    script.start();
+    frame.run_command(res::cmd::kFactoryReset);
+    QVERIFY(script.done());
+    QCOMPARE(shown_numbers(), (std::vector<int>{res::str::kConfirmFactoryReset, res::str::kInfoCompleted}));
+    QCOMPARE(s.printer->resets, 1);
+    QCOMPARE(s.printer->reset_address, std::string("198.18.1.1"));
+    QCOMPARE(int(s.fixture->document().find_record(4, printer(1))->address_status), int(devlib::kReachWritten));
+    QCOMPARE(int(s.fixture->document().find_record(4, printer(2))->address_status), int(devlib::kReachAnswers));
   }
 
   void ipv6_view_selects_the_written_row_past_printers_without_ipv6() {

@@ -42,6 +42,7 @@ struct FakeSearch {
   std::vector<std::string> seen_addresses;
   std::vector<std::string> stored_addresses;
   int address_saves = 0;
+  std::atomic<bool> cap_reached{false};  // what the search says about its limit of requests
 
   devlib::ResultCode operator()(const devlib::SlpSearchOptions* options, devlib::FoundDevice** list,
                                 devlib::SearchTally* tally) {
@@ -115,6 +116,7 @@ class FrameFixture {
       ++search->firewall_checks;
       return search->firewall;
     };
+    hooks.search_request_cap_reached = [search] { return search->cap_reached.load(); };
     hooks.ipv6_usable = [ipv6_usable] { return ipv6_usable; };
     frame_->set_hooks(std::move(hooks));
     created_ = frame_->create();

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/ip_type_tree_view.h"
+#include "app/message_box.h"
 #include "app/printer_list_view.h"
 #include "dialogs/dlg_discover_progress.h"
 #include "frame_fixture.h"
@@ -75,6 +76,26 @@ class MainFrameTest : public QObject {
       QVERIFY(f.wait_for_searches(1));
       QCOMPARE(f.frame().list_view()->row_count(), 0);
       QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::Tree);
+    }
+  }
+
+  // A search that stopped at its limit of requests shows its list and then
+  // says, once, that printers may be missing; one that did not says nothing.
+  void search_at_its_request_limit_says_so() {
+    for (const bool capped : {true, false}) {
+      MessageBox::clearShown();
+      MessageBox::setDefaultAnswer(MessageBox::Ok);
+      FrameFixture f({make_record(1), make_record(2)});
+      f.search().cap_reached = capped;
+      QVERIFY(f.wait_for_searches(1));
+      QVERIFY(QTest::qWaitFor([&] { return !capped || !MessageBox::shown().empty(); }, 5000));
+      QCOMPARE(f.frame().list_view()->row_count(), 2);
+      QCOMPARE(MessageBox::shown().size(), capped ? std::size_t{1} : std::size_t{0});
+      if (capped) {
+        QCOMPARE(MessageBox::shown().front().text_number, res::str::kWarnSearchRequestCap);
+        QCOMPARE(MessageBox::shown().front().icon, MessageBox::Warning);
+      }
+      MessageBox::setDefaultAnswer(std::nullopt);
     }
   }
 

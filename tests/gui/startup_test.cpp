@@ -6,6 +6,9 @@
 // The application object is the test's QApplication, made once per process,
 // so the language each run expects comes from QOLMAX_TEST_EXPECT_MODULE.
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -36,6 +39,8 @@ namespace {
 
 // What the network check answers; nullopt: the real check.
 std::optional<int> g_network_answer;
+// Whether qolmal.ini counts as there but unreadable for this user.
+bool g_library_config_unreadable = false;
 
 struct RunResult {
   int exit_code = -1;
@@ -108,6 +113,33 @@ class StartupTest : public QObject {
     QCOMPARE(app_.ini_path(), test::stage_file(QStringLiteral("qolmax.ini")));
     // Waits inside the device library keep the windows alive from now on.
     QVERIFY(devlib::pump_hook() == &pump_events);
+  }
+
+  // The library's line on stderr reaches no desktop user: the window says it
+  // once, in a box of its own, and starts all the same.
+  void an_unreadable_library_settings_file_is_said_once_in_a_box() {
+    g_network_answer = 1;
+    g_library_config_unreadable = true;
+    const bool started = app_.init_instance();
+    g_library_config_unreadable = false;
+    QVERIFY(started);
+    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
+    const MessageBox::Shown& box = MessageBox::shown().front();
+    QCOMPARE(box.text_number, res::str::kWarnLibrarySettingsUnreadable);
+    QCOMPARE(box.text, app_.resource_module()->string(res::str::kWarnLibrarySettingsUnreadable));
+    QVERIFY(box.text.contains(QLatin1String("qolmal.ini")));
+    QCOMPARE(box.icon, MessageBox::Warning);
+    QVERIFY(app_.main_frame() != nullptr && app_.main_frame()->isVisible());
+  }
+
+  // Before any window can hold a device password: no core dump, no reading
+  // by a debugger of the same user.
+  void the_program_leaves_no_core_dump() {
+    QCOMPARE(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+    rlimit core{};
+    QCOMPARE(::getrlimit(RLIMIT_CORE, &core), 0);
+    QCOMPARE(core.rlim_cur, rlim_t{0});
+    QCOMPARE(core.rlim_max, rlim_t{0});
   }
 
   void about_command_shows_the_version_box() {
@@ -202,6 +234,7 @@ int main(int argc, char** argv) {
   environment.frame_hooks.ipv6_usable = [] { return 1; };
   environment.frame_hooks.load_addresses = [] { return std::vector<std::string>{}; };
   environment.frame_hooks.save_addresses = [](const std::vector<std::string>&) {};
+  environment.library_config_unreadable = [] { return g_library_config_unreadable; };
   CQolmaxApp app(argc, argv, environment);
   StartupTest test(app);
   return QTest::qExec(&test, argc, argv);

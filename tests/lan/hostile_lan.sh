@@ -122,9 +122,11 @@ peer_start all
 expect_eq "show exit status" 0 $?
 expect_eq "show MAC" 02:80:92:30:00:02 "$(jq -r '.devices[0].mac_address' "$WORK/show.json")"
 "$CLI" set 02:80:92:30:00:02 "${SHORT[@]}" --name Renamed-B > "$WORK/out" 2> "$WORK/err"
-expect_eq "set exit status ($(tr '\n' ' ' < "$WORK/err"))" 0 $?
+status=$?  # before the message's command substitution resets it
+expect_eq "set exit status ($(tr '\n' ' ' < "$WORK/err"))" 0 "$status"
 "$CLI" reset 02:80:92:30:00:04 "${SHORT[@]}" --yes > "$WORK/out" 2> "$WORK/err"
-expect_eq "reset exit status ($(tr '\n' ' ' < "$WORK/err"))" 0 $?
+status=$?  # before the message's command substitution resets it
+expect_eq "reset exit status ($(tr '\n' ' ' < "$WORK/err"))" 0 "$status"
 # The claimed printer: whatever the outcome, nothing goes to the peer.
 "$CLI" set "$TARGET" "${SHORT[@]}" --name Renamed-A > "$WORK/out" 2> "$WORK/err"
 note "set of the claimed printer: exit $? ($(tr '\n' ' ' < "$WORK/err"))"

@@ -8,3 +8,12 @@ add_lan_test(NAME hostile_lan
              TIMEOUT 300
              LABELS hostile
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/hostile_lan.sh)
+
+# A real printer's MAC claimed by a second host, then writes to it: refused
+# in both families, nothing sent to the printer or the claimant.
+add_lan_test(NAME claimed_mac_lan
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/hostile_fleet.json
+             THIRD_HOST
+             TIMEOUT 300
+             LABELS hostile
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/claimed_mac_lan.sh)

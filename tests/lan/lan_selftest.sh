@@ -116,6 +116,21 @@ note "--keep-logs keeps the run's files"
 "$QOLMAX_LAN" --no-sim --keep-logs "$tmp/kept" -- sh -c 'echo hello >"$QOLMAX_LAN_DIR/note.txt"'
 expect_eq "kept file" hello "$(cat "$tmp/kept/note.txt" 2>/dev/null)"
 
+note "--keep-logs follows no link, among the run's files or in the folder"
+echo secret >"$tmp/outside"
+echo untouched >"$tmp/victim"
+mkdir -p "$tmp/elsewhere"
+ln -s "$tmp/victim" "$tmp/kept/log.txt"
+ln -s "$tmp/elsewhere" "$tmp/kept/sub"
+"$QOLMAX_LAN" --no-sim --keep-logs "$tmp/kept" -- sh -c \
+  'ln -s "$1" "$QOLMAX_LAN_DIR/link"; echo new >"$QOLMAX_LAN_DIR/log.txt"
+   mkdir "$QOLMAX_LAN_DIR/sub"; echo deep >"$QOLMAX_LAN_DIR/sub/x.txt"' sh "$tmp/outside"
+expect_eq "a link of the run stays a link" "$tmp/outside" "$(readlink "$tmp/kept/link")"
+expect_eq "a link in the folder is not written through" untouched "$(cat "$tmp/victim")"
+expect_eq "the run's file replaces the link" new "$(cat "$tmp/kept/log.txt")"
+expect_fail "a linked folder is not written into" test -e "$tmp/elsewhere/x.txt"
+expect_eq "the run's folder is kept" deep "$(cat "$tmp/kept/sub/x.txt" 2>/dev/null)"
+
 note "a signal mid-run removes everything"
 for sig in TERM INT HUP; do
   tag=98765$marker.${#sig}1

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "devlib/snmp/snmp_build.h"
+#include "devlib/snmp/snmp_request_id.h"
 
 extern char** environ;
 
@@ -165,7 +166,7 @@ int main() {
   devlib::set_field_text(r.default_gateway, "198.18.0.1");
   devlib::set_field_text(r.password_scrambled, "abcdefg");
 
-  const std::vector<Bytes> requests = {
+  const std::vector<Bytes> built = {
       get({V::kProductName}),
       get({V::kKindCheck}),
       get({V::kMachineName, V::kLocation}),
@@ -182,6 +183,9 @@ int main() {
       devlib::snmp_build_text_set(V::kMachineName, std::string(32, 'N')),
       devlib::snmp_build_identify_request(),
   };
+  // Each as built and as it goes out, with a fresh request-id of its own.
+  std::vector<Bytes> requests = built;
+  for (const Bytes& b : built) requests.push_back(devlib::snmp_with_fresh_request_id(b));
 
   char dir_template[] = "/tmp/snmp-tshark-XXXXXX";
   if (::mkdtemp(dir_template) == nullptr) return 1;
@@ -215,9 +219,9 @@ int main() {
   expect(count(text, "Malformed") == 0, "no malformed packet");
   expect(count(text, "Expert Info (Error") == 0, "no error-level expert info");
   expect(count(text, "Expert Info (Warning") == 0, "no warning-level expert info");
-  expect(count(text, "data: get-next-request (1)") == 4, "four GetNextRequests");
-  expect(count(text, "data: get-request (0)") == 3, "three GetRequests");
-  expect(count(text, "data: set-request (3)") == 6, "six SetRequests");
+  expect(count(text, "data: get-next-request (1)") == 2 * 4, "four GetNextRequests, twice");
+  expect(count(text, "data: get-request (0)") == 2 * 3, "three GetRequests, twice");
+  expect(count(text, "data: set-request (3)") == 2 * 6, "six SetRequests, twice");
   expect(count(text, "1.3.6.1.4.1.1602.1.3.3.1.2.5.1.3.1.1") >= 1, "manual address OID in the big SET");
   if (failures != 0) std::fputs(text.c_str(), stdout);
   std::printf("%s: %zu requests dissected\n", failures == 0 ? "PASS" : "FAIL", requests.size());

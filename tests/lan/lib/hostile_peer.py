@@ -17,10 +17,23 @@ LIST is a comma-separated selection of:
   impostor   the printer of --mac claimed from this host, with this host's
              address, a broadcast and a multicast address, after the printer
   impostor-first  the same claims sent at once, racing the printer
+  impostor-slp  the printer of --mac claimed over SLP alone, from this host
+             (for a printer that does not speak SLP: the methods disagree
+             about its address)
   texts      names with control characters, invalid UTF-8, no terminator
   walk       GETNEXT answered with an ever longer walk
   slpmany    hundreds of SLP finds with distinct MACs
   all        every class above
+
+Classes of their own, not part of "all":
+  offlink    fake printers (v1.1 and v1.0 finds) that name addresses no
+             printer can have: loopback, 0.0.0.0/8, broadcast, the subnet's
+             broadcast and network address, multicast, the requester's own
+             address, and over IPv6 many candidates outside the link's prefix
+             (plus this host's own IPv6 address, which is answered)
+  spray      a request-id sprayer: every GET of the address check is first
+             answered with forged replies carrying every id it can guess (the
+             fixed ones, 0..2047), then, a moment later, with the real reply
 
 Every datagram the peer receives is logged as one JSON line
 {"port","src","kind"} (kind: snmp-get, snmp-getnext, snmp-set, p33717-<cmd>,
@@ -45,6 +58,8 @@ SLP_PORT = 427
 SLP_GROUP = "239.255.255.253"
 ALL_CLASSES = ["truncated", "overlong", "oversized", "wrongid", "flood", "drip",
                "impostor", "impostor-first", "texts", "walk", "slpmany"]
+# Classes that "all" leaves out: each is a test of its own.
+EXTRA_CLASSES = ["offlink", "spray", "impostor-slp"]
 
 # --- BER -------------------------------------------------------------------
 
@@ -184,10 +199,120 @@ def slp_attributes(mac, model=b"Varda LP-3200", name=b"Hostile", location=b"Nowh
             b"),(x-vrd-Location=" + location + b"),(x-vrd-PhysAddress=" + mac.hex().upper().encode() + b")")
 
 
+# --- off-link printers and the request-id sprayer ---------------------------
+
+# Addresses the off-link printers claim over IPv4, one printer each: none of
+# them names a printer on the requester's link.
+OFFLINK_IPV4 = ["127.0.0.1", "0.1.2.3", "255.255.255.255", "198.19.255.255", "198.18.0.0", "198.18.0.1",
+                "224.0.0.1"]
+# IPv6 candidates of each off-link printer: manual, DHCPv6 and six stateless
+# slots. 2001:db8:1::/48 to 2001:db8:3::/48 lie outside the link's /64.
+def offlink_ipv6(n):
+    return (["2001:db8:1::%x" % (n + 1), "2001:db8:2::%x" % (n + 1)] +
+            ["::1", "ff02::1", "::ffff:198.18.30.1", "2001:db8::1", "2001:db8:3::%x" % (n + 1), "::"])
+
+
+OFFLINK_FLAGS = 0x17  # IPv6, manual, DHCPv6 and stateless on
+
+
+def offlink_image(version, command, n, ipv4):
+    image = bytearray(p33717_image(version, command, bytes([0x02, 0x80, 0x92, 0x00, 0xEE - version, n]), ipv4,
+                                   name=b"Offlink%d" % n))
+    if version == 0x11:
+        image[62] = OFFLINK_FLAGS
+        manual, dhcp, *stateless = offlink_ipv6(n)
+        image[66:82] = socket.inet_pton(socket.AF_INET6, manual)
+        image[84:100] = socket.inet_pton(socket.AF_INET6, dhcp)
+        for slot, addr in enumerate(stateless):
+            image[102 + 18 * slot:118 + 18 * slot] = socket.inet_pton(socket.AF_INET6, addr)
+    return bytes(image)
+
+
+# The address check's GET (default gateway and subnet mask) and its values.
+OID_GATEWAY = "1.3.6.1.2.1.4.21.1.7.0.0.0.0"
+OID_MASK = "1.3.6.1.4.1.1602.1.3.3.1.2.1.1.3.1"
+GATEWAY_ASKED = ber_oid("1.3.6.1.2.1.4.21.1.7")[2:]
+GENUINE = ("198.18.0.1", "255.254.0.0")
+FORGED = ("198.18.0.99", "255.255.255.0")
+SPRAY_IDS = [1, 0x16E] + list(range(0, 2048))
+
+
+def gateway_mask_reply(request_id, values):
+    return get_response(request_id, [varbind(OID_GATEWAY, tlv(0x40, socket.inet_aton(values[0]))),
+                                     varbind(OID_MASK, tlv(0x40, socket.inet_aton(values[1])))])
+
+
+class ExtraClasses:
+    """The classes outside "all", mixed into the peer."""
+
+    def extra_p33717(self, data, src):
+        version, command = data[0], data[3]
+        if not self.classes & set(EXTRA_CLASSES) or version != 0x11:
+            return
+        # This host's own printer, on the link, with this host's IPv6
+        # address as its one stateless address.
+        own = bytearray(p33717_image(version, command, self.own_mac, self.own))
+        own[62] = 0x11
+        own[102:118] = socket.inet_pton(socket.AF_INET6, self.own6)
+        self.send(P33717_PORT, src, bytes(own))
+        if "offlink" not in self.classes:
+            return
+        for n, ipv4 in enumerate(OFFLINK_IPV4):
+            self.send(P33717_PORT, src, offlink_image(version, command, n, ipv4))
+
+    def extra_snmp(self, sock, data, src):
+        """True when the request was answered here."""
+        req = snmp_request(data)
+        if req is None:
+            return False
+        tag, rid, oids = req
+        if "spray" in self.classes and any(o.startswith(GATEWAY_ASKED) for o in oids):
+            # Guessed ids first, from this very address and port; the real
+            # answer a moment later, as a printer slower than the sprayer.
+            for guess in SPRAY_IDS:
+                self.sendv(sock, src, gateway_mask_reply(guess, FORGED))
+            self.later(0.3, lambda: self.sendv(sock, src, gateway_mask_reply(rid, GENUINE)))
+            return True
+        if sock.family == socket.AF_INET6:
+            # This host's own IPv6 address is a good candidate: answer it.
+            self.sendv(sock, src, identity_reply(rid, self.own_mac, self.own))
+            return True
+        return False
+
+    def sendv(self, sock, to, data):
+        try:
+            sock.sendto(data, to)
+        except OSError:
+            pass
+
+    def open_snmp6(self):
+        s = socket.socket(socket.AF_INET6, socket.SOCK_DGRAM)
+        s.setsockopt(socket.IPPROTO_IPV6, socket.IPV6_V6ONLY, 1)
+        s.bind(("::", SNMP_PORT))
+        return s
+
+    def serve_snmp6(self):
+        s = self.open_snmp6()
+
+        def run():
+            while time.monotonic() < self.stop_at:
+                ready, _, _ = select.select([s], [], [], 0.5)
+                if not ready:
+                    continue
+                try:
+                    data, src = s.recvfrom(65535)
+                except OSError:
+                    continue
+                req = snmp_request(data)
+                self.note(SNMP_PORT, src, "snmp6" if req is None else "snmp6-%02x" % req[0])
+                self.extra_snmp(s, data, src)
+        threading.Thread(target=run, daemon=True).start()
+
+
 # --- the peer --------------------------------------------------------------
 
 
-class Peer:
+class Peer(ExtraClasses):
     def __init__(self, args):
         self.classes = set(ALL_CLASSES if "all" in args.classes else args.classes)
         # The impostor claims the printer of --mac; every other class speaks
@@ -196,6 +321,7 @@ class Peer:
         self.own_mac = bytes.fromhex("0280920000ff")
         self.reply_wait = args.reply_wait
         self.own = args.own_address
+        self.own6 = args.own_address6
         self.log = open(args.log, "a", buffering=1) if args.log else None
         self.lock = threading.Lock()
         self.stop_at = time.monotonic() + args.duration
@@ -267,6 +393,8 @@ class Peer:
         tag, rid, oids = req
         kind = {0xA0: "snmp-get", 0xA1: "snmp-getnext", 0xA3: "snmp-set"}.get(tag, "snmp-other")
         self.note(SNMP_PORT, src, kind)
+        if self.extra_snmp(self.socks[SNMP_PORT], data, src):
+            return
         c = self.classes
         good = identity_reply(rid, self.own_mac, self.own)
         if "walk" in c and tag == 0xA1:
@@ -300,6 +428,10 @@ class Peer:
         self.note(P33717_PORT, src, "p33717-%d" % command)
         if version not in (0x10, 0x11):
             return
+        if version == 0x10 and "offlink" in self.classes:
+            for n, ipv4 in enumerate(OFFLINK_IPV4):
+                self.send(P33717_PORT, src, offlink_image(version, command, n, ipv4))
+        self.extra_p33717(data, src)
         c = self.classes
         good = p33717_image(version, command, self.own_mac, self.own)
         self.common_junk(P33717_PORT, src, good)
@@ -337,11 +469,20 @@ class Peer:
             for i in range(600):
                 mac = bytes([0x02, 0x80, 0x92, 0x40 + (i >> 8), i & 0xFF, 0x77])
                 self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(mac, name=b"Many%d" % i)))
+        if "impostor-slp" in c:
+            self.slp_claim(src, xid)
         if "impostor" in c or "impostor-first" in c:
             # SLP takes the sender's address: the claim comes from this host.
             self.later(self.claim_delay, lambda: self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac))))
 
+    def slp_claim(self, src, xid):
+        # Only SLP names the MAC here; the printer's own methods name it at
+        # its own address.
+        self.later(0.1, lambda: self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac))))
+
     def run(self):
+        if self.classes & set(EXTRA_CLASSES):
+            self.serve_snmp6()
         handlers = {SNMP_PORT: self.on_snmp, P33717_PORT: self.on_p33717, SLP_PORT: self.on_slp}
         by_fd = {s.fileno(): port for port, s in self.socks.items()}
         while time.monotonic() < self.stop_at:
@@ -361,12 +502,13 @@ def main():
     ap.add_argument("--classes", type=lambda t: [c for c in t.split(",") if c], required=True)
     ap.add_argument("--mac", help="MAC of the printer to impersonate (AA:BB:CC:DD:EE:FF)")
     ap.add_argument("--own-address", default="198.18.0.3")
+    ap.add_argument("--own-address6", default="2001:db8::3")
     ap.add_argument("--reply-wait", type=float, default=1.0)
     ap.add_argument("--duration", type=float, default=600.0)
     ap.add_argument("--log")
     ap.add_argument("--ready")
     args = ap.parse_args()
-    unknown = set(args.classes) - set(ALL_CLASSES) - {"all"}
+    unknown = set(args.classes) - set(ALL_CLASSES) - set(EXTRA_CLASSES) - {"all"}
     if unknown:
         ap.error("unknown classes: " + ",".join(sorted(unknown)))
     peer = Peer(args)

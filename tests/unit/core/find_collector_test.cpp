@@ -72,10 +72,40 @@ TEST(FindCollector, TwoSendersForOneMac) {
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(field_text(list.head()->record.ipv4_address), c.kept);
     EXPECT_EQ(list.head()->record.address_status, kReachDuplicate);
+    // Neither family may be written to: the IPv6 candidates may be the
+    // impostor's as well.
+    EXPECT_EQ(list.head()->record.mac_conflict, 1);
+    EXPECT_EQ(list.head()->record.ipv6_reach, kReachDuplicate);
     // The printer answering again keeps the conflict visible.
     finds.offer(find(1, c.kept), ip(c.kept));
     EXPECT_EQ(list.head()->record.address_status, kReachDuplicate);
+    EXPECT_EQ(list.head()->record.mac_conflict, 1);
   }
+}
+
+TEST(FindCollector, AClaimFromAnUnknownSenderNeverReplacesAKnownOne) {
+  FoundList list;
+  FindCollector finds(list.head_address());
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "printer"), ip("198.18.1.1")));
+  EXPECT_FALSE(finds.offer(find(1, "198.18.0.3", "unknown"), 0));
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(field_text(list.head()->record.machine_name), "printer");
+  EXPECT_EQ(field_text(list.head()->record.ipv4_address), "198.18.1.1");
+  // The known sender still updates its own find.
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "printer again"), ip("198.18.1.1")));
+  EXPECT_EQ(field_text(list.head()->record.machine_name), "printer again");
+  EXPECT_EQ(list.head()->record.mac_conflict, 0);
+}
+
+TEST(FindCollector, AKnownSenderTakesOverAFindOfAnUnknownOne) {
+  FoundList list;
+  FindCollector finds(list.head_address());
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "unknown"), 0));
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "printer"), ip("198.18.1.1")));
+  // From now on the find is that sender's: an unknown one no longer changes it.
+  EXPECT_FALSE(finds.offer(find(1, "198.18.1.1", "unknown again"), 0));
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(field_text(list.head()->record.machine_name), "printer");
 }
 
 TEST(FindCollector, AnEarlierPassCountsAsSentFromItsReportedAddress) {

@@ -519,3 +519,63 @@ TEST_F(Adapters, ResetMarksTheRecordAndMirrorsWithClearing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record whose MAC two senders claimed: whichever family it still names
+// an address in, every write (settings, name and location with them, the
+// reset, the password change) and the password read are refused with "not
+// that printer" before anything reaches the library.
+TEST_F(Adapters, AClaimedMacIsRefusedEveryWriteInBothFamilies) {
+  DeviceRecord over_v4 = reached_v4();  // as a record read from an old file may say
+  over_v4.mac_conflict = 1;
+  DeviceRecord over_v6 = reached_v6_only();  // the IPv4 mark honoured, IPv6 still naming an address
+  over_v6.address_status = devlib::kReachDuplicate;
+  over_v6.mac_conflict = 1;
+  for (const DeviceRecord& claimed : {over_v4, over_v6}) {
+    SCOPED_TRACE(claimed.address_status == 2 ? "IPv4" : "IPv6");
+    fake.log.clear();
+    fake.confirms.clear();
+    fake.has_password = true;
+    FakeDocument doc;
+    ops::DeviceAdapters a = adapters();
+
+    EXPECT_EQ(a.password_needed(&claimed), ops::outcome::kNotThatPrinter);
+    EXPECT_EQ(a.certify_password(&claimed, ""), ops::outcome::kNotThatPrinter);
+    ops::PasswordBuffer stored{};
+    EXPECT_EQ(a.read_password_retry(&claimed, stored), devlib::rc::kWrongDevice);
+    EXPECT_EQ(a.change_device_password(&claimed, "new"), ops::outcome::kNotThatPrinter);
+    EXPECT_EQ(a.change_password_retry(&claimed, devlib::kFamilyCodeIpv6, "new"), devlib::rc::kWrongDevice);
+
+    DeviceRecord edited = claimed;
+    set_field_text(edited.machine_name, "Renamed");
+    set_field_text(edited.ipv4_address, "198.18.0.77");  // would be pinged first
+    const int written = a.apply_device_settings(claimed, edited, &doc, "198.18.1.1", "2001:db8::101", 6);
+    EXPECT_EQ(written, ops::outcome::kNotThatPrinter);
+    EXPECT_EQ(ops::settings_outcome_message(written), ops::msg::kNotThatPrinter);
+    EXPECT_EQ(a.write_settings("198.18.1.1", "2001:db8::101", edited), ops::outcome::kNotThatPrinter);
+    EXPECT_EQ(edited.address_status, claimed.address_status) << "a refused write marks nothing";
+
+    DeviceRecord reset = claimed;
+    EXPECT_EQ(a.reset_device(&doc, devlib::kFamilyCodeIpv4, reset), ops::outcome::kNotThatPrinter);
+    EXPECT_EQ(reset, claimed);
+
+    EXPECT_TRUE(fake.log.empty()) << fake.log.front();
+    EXPECT_TRUE(fake.confirms.empty());
+    EXPECT_EQ(std::count(doc.log.begin(), doc.log.end(), "replace"), 0);
+  }
+}
+
+// The same record without the mark is written as before: the refusal is
+// the mark's, not the address status's.
+TEST_F(Adapters, ASharedIpv4AddressAloneStillWritesOverIpv6) {
+  FakeDocument doc;
+  DeviceRecord shared = reached_v6_only();
+  shared.address_status = devlib::kReachDuplicate;
+  DeviceRecord edited = shared;
+  set_field_text(edited.machine_name, "Renamed");
+  EXPECT_EQ(adapters().apply_device_settings(shared, edited, &doc, "198.18.1.1", "2001:db8::101", 6), kDone);
+  EXPECT_EQ(fake.log, (std::vector<std::string>{"apply 198.18.1.1 2001:db8::101 10 3"}));
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <thread>
 #include <chrono>
 #include <vector>
 
@@ -58,6 +60,41 @@ TEST_F(LoopbackPair, ZeroWaitWithNothingQueuedIsNoReply) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(udp_receive(rx_.get(), 0, buf.data(), buf.size()), rc::kNoReply);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+// A receive whose deadline has passed ends although datagrams are still
+// there to read: with a queue longer than the last looks it is given, and
+// with a sender that never stops.
+TEST_F(LoopbackPair, APassedDeadlineEndsTheReceiveWhileDatagramsKeepComing) {
+  const int big = 4 << 20;
+  ASSERT_EQ(::setsockopt(rx_.get(), SOL_SOCKET, SO_RCVBUFFORCE, &big, sizeof big), 0);
+  for (int i = 0; i < 4 * ReceiveDeadline::kLastLooks; ++i) send_bytes(8);
+  std::array<std::uint8_t, 64> buf{};
+  std::size_t got = 0;
+  const ReceiveDeadline over{0ms};
+  int read = 0;
+  while (udp_receive_next(rx_.get(), over, buf.data(), buf.size(), &got) == rc::kSuccess) ++read;
+  EXPECT_EQ(read, ReceiveDeadline::kLastLooks);
+
+  std::atomic<bool> stop{false};
+  std::thread flood([&] {
+    const std::vector<std::uint8_t> junk(8, 0x11);
+    while (!stop) {
+      (void)::sendto(tx_.get(), junk.data(), junk.size(), 0, reinterpret_cast<sockaddr*>(&addr_), sizeof addr_);
+    }
+  });
+  // A caller that drops every datagram and waits on, as the requests do.
+  const auto start = std::chrono::steady_clock::now();
+  const ReceiveDeadline deadline{300ms};
+  ResultCode r = rc::kSuccess;
+  while ((r = udp_receive_next(rx_.get(), deadline, buf.data(), buf.size(), &got)) == rc::kSuccess) {
+    if (std::chrono::steady_clock::now() - start > 5s) break;
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  stop = true;
+  flood.join();
+  EXPECT_EQ(r, rc::kNoReply);
+  EXPECT_LT(took, 1500ms);
 }
 
 TEST_F(LoopbackPair, OversizedAndEmptyDatagramsAreReceiveFailures) {

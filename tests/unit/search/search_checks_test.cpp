@@ -209,6 +209,24 @@ TEST_P(SearchChecks, Ipv6CheckSetsReachOnlyWhereIpv6IsOnOrUnread) {
   EXPECT_EQ(reach, (std::vector<std::uint8_t>{2, 9, 9, 0, 2, 0}));
 }
 
+// A claimed MAC's IPv6 candidates may be the impostor's: none is asked, and
+// the record keeps its conflict mark in both families.
+TEST_P(SearchChecks, AClaimedMacIsNotProbedOverIpv6) {
+  FakePrinters fake;
+  fake.answering = {"2001:db8::1:1", "2001:db8::2:1"};
+  DeviceRecord claimed = v6(1, kSwitchOn);
+  mark_mac_conflict(claimed);
+  FoundList list = list_of({claimed, v6(2, kSwitchOn)});
+  ASSERT_EQ(search_check_addresses(list.head(), 1, fake.transport(), GetParam()), rc::kSuccess);
+  search_mark_duplicate_ipv6(list.head());
+  for (const auto& a : fake.asked()) EXPECT_EQ(a.find("2001:db8::1:"), std::string::npos) << a;
+  const auto got = records(list);
+  EXPECT_EQ(got[0].address_status, kReachDuplicate);
+  EXPECT_EQ(got[0].ipv6_reach, kReachDuplicate);
+  EXPECT_EQ(field_text(got[0].ipv6_access_address), "");
+  EXPECT_EQ(got[1].ipv6_reach, kReachAnswers);
+}
+
 TEST_P(SearchChecks, CancelStopsTheChecksAndReports612) {
   std::vector<DeviceRecord> nodes;
   for (std::uint8_t i = 1; i <= 200; ++i) nodes.push_back(v4(i, ("198.18.2." + std::to_string(i)).c_str()));

@@ -323,3 +323,67 @@ TEST_F(SearchMerge, AddressedFindsNoOtherMethodTookAreCompletedAndListedLast) {
 
 }  // namespace
 }  // namespace devlib
+
+namespace devlib {
+namespace {
+
+// Methods that name one MAC at different IPv4 addresses: one of them is not
+// the printer, so the find is a conflict that nothing may be written to, in
+// either family. Agreeing methods, or one that names no address, are not.
+struct DisagreementCase {
+  const char* name;
+  std::vector<DeviceRecord> v10, v11, snmp, slp;
+  std::uint8_t expect_conflict;
+};
+
+class SearchMergeDisagreement : public SearchMerge, public ::testing::WithParamInterface<DisagreementCase> {};
+
+TEST_P(SearchMergeDisagreement, MarksTheFindAsAConflict) {
+  const DisagreementCase& c = GetParam();
+  Lists lists;
+  for (const auto& r : c.v10) add(lists.v10, r);
+  for (const auto& r : c.v11) add(lists.v11, r);
+  for (const auto& r : c.snmp) add(lists.snmp, r);
+  for (const auto& r : c.slp) add(lists.slp, r);
+  FoundList out;
+  ASSERT_EQ(merge(lists, out), rc::kSuccess);
+  ASSERT_EQ(out.count(), 1);
+  const DeviceRecord& r = out.head()->record;
+  EXPECT_EQ(r.mac_conflict, c.expect_conflict);
+  if (c.expect_conflict != 0) {
+    EXPECT_EQ(r.address_status, kReachDuplicate);
+    EXPECT_EQ(r.ipv6_reach, kReachDuplicate);
+  } else {
+    EXPECT_EQ(r.address_status, kReachNoAnswer);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchMergeDisagreement,
+    ::testing::Values(
+        DisagreementCase{"v11_and_snmp_agree", {}, {rec(1, kGood, "198.18.1.1")}, {rec(1, kGood, "198.18.1.1")}, {}, 0},
+        DisagreementCase{"v11_and_snmp_differ", {}, {rec(1, kGood, "198.18.1.1")}, {rec(1, kGood, "198.18.0.3")}, {}, 1},
+        DisagreementCase{"v11_without_address", {}, {rec(1, kGood, "")}, {rec(1, kGood, "198.18.1.1")}, {}, 0},
+        DisagreementCase{"v10_and_snmp_differ", {rec(1, "", "198.18.1.1")}, {}, {rec(1, kGood, "198.18.0.3")}, {}, 1},
+        DisagreementCase{"v10_differs_from_the_v11_find",
+                         {rec(1, "", "198.18.0.3")},
+                         {rec(1, kGood, "198.18.1.1")},
+                         {},
+                         {},
+                         1},
+        DisagreementCase{"slp_differs_from_the_v11_find", {}, {rec(1, kGood, "198.18.1.1")}, {}, {rec(1, kGood, "198.18.0.3")}, 1},
+        DisagreementCase{"slp_agrees_with_the_v11_find", {}, {rec(1, kGood, "198.18.1.1")}, {}, {rec(1, kGood, "198.18.1.1")}, 0},
+        DisagreementCase{"slp_claimed_twice_in_its_own_list",
+                         {},
+                         {},
+                         {},
+                         {[] {
+                           DeviceRecord r = rec(1, kGood, "198.18.1.1");
+                           r.address_status = kReachDuplicate;
+                           return r;
+                         }()},
+                         1}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace devlib

@@ -7,6 +7,8 @@
 #include "devlib/core/cancel_flag.h"
 #include "devlib/search/search.h"
 
+#include <arpa/inet.h>
+
 namespace devlib {
 namespace {
 
@@ -203,6 +205,31 @@ TEST_F(SearchRun, AddressedFindsJoinTheSearchByMac) {
     EXPECT_EQ(result.head()->record.found_by, c.found_by) << c.what;
     EXPECT_EQ(result.head()->record.address_status, kReachAnswers) << c.what;
     EXPECT_GE(tally.heard, 1u) << c.what;
+  }
+}
+
+// A printer behind a router is on no link of this computer, so the requests
+// after listening would not go to it; the address the user gave may be asked,
+// an address nobody gave stays refused.
+TEST_F(SearchRun, AddressedFindOffEveryLinkIsCompletedOnlyWhenItsAddressWasGiven) {
+  for (const bool given : {true, false}) {
+    std::atomic<int> completions{0};
+    SearchEnvironment e = env();
+    e.target_scope = [] { return TargetScope::of_interfaces(InterfaceListing{}); };
+    e.listen_addresses = [](FoundDevice** head, std::uint16_t) { found_list_append_unique(head, printer(1)); };
+    e.asked_ipv4 = [given](std::uint32_t ipv4) { return given && ipv4 == htonl(0xC6120501); };  // 198.18.5.1
+    e.complete_slp = slp_completions_of([&](DeviceRecord&) {
+      ++completions;
+      return rc::kSuccess;
+    });
+    FoundList result;
+    ASSERT_EQ(search_with(e, "qolmax.ini", 1, 10, 3, nullptr, result.head_address()), rc::kSuccess) << given;
+    EXPECT_EQ(completions, given ? 1 : 0) << given;
+    ASSERT_EQ(result.count(), given ? 1 : 0) << given;
+    if (given) {
+      EXPECT_EQ(result.head()->record.found_by, kFoundBySnmpAddress);
+      EXPECT_EQ(result.head()->record.address_status, kReachAnswers);
+    }
   }
 }
 

@@ -158,7 +158,10 @@ TEST_F(DevicePassword, ChangeSendsTheScrambledTextWithTheWriteCommunity) {
       ASSERT_EQ(device_read_password(t.family, t.address, nullptr, &out, 3, agent.port()), rc::kSuccess);
       EXPECT_EQ(field_text(out), c.reaches_printer);
     }
-    EXPECT_EQ(per_family[0], per_family[1]) << "IPv6 carries the same message as IPv4";
+    // Each request has a fresh request-id of its own; the rest is the same.
+  EXPECT_NE(snmp_test::request_id_of(per_family[0]), snmp_test::request_id_of(per_family[1]));
+  EXPECT_EQ(snmp_test::replace_request_id(per_family[0], {0x01}), snmp_test::replace_request_id(per_family[1], {0x01}))
+      << "IPv6 carries the same message as IPv4";
   }
 }
 

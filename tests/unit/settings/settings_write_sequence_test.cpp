@@ -322,4 +322,18 @@ TEST_F(SettingsWriteSequence, StaleCancelIsClearedAndNoRecordIsRefused) {
   EXPECT_EQ(devlib::device_apply_settings(fake.steps(), "198.18.1.1", nullptr, nullptr, 10, 3, ttl, nullptr), 200);
 }
 
+// Two senders claimed the record's MAC: no path runs, not even the
+// port-33717 one that names the printer by that MAC alone.
+TEST_F(SettingsWriteSequence, AClaimedMacIsRefusedOnEveryPath) {
+  for (DeviceRecord r : {slp_record(), p33717_record(true), p33717_record(false)}) {
+    SCOPED_TRACE(r.found_by);
+    r.mac_conflict = 1;
+    fake.log.clear();
+    g_progress.clear();
+    EXPECT_EQ(run(r), devlib::rc::kWrongDevice);
+    EXPECT_TRUE(fake.log.empty());
+    EXPECT_TRUE(g_progress.empty());
+  }
+}
+
 }  // namespace

@@ -225,6 +225,73 @@ inline std::optional<Request> parse_request(const Bytes& b) {
   return r;
 }
 
+// A length field of `n` in the form `like` had (1 byte, 0x81 n, 0x82 hi lo),
+// or a longer one when n does not fit it.
+inline Bytes length_like(std::size_t n, std::size_t like) {
+  if (like == 1 && n < 0x80) return {static_cast<std::uint8_t>(n)};
+  if (like <= 2 && n <= 0xFF) return {0x81, static_cast<std::uint8_t>(n)};
+  return {0x82, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+}
+
+// The message (request or response) with its request-id value replaced by
+// `id`; the enclosing lengths follow, each in the form it had. Unreadable
+// bytes come back as they are.
+inline Bytes replace_request_id(const Bytes& raw, const Bytes& id) {
+  BerIn top(raw);
+  std::uint8_t tag = 0;
+  std::size_t s = 0, l = 0;
+  if (!top.next(tag, s, l) || tag != 0x30 || !top.done()) return raw;
+  const std::size_t outer_form = s - 1;
+  BerIn msg(raw, s, s + l);
+  std::size_t vs = 0, vl = 0, cs = 0, cl = 0;
+  if (!msg.next(tag, vs, vl) || !msg.next(tag, cs, cl)) return raw;
+  const std::size_t header_end = cs + cl;
+  std::uint8_t pdu_tag = 0;
+  if (!msg.next(pdu_tag, s, l) || !msg.done()) return raw;
+  const std::size_t pdu_form = s - header_end - 1;
+  BerIn pdu(raw, s, s + l);
+  std::size_t is = 0, il = 0;
+  if (!pdu.next(tag, is, il) || tag != 0x02 || il > 4) return raw;
+  const Bytes rest(raw.begin() + static_cast<long>(is + il), raw.begin() + static_cast<long>(s + l));
+  const Bytes head(raw.begin() + static_cast<long>(vs - 2), raw.begin() + static_cast<long>(header_end));
+  Bytes pdu_content{0x02, static_cast<std::uint8_t>(id.size())};
+  pdu_content.insert(pdu_content.end(), id.begin(), id.end());
+  pdu_content.insert(pdu_content.end(), rest.begin(), rest.end());
+  Bytes body = head;
+  body.push_back(pdu_tag);
+  const Bytes pl = length_like(pdu_content.size(), pdu_form);
+  body.insert(body.end(), pl.begin(), pl.end());
+  body.insert(body.end(), pdu_content.begin(), pdu_content.end());
+  Bytes out{0x30};
+  const Bytes ol = length_like(body.size(), outer_form);
+  out.insert(out.end(), ol.begin(), ol.end());
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+// The request-id a message carries (empty when unreadable).
+inline Bytes request_id_of(const Bytes& raw) {
+  BerIn top(raw);
+  std::uint8_t tag = 0;
+  std::size_t s = 0, l = 0;
+  if (!top.next(tag, s, l) || tag != 0x30) return {};
+  BerIn msg(raw, s, s + l);
+  if (!msg.next(tag, s, l) || !msg.next(tag, s, l) || !msg.next(tag, s, l)) return {};
+  BerIn pdu(raw, s, s + l);
+  if (!pdu.next(tag, s, l) || tag != 0x02) return {};
+  return Bytes(raw.begin() + static_cast<long>(s), raw.begin() + static_cast<long>(s + l));
+}
+
+// A raw GetResponse that carries one of the fixed ids the requests are built
+// with (1 for GETs, 366 for SETs) stands for the printer's echo: it answers
+// the request it is sent for with that request's own id, as printers echo
+// whatever id they are sent. Anything else goes out as it is.
+inline Bytes echo_request_id(const Bytes& raw, const Bytes& request_id) {
+  const Bytes id = request_id_of(raw);
+  if (id != Bytes{0x01} && id != Bytes{0x01, 0x6E}) return raw;
+  return replace_request_id(raw, request_id);
+}
+
 class FakeAgent {
  public:
   std::map<Oid, Value> table;
@@ -235,6 +302,7 @@ class FakeAgent {
   std::atomic<int> replies_per_request{1};
   std::optional<Bytes> raw_reply;  // sent verbatim instead of an answer
   std::vector<Bytes> raw_sequence;  // if set: all of these, in order, instead of an answer
+  bool raw_echoes_id = true;        // raw GetResponses with the placeholder id 1 echo the request's
 
   FakeAgent() {
     for (int attempt = 0; attempt < 50 && !open_sockets(); ++attempt) close_sockets();
@@ -333,13 +401,18 @@ class FakeAgent {
     received_.push_back(in);
     if (from.ss_family == AF_INET) sender_ports_.push_back(ntohs(reinterpret_cast<sockaddr_in*>(&from)->sin_port));
     if (silent) return;
+    const auto parsed = parse_request(in);
+    const Bytes id = parsed && raw_echoes_id ? parsed->request_id : Bytes{0x01};
     if (!raw_sequence.empty()) {
-      for (const Bytes& b : raw_sequence) ::sendto(fd, b.data(), b.size(), 0, reinterpret_cast<sockaddr*>(&from), from_len);
+      for (const Bytes& raw : raw_sequence) {
+        const Bytes b = echo_request_id(raw, id);
+        ::sendto(fd, b.data(), b.size(), 0, reinterpret_cast<sockaddr*>(&from), from_len);
+      }
       return;
     }
     Bytes out;
     if (raw_reply) {
-      out = *raw_reply;
+      out = echo_request_id(*raw_reply, id);
     } else {
       auto reply = answer(in);
       if (!reply) return;

@@ -1,0 +1,54 @@
+#pragma once
+// Where the requests that follow a discovery may go. Their addresses come
+// from what printers (or anyone on the LAN) said in a reply, so an address is
+// used only when a printer can be there: on the link of one of this
+// computer's interfaces, or the very address a reply came from. Loopback,
+// 0.0.0.0/8, multicast, broadcast (also a subnet's), the unspecified address,
+// this computer's own addresses and, over IPv6, addresses outside every
+// interface's prefix are refused before anything is sent.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "devlib/platform/interfaces.h"
+
+namespace devlib {
+
+class TargetScope {
+ public:
+  // Every address allowed, loopback too: what tests that fake the network
+  // on this computer use.
+  static TargetScope everywhere();
+  // The links of the interfaces listed (loopback and down ones left out).
+  static TargetScope of_interfaces(const InterfaceListing& listing);
+  // The links of this computer's interfaces now.
+  static TargetScope of_this_computer();
+
+  // A reply came from this IPv4 address (network order): it may be asked.
+  void allow_sender(std::uint32_t ipv4);
+
+  // Numeric address texts; anything that does not parse is refused. A
+  // link-local IPv6 text may carry its zone.
+  bool allows_ipv4(std::string_view text) const;
+  bool allows_ipv6(std::string_view text) const;
+
+ private:
+  struct Net4 {
+    std::uint32_t address = 0;  // host order
+    int prefix = 32;
+  };
+  struct Net6 {
+    std::array<std::uint8_t, 16> address{};
+    int prefix = 128;
+  };
+  bool everywhere_ = false;
+  bool link_local_ = false;  // an interface has an IPv6 link-local address
+  std::vector<Net4> nets4_;
+  std::vector<Net6> nets6_;
+  std::unordered_set<std::uint32_t> senders_;  // network order
+};
+
+}  // namespace devlib
