@@ -22,6 +22,7 @@
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "app/resource_module.h"
+#include "app/search_address_store.h"
 #include "app/web_page.h"
 #include "app/window_thread.h"
 #include "devlib/config/model_lists.h"
@@ -57,11 +58,15 @@ CMainFrame* g_frame = nullptr;  // the main window, for the library's progress c
 
 CMainFrame::Hooks CMainFrame::library_hooks() {
   CMainFrame::Hooks hooks;
-  hooks.search = [](const devlib::SlpSearchOptions* options, devlib::FoundDevice** result,
-                     devlib::SearchTally* tally) {
-    return devlib::kvt_lib_search_tallied(devlib::kProductInfoFileName.data(), kSearchPassCount, kSearchWakeWait,
-                                          kSearchReplyWait, options, result, tally);
+  hooks.search = [](const devlib::SlpSearchOptions* options, const std::vector<std::string>& addresses,
+                     devlib::FoundDevice** result, devlib::SearchTally* tally) {
+    std::vector<const char*> texts;
+    for (const std::string& a : addresses) texts.push_back(a.c_str());
+    return devlib::kvt_lib_search_addressed(devlib::kProductInfoFileName.data(), kSearchPassCount, kSearchWakeWait,
+                                            kSearchReplyWait, options, texts.data(), texts.size(), result, tally);
   };
+  hooks.load_addresses = load_search_addresses;
+  hooks.save_addresses = save_search_addresses;
   hooks.firewall_check = [] { return ops::detect_firewall(ops::system_firewall_probes()); };
   hooks.help_file = [] {
     // The help follows the same language setting as the module.
@@ -91,6 +96,8 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.search) hooks_.search = std::move(hooks.search);
   if (hooks.firewall_check) hooks_.firewall_check = std::move(hooks.firewall_check);
+  if (hooks.load_addresses) hooks_.load_addresses = std::move(hooks.load_addresses);
+  if (hooks.save_addresses) hooks_.save_addresses = std::move(hooks.save_addresses);
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
   if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
@@ -104,6 +111,7 @@ void CMainFrame::set_hooks(Hooks hooks) {
 bool CMainFrame::create() {
   const ResourceModule* module = current_module();
   if (module == nullptr || !module->install_menu(res::tpl::kMainMenu, *this)) return false;
+  if (hooks_.load_addresses) search_settings_.addresses = hooks_.load_addresses();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(main_frame_size(screen->size()));
   setStatusBar(new QStatusBar(this));  // owned by the frame
   statusBar()->setSizeGripEnabled(true);
@@ -283,6 +291,8 @@ void CMainFrame::start_search(const ops::SearchSettings* settings) {
     document_.set_search_ttl(settings->hops + 1);
     document_.set_search_wait(static_cast<std::uint16_t>(settings->wait_seconds));
   }
+  // Every search asks the addresses, the first one of the run too.
+  search_addresses_ = search_settings_.addresses;
   worker_running_.store(true);
   update_command_availability();
   search_thread_ = std::thread([this] { search_worker(); });
@@ -313,7 +323,8 @@ void CMainFrame::search_worker() {
   library_busy_.store(1);
   devlib::clear_cancel();
   devlib::SearchTally tally;
-  const devlib::ResultCode result = hooks_.search(&document_.search_options(), &document_.found_v4(), &tally);
+  const devlib::ResultCode result =
+      hooks_.search(&document_.search_options(), search_addresses_, &document_.found_v4(), &tally);
   const bool capped = hooks_.search_request_cap_reached && hooks_.search_request_cap_reached();
   library_busy_.store(0);
   devlib::clear_cancel();
@@ -392,7 +403,7 @@ void CMainFrame::on_search_again() {
 
 void CMainFrame::on_search_settings() {
   CDlgSearchSetting dialog(search_settings_, this);
-  dialog.exec();
+  if (dialog.exec() == QDialog::Accepted && hooks_.save_addresses) hooks_.save_addresses(search_settings_.addresses);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
