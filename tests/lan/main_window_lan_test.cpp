@@ -11,6 +11,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ip_type_tree_view.h"
 #include "app/main_frame.h"
@@ -62,9 +64,9 @@ struct LanWindow {
     frame = std::make_unique<CMainFrame>(document);
     CMainFrame::Hooks hooks = CMainFrame::library_hooks();
     auto search = hooks.search;
-    hooks.search = [this, search](const devlib::SlpSearchOptions* o, devlib::FoundDevice** l,
-                                  devlib::SearchTally* t) {
-      const devlib::ResultCode r = search(o, l, t);
+    hooks.search = [this, search](const devlib::SlpSearchOptions* o, const std::vector<std::string>& addresses,
+                                  devlib::FoundDevice** l, devlib::SearchTally* t) {
+      const devlib::ResultCode r = search(o, addresses, l, t);
       library_returned = Clock::now().time_since_epoch().count();
       ++searches;
       return r;
