@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/main_frame.h"
-#include "app/printer_text.h"
+#include "widgets/printer_text.h"
 #include "app/qolmax_doc.h"
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "resources/command_ids.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "app/event_pump.h"
-#include "app/language_selection.h"
+#include "widgets/event_pump.h"
+#include "widgets/language_selection.h"
 #include "app/main_frame.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/qolmax_doc.h"
 #include "devlib/config/library_config.h"
 #include "devlib/core/library.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/dialog_template.h"
+#include "widgets/dialog_template.h"
 #include "dialogs/typed_password.h"
 #include "ops/password_rules.h"
 #include "resources/control_ids.h"

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/dialog_template.h"
-#include "app/message_box.h"
+#include "widgets/dialog_template.h"
+#include "widgets/message_box.h"
 #include "dialogs/typed_password.h"
 #include "ops/messages.h"
 #include "ops/password_rules.h"

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/dialog_template.h"
-#include "app/message_box.h"
-#include "app/resource_module.h"
+#include "widgets/dialog_template.h"
+#include "widgets/message_box.h"
+#include "widgets/resource_module.h"
 #include "devlib/platform/network_checks.h"
 #include "dialogs/page_protocol_appletalk.h"
 #include "dialogs/page_protocol_ipv4.h"

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/dialog_template.h"
-#include "app/resource_module.h"
+#include "widgets/dialog_template.h"
+#include "widgets/resource_module.h"
 #include "dialogs/page_search_set_multicast.h"
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/dialog_template.h"
+#include "widgets/dialog_template.h"
 #include "dialogs/product_info.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"

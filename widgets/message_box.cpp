@@ -1,11 +1,11 @@
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <deque>
 #include <utility>
 
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "resources/string_numbers.h"
 
 namespace qolmax {

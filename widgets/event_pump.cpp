@@ -1,4 +1,4 @@
-#include "app/event_pump.h"
+#include "widgets/event_pump.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
