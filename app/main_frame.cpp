@@ -18,22 +18,18 @@
 #include "widgets/language_selection.h"
 #include "widgets/message_box.h"
 #include "app/ip_type_tree_view.h"
-#include "widgets/message_box.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "widgets/resource_module.h"
 #include "app/web_page.h"
 #include "widgets/window_thread.h"
-#include "devlib/config/model_lists.h"
-#include "devlib/core/cancel_flag.h"
-#include "devlib/core/library.h"
-#include "devlib/platform/network_checks.h"
-#include "devlib/search/search.h"
 #include "dialogs/close_progress_event.h"
 #include "dialogs/dlg_discover_progress.h"
 #include "dialogs/dlg_search_setting.h"
 #include "dialogs/dlg_setting_progress.h"
 #include "dialogs/dlg_waiting_progress.h"
+#include "ops/search_run.h"
+#include "ops/window_library.h"
 #include "resources/command_ids.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
@@ -43,11 +39,6 @@ namespace qolmax {
 namespace {
 
 constexpr int kTreeInitialWidth = 90;
-constexpr std::int32_t kSearchPassCount = 2;
-constexpr std::uint16_t kSearchWakeWait = 10;
-constexpr std::uint16_t kSearchReplyWait = 3;
-constexpr devlib::ResultCode kSearchCancelled = 612;
-constexpr devlib::ResultCode kSearchRefused = 2;
 constexpr std::chrono::milliseconds kClosePumpSlice{20};
 constexpr const char* kFirewallHelpPage = "firewall.html";
 
@@ -57,18 +48,14 @@ CMainFrame* g_frame = nullptr;  // the main window, for the library's progress c
 
 CMainFrame::Hooks CMainFrame::library_hooks() {
   CMainFrame::Hooks hooks;
-  hooks.search = [](const devlib::SlpSearchOptions* options, devlib::FoundDevice** result,
-                     devlib::SearchTally* tally) {
-    return devlib::kvt_lib_search_tallied(devlib::kProductInfoFileName.data(), kSearchPassCount, kSearchWakeWait,
-                                          kSearchReplyWait, options, result, tally);
-  };
+  hooks.search = ops::library_search();
   hooks.firewall_check = [] { return ops::detect_firewall(ops::system_firewall_probes()); };
   hooks.help_file = [] {
     // The help follows the same language setting as the module.
     return program_directory().value_or(QString()) + help_file_name(select_language());
   };
-  hooks.search_request_cap_reached = devlib::kvt_lib_search_request_cap_reached;
-  hooks.ipv6_usable = [] { return devlib::kvt_lib_check_network(devlib::kCheckIpv6Usable); };
+  hooks.search_request_cap_reached = ops::search_request_cap_reached;
+  hooks.ipv6_usable = [] { return ops::check_host(ops::HostCheck::kIpv6Usable); };
   hooks.device_calls = ops::real_library_calls();
   hooks.start_worker = [](std::function<void()> work) { return std::thread(std::move(work)); };
   return hooks;
@@ -78,7 +65,7 @@ QSize main_frame_size(QSize screen) { return {screen.width() / 7 * 5 + 30, scree
 
 CMainFrame::CMainFrame(CQolmaxDoc& document, QWidget* parent)
     : QMainWindow(parent), document_(document), hooks_(library_hooks()) {
-  devlib::clear_cancel();
+  ops::clear_cancel_request();
   g_frame = this;
 }
 
@@ -199,7 +186,7 @@ bool CMainFrame::device_reachable_in_shown_family(const devlib::DeviceRecord& de
 }
 
 bool CMainFrame::model_has_password(const devlib::DeviceRecord& device) const {
-  return devlib::kvt_lib_model_has_password(devlib::kvt_lib_settings_path(), device) != 0;
+  return ops::model_has_password(device);
 }
 
 bool CMainFrame::command_available(int number) const {
@@ -223,7 +210,7 @@ bool CMainFrame::command_available(int number) const {
       // From platform generation 6 on a printer's IPv6 page is offered even
       // when it did not answer there.
       return device_reachable_in_shown_family(*device) ||
-             (shown_family_ == 6 && devlib::kThisPlatform.major >= 6);
+             (shown_family_ == 6 && ops::platform_offers_ipv6_pages());
     default: return false;
   }
 }
@@ -264,12 +251,8 @@ QString CMainFrame::status_text() const { return statusBar()->currentMessage(); 
 // --- the search run -------------------------------------------------------
 
 void CMainFrame::free_lists() {
-  for (devlib::FoundDevice** head : {&document_.found_v4(), &document_.found_v6()}) {
-    if (*head == nullptr) continue;
-    devlib::kvt_lib_cancel();
-    devlib::kvt_lib_free_found_list(*head);
-    *head = nullptr;
-  }
+  ops::free_found_list(document_.found_v4());
+  ops::free_found_list(document_.found_v6());
 }
 
 void CMainFrame::start_search(const ops::SearchSettings* settings) {
@@ -311,18 +294,21 @@ cdlg_discover_progress* CMainFrame::discover_dialog() const { return discover_di
 
 void CMainFrame::search_worker() {
   library_busy_.store(1);
-  devlib::clear_cancel();
-  devlib::SearchTally tally;
-  const devlib::ResultCode result = hooks_.search(&document_.search_options(), &document_.found_v4(), &tally);
-  const bool capped = hooks_.search_request_cap_reached && hooks_.search_request_cap_reached();
+  // The search builds its lists in a result of its own; the window's lists
+  // stay as they are until the finished result is handed over below.
+  auto result = std::make_shared<ops::SearchResult>(
+      ops::run_search(hooks_.search, hooks_.search_request_cap_reached, document_.search_options()));
   library_busy_.store(0);
-  devlib::clear_cancel();
   // Looked for here, off the window thread: reading the rule set runs nft.
-  const ops::SearchHint hint = ops::search_hint(
-      {result, static_cast<std::size_t>(devlib::kvt_lib_count_found(document_.found_v4())), tally.heard},
-      [this] { return hooks_.firewall_check(); });
+  const ops::SearchHint hint =
+      ops::search_hint({result->code, result->found, result->heard}, [this] { return hooks_.firewall_check(); });
 
-  run_on_window_thread(*this, [this] {
+  const bool shows_list = result->shows_list();
+  const bool capped = result->request_cap_reached;
+  // The finished lists change hands on the window thread, already ordered,
+  // so no refresh or sort there ever sees them half-built.
+  run_on_window_thread(*this, [this, result] {
+    document_.take_search_result(*result);
     searching_.store(0);
     const ResourceModule* module = current_module();
     set_status_text(module != nullptr ? module->count_string(res::str::kStatusBarPrintersShown, shown_list_count())
@@ -332,14 +318,7 @@ void CMainFrame::search_worker() {
     if (discover_dialog_) post_close_progress(discover_dialog_.data());
     discover_dialog_ = nullptr;
   });
-  if (result != kSearchCancelled && result != kSearchRefused) {
-    // The lists are copied and sorted on the window thread, so that no
-    // refresh there ever reads them half-built.
-    run_on_window_thread(*this, [this] {
-      if (document_.found_v4() != nullptr) CQolmaxDoc::copy_found_list(document_.found_v4(), &document_.found_v6());
-      CQolmaxDoc::sort_found_list(4, &document_.found_v4());
-      CQolmaxDoc::sort_found_list(6, &document_.found_v6());
-    });
+  if (shows_list) {
     run_on_window_thread(*this, [this] {
       if (auto* view = qobject_cast<CPrinterListView*>(document_.list_view())) {
         view->OnUpdate(nullptr, 0, &document_);
@@ -354,7 +333,7 @@ void CMainFrame::search_worker() {
   // The boxes are posted once the worker is done with the frame, so a modal
   // box never holds up its last step; the frame outlives this thread (joined
   // before it goes), and a posted call to a frame that is gone is dropped.
-  if (capped && result != kSearchCancelled && result != kSearchRefused) {
+  if (capped && shows_list) {
     // The list may lack printers: the user is told once, after it is shown.
     QMetaObject::invokeMethod(
         this, [this] { if (!closing_) warning_box(this, res::str::kWarnSearchRequestCap); }, Qt::QueuedConnection);
@@ -365,7 +344,7 @@ void CMainFrame::search_worker() {
 }
 
 int CMainFrame::shown_list_count() const {
-  return devlib::kvt_lib_count_found(document_.found_list(document_.shown_family()));
+  return ops::count_found(document_.found_list(document_.shown_family()));
 }
 
 void CMainFrame::search_done(int count) {
@@ -407,7 +386,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  devlib::kvt_lib_cancel();
+  ops::request_cancel();
   // The worker's last steps run here, on this thread, while we wait.
   wait_for_search_worker();
   QMainWindow::closeEvent(event);

@@ -20,12 +20,12 @@
 
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
-#include "devlib/search/search.h"
 #include "devlib/slp/slp_search_options.h"
 #include "dialogs/password_buffers.h"
 #include "ops/device_adapters.h"
 #include "ops/library_calls.h"
 #include "ops/search_hint.h"
+#include "ops/search_run.h"
 #include "ops/search_settings.h"
 
 class QAction;
@@ -55,8 +55,7 @@ class CMainFrame : public QMainWindow {
     // The search as search_worker calls it (kvt_lib_search with the settings
     // file "qolmax.ini", 2 passes, 10 s wake-up wait, 3 s reply wait), with
     // the tally of what it heard.
-    std::function<devlib::ResultCode(const devlib::SlpSearchOptions*, devlib::FoundDevice**, devlib::SearchTally*)>
-        search;
+    ops::SearchCall search;
     // Whether a firewall is active here; asked on the search worker only
     // after a search that heard nothing.
     std::function<ops::FirewallState()> firewall_check;

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/ip_type_tree_view.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/printer_list_view.h"
 #include "dialogs/dlg_discover_progress.h"
 #include "frame_fixture.h"
