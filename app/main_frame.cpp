@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -94,6 +95,9 @@ bool CMainFrame::create() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(main_frame_size(screen->size()));
   setStatusBar(new QStatusBar(this));  // owned by the frame
   statusBar()->setSizeGripEnabled(true);
+  status_label_ = new QLabel(statusBar());  // owned by the status bar
+  status_label_->setTextFormat(Qt::PlainText);
+  statusBar()->addWidget(status_label_, 1);
   setWindowIcon(module->icon(res::icon::kMainWindow));
 
   splitter_ = new QSplitter(Qt::Horizontal, this);  // the frame owns it as central widget
@@ -244,9 +248,11 @@ void CMainFrame::dispatch_command(int number) {
   }
 }
 
-void CMainFrame::set_status_text(const QString& text) { statusBar()->showMessage(text); }
+void CMainFrame::set_status_text(const QString& text) {
+  if (status_label_ != nullptr) status_label_->setText(text);
+}
 
-QString CMainFrame::status_text() const { return statusBar()->currentMessage(); }
+QString CMainFrame::status_text() const { return status_label_ != nullptr ? status_label_->text() : QString(); }
 
 // --- the search run -------------------------------------------------------
 

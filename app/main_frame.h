@@ -29,6 +29,7 @@
 #include "ops/search_settings.h"
 
 class QAction;
+class QLabel;
 class QSplitter;
 
 namespace qolmax {
@@ -218,6 +219,9 @@ class CMainFrame : public QMainWindow {
   CQolmaxDoc& document_;
   Hooks hooks_;
   QSplitter* splitter_ = nullptr;
+  // The status text lives in a label of the status bar, not in its message,
+  // which a menu's status tip replaces and clears while the menus are browsed.
+  QLabel* status_label_ = nullptr;
   CIPTypeTreeView* tree_ = nullptr;
   CPrinterListView* list_ = nullptr;
   Pane active_pane_ = Pane::Tree;

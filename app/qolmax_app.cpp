@@ -113,7 +113,9 @@ int CQolmaxApp::run() {
 }
 
 void CQolmaxApp::on_app_about() {
-  CDlgVersion dialog(ini_path_);
+  // Owned by the main window, so that it blocks that window only and the
+  // help window stays usable meanwhile.
+  CDlgVersion dialog(ini_path_, main_frame_.get());
   dialog.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "widgets/owner_modality.h"
 #include "widgets/dialog_template.h"
 #include "widgets/message_box.h"
 #include "dialogs/typed_password.h"
@@ -38,6 +39,7 @@ bool CDlgChangePassword::build() {
 
 int CDlgChangePassword::exec() {
   if (!built()) return QDialog::Rejected;
+  block_owner_only(*this);
   return QDialog::exec();
 }
 

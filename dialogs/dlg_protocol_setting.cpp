@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "widgets/owner_modality.h"
 #include "widgets/dialog_template.h"
 #include "widgets/message_box.h"
 #include "widgets/resource_module.h"
@@ -86,6 +87,7 @@ void CDlgProtocolSetting::fill_device_texts() {
 
 int CDlgProtocolSetting::exec() {
   if (!built_) return QDialog::Rejected;
+  block_owner_only(*this);
   return QDialog::exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "widgets/owner_modality.h"
 #include "widgets/dialog_template.h"
 #include "widgets/resource_module.h"
 #include "dialogs/page_search_set_multicast.h"
@@ -41,6 +42,7 @@ bool CDlgSearchSetting::build() {
 
 int CDlgSearchSetting::exec() {
   if (!built()) return QDialog::Rejected;
+  block_owner_only(*this);
   return QDialog::exec();
 }
 

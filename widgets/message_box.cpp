@@ -1,4 +1,5 @@
 #include "widgets/message_box.h"
+#include "widgets/owner_modality.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,6 +40,7 @@ QPushButton* add_button(QMessageBox& box, QMessageBox::StandardButton which, con
 
 MessageBox::Answer show_box(const MessageBox::Shown& shown) {
   QMessageBox box(platform_icon(shown.icon), shown.caption, shown.text, QMessageBox::NoButton, shown.owner);
+  block_owner_only(box);
   if (shown.buttons == MessageBox::OkOnly) {
     add_button(box, QMessageBox::Ok, "platform.ok");
     box.exec();
