@@ -2,7 +2,7 @@
 // string number (format templates with exactly their placeholders), each
 // template with the controls the code looks up, the menu with every command,
 // each icon and the animation. A module other than US holds no English text
-// where a translation belongs.
+// where a translation belongs, and French keeps its no-break spaces.
 
 #include <QDialog>
 #include <QDir>
@@ -110,6 +110,7 @@ class ModuleCompletenessTest : public QObject {
     check_menu(*module.get());
     check_icons_and_animation(*module.get());
     if (language != QLatin1String("US")) check_translated(*module.get(), same_as_english(language));
+    if (language == QLatin1String("FR")) check_french_spacing(*module.get());
   }
 
  private:
@@ -193,6 +194,25 @@ class ModuleCompletenessTest : public QObject {
       const QByteArray key = id.toUtf8();
       QVERIFY2(module.text(key.constData()) != us_->text(key.constData()),
                qPrintable(id + " is still English: " + module.text(key.constData())));
+    }
+  }
+
+  // French puts a no-break space before : ; ? and ! so that a wrapped line
+  // never starts with the sign; a plain space there is a slip that is easy
+  // to make when a text is added or merged.
+  void check_french_spacing(const ResourceModule& module) {
+    static const QRegularExpression plain_space_before_sign(QStringLiteral(" [:;?!]"));
+    QStringList texts;
+    for (const auto& entry : res::kModuleStrings) {
+      texts << (entry.count_placeholders > 0 ? module.count_template(entry.number, 2) : module.string(entry.number));
+    }
+    for (const char* name : res::kModulePlatformStrings) texts << module.platform_string(name);
+    for (int number : template_numbers()) {
+      for (const QString& id : texts_of(module.template_source(number)).ids) texts << module.text(id.toUtf8().constData());
+    }
+    for (const QString& text : texts) {
+      QVERIFY2(!plain_space_before_sign.match(text).hasMatch(),
+               qPrintable(QStringLiteral("plain space before a sign (use U+00A0): ") + text));
     }
   }
 
