@@ -22,6 +22,7 @@
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "widgets/resource_module.h"
+#include "app/search_address_store.h"
 #include "app/web_page.h"
 #include "widgets/window_thread.h"
 #include "dialogs/close_progress_event.h"
@@ -50,6 +51,8 @@ CMainFrame* g_frame = nullptr;  // the main window, for the library's progress c
 CMainFrame::Hooks CMainFrame::library_hooks() {
   CMainFrame::Hooks hooks;
   hooks.search = ops::library_search();
+  hooks.load_addresses = load_search_addresses;
+  hooks.save_addresses = save_search_addresses;
   hooks.firewall_check = [] { return ops::detect_firewall(ops::system_firewall_probes()); };
   hooks.help_file = [] {
     // The help follows the same language setting as the module.
@@ -79,6 +82,8 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.search) hooks_.search = std::move(hooks.search);
   if (hooks.firewall_check) hooks_.firewall_check = std::move(hooks.firewall_check);
+  if (hooks.load_addresses) hooks_.load_addresses = std::move(hooks.load_addresses);
+  if (hooks.save_addresses) hooks_.save_addresses = std::move(hooks.save_addresses);
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
   if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
@@ -92,6 +97,7 @@ void CMainFrame::set_hooks(Hooks hooks) {
 bool CMainFrame::create() {
   const ResourceModule* module = current_module();
   if (module == nullptr || !module->install_menu(res::tpl::kMainMenu, *this)) return false;
+  if (hooks_.load_addresses) search_settings_.addresses = hooks_.load_addresses();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(main_frame_size(screen->size()));
   setStatusBar(new QStatusBar(this));  // owned by the frame
   statusBar()->setSizeGripEnabled(true);
@@ -272,6 +278,8 @@ void CMainFrame::start_search(const ops::SearchSettings* settings) {
     document_.set_search_ttl(settings->hops + 1);
     document_.set_search_wait(static_cast<std::uint16_t>(settings->wait_seconds));
   }
+  // Every search asks the addresses, the first one of the run too.
+  search_addresses_ = search_settings_.addresses;
   worker_running_.store(true);
   update_command_availability();
   search_thread_ = std::thread([this] { search_worker(); });
@@ -303,7 +311,8 @@ void CMainFrame::search_worker() {
   // The search builds its lists in a result of its own; the window's lists
   // stay as they are until the finished result is handed over below.
   auto result = std::make_shared<ops::SearchResult>(
-      ops::run_search(hooks_.search, hooks_.search_request_cap_reached, document_.search_options()));
+      ops::run_search(hooks_.search, hooks_.search_request_cap_reached, document_.search_options(),
+                      search_addresses_));
   library_busy_.store(0);
   // Looked for here, off the window thread: reading the rule set runs nft.
   const ops::SearchHint hint =
@@ -377,7 +386,7 @@ void CMainFrame::on_search_again() {
 
 void CMainFrame::on_search_settings() {
   CDlgSearchSetting dialog(search_settings_, this);
-  dialog.exec();
+  if (dialog.exec() == QDialog::Accepted && hooks_.save_addresses) hooks_.save_addresses(search_settings_.addresses);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -16,7 +16,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
@@ -54,9 +56,14 @@ class CMainFrame : public QMainWindow {
   // fakes in before create().
   struct Hooks {
     // The search as search_worker calls it (kvt_lib_search with the settings
-    // file "qolmax.ini", 2 passes, 10 s wake-up wait, 3 s reply wait), with
-    // the tally of what it heard.
+    // file "qolmax.ini", 2 passes, 10 s wake-up wait, 3 s reply wait, and the
+    // addresses of the search settings asked directly), with the tally of
+    // what it heard.
     ops::SearchCall search;
+    // The search settings' addresses in the user's own settings: read when
+    // the frame is created, written when the search settings are confirmed.
+    std::function<std::vector<std::string>()> load_addresses;
+    std::function<void(const std::vector<std::string>&)> save_addresses;
     // Whether a firewall is active here; asked on the search worker only
     // after a search that heard nothing.
     std::function<ops::FirewallState()> firewall_check;
@@ -231,6 +238,9 @@ class CMainFrame : public QMainWindow {
   std::atomic<int> wait_result_{0};
   std::atomic<int> library_busy_{0};
   ops::SearchSettings search_settings_{};
+  // The addresses of the search running now: copied on the window thread
+  // before the worker starts, read only by the worker.
+  std::vector<std::string> search_addresses_;
   int shown_family_ = 4;
 
   QPointer<cdlg_discover_progress> discover_dialog_;

@@ -37,6 +37,22 @@ std::optional<unsigned long> number_option(const ParsedOptions& options, const c
   return value;
 }
 
+std::string address_error(devlib::SearchAddressCheck check, const std::string& text) {
+  switch (check) {
+    case devlib::SearchAddressCheck::kNotAnAddress:
+      return "--address needs an IPv4 or IPv6 address or an IPv4 prefix (198.18.4.0/22), not '" + text + "'";
+    case devlib::SearchAddressCheck::kPrefixTooLarge:
+      return "--address '" + text + "' stands for more than " + std::to_string(devlib::kSearchPrefixAddressLimit) +
+             " addresses; give a prefix of /20 or longer";
+    case devlib::SearchAddressCheck::kTooManyAddresses:
+      return "--address: the addresses given stand for more than " +
+             std::to_string(devlib::kSearchAddressLimit) + " addresses (reached at '" + text +
+             "'); give fewer or smaller prefixes";
+    case devlib::SearchAddressCheck::kOk: break;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, std::string& error) {
@@ -54,9 +70,11 @@ DeviceSearch library_search() {
   return [](const LookupSettings& settings, std::vector<devlib::DeviceRecord>& found, devlib::SearchTally* tally) {
     const devlib::SlpSearchOptions slp{settings.hops + 1, settings.slp_wait};
     devlib::FoundList list;
-    const devlib::ResultCode r = devlib::kvt_lib_search_tallied(settings.settings_file.c_str(), settings.passes,
-                                                                settings.wake_wait, settings.reply_wait, &slp,
-                                                                list.head_address(), tally);
+    std::vector<const char*> addresses;
+    for (const std::string& a : settings.addresses) addresses.push_back(a.c_str());
+    const devlib::ResultCode r = devlib::kvt_lib_search_addressed(
+        settings.settings_file.c_str(), settings.passes, settings.wake_wait, settings.reply_wait, &slp,
+        addresses.data(), addresses.size(), list.head_address(), tally);
     for (const devlib::FoundDevice* node = list.head(); node != nullptr; node = node->next) {
       found.push_back(node->record);
     }
@@ -83,6 +101,24 @@ bool configure_search_options(const ParsedOptions& options, LookupSettings& sett
   // The SLP time-to-live is hops + 1 and must stay a valid TTL.
   if (const auto v = number_option(options, "hops", 0, 254, error)) settings.hops = static_cast<int>(*v);
   if (const auto v = number_option(options, "slp-wait", 1, 3600, error)) settings.slp_wait = static_cast<std::uint16_t>(*v);
+  return error.empty();
+}
+
+OptionSpec search_address_spec() {
+  return {"address", "ADDRESS|PREFIX",
+          "also ask this IPv4 or IPv6 address, or every host of this IPv4 prefix (at most 4096 addresses), "
+          "directly: printers behind a router; may be repeated",
+          true};
+}
+
+bool configure_search_addresses(const ParsedOptions& options, LookupSettings& settings, std::string& error) {
+  settings.addresses = options.values("address");
+  std::vector<devlib::SearchTarget> targets;
+  std::string bad;
+  if (const auto check = devlib::search_targets_of(settings.addresses, targets, &bad);
+      check != devlib::SearchAddressCheck::kOk && error.empty()) {
+    error = address_error(check, bad);
+  }
   return error.empty();
 }
 

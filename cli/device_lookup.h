@@ -27,6 +27,7 @@ struct LookupSettings {
   std::uint16_t reply_wait = 3;
   int hops = 5;
   std::uint16_t slp_wait = 3;
+  std::vector<std::string> addresses;  // asked directly as well (--address)
 };
 
 // Runs a search with the settings into `found`; the search's result code.
@@ -40,6 +41,11 @@ DeviceSearch library_search();
 // --hops, --slp-wait. A value out of range sets `error` naming the option.
 std::vector<OptionSpec> search_option_specs();
 bool configure_search_options(const ParsedOptions& options, LookupSettings& settings, std::string& error);
+// --address (repeatable), the search's own: other commands use the name for
+// what they write. Every text is checked, with the limits, before anything
+// is sent.
+OptionSpec search_address_spec();
+bool configure_search_addresses(const ParsedOptions& options, LookupSettings& settings, std::string& error);
 // The search options plus --from.
 std::vector<OptionSpec> lookup_option_specs();
 bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, std::string& error);

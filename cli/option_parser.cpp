@@ -19,7 +19,12 @@ bool is_help(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 std::optional<std::string> ParsedOptions::value(std::string_view name) const {
   const auto it = values_.find(std::string(name));
   if (it == values_.end()) return std::nullopt;
-  return it->second;
+  return it->second.front();
+}
+
+std::vector<std::string> ParsedOptions::values(std::string_view name) const {
+  const auto it = values_.find(std::string(name));
+  return it == values_.end() ? std::vector<std::string>{} : it->second;
 }
 
 ParseOutcome parse_options(std::span<const OptionSpec> specs, std::span<const std::string_view> args) {
@@ -46,7 +51,7 @@ ParseOutcome parse_options(std::span<const OptionSpec> specs, std::span<const st
       outcome.error = "unknown option '--" + std::string(name) + "'";
       return outcome;
     }
-    if (outcome.options.has(name)) {
+    if (outcome.options.has(name) && !spec->repeatable) {
       outcome.error = "option '--" + std::string(name) + "' given more than once";
       return outcome;
     }

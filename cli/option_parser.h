@@ -16,6 +16,7 @@ struct OptionSpec {
   std::string name;        // without the leading "--"
   std::string value_name;  // empty for a flag that takes no value
   std::string help;
+  bool repeatable = false;  // may be given more than once; values() has them all
 };
 
 class ParsedOptions {
@@ -23,10 +24,12 @@ class ParsedOptions {
   bool has(std::string_view name) const { return values_.find(std::string(name)) != values_.end(); }
   // The value given, or nullopt when the option was not given (flags: "").
   std::optional<std::string> value(std::string_view name) const;
-  void set(const std::string& name, std::string value) { values_[name] = std::move(value); }
+  // Every value given, in the order given (a repeatable option).
+  std::vector<std::string> values(std::string_view name) const;
+  void set(const std::string& name, std::string value) { values_[name].push_back(std::move(value)); }
 
  private:
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> values_;
 };
 
 struct ParseOutcome {

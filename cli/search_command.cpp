@@ -21,6 +21,7 @@ std::string found_by_text(const devlib::DeviceRecord& r) {
     case devlib::kFoundByP33717v11: return "33717/1.1";
     case devlib::kFoundByP33717v10: return "33717/1.0";
     case devlib::kFoundBySlp: return "SLP";
+    case devlib::kFoundBySnmpAddress: return "address";
     default: return r.address_status == devlib::kReachSlpSilent ? "SLP" : "-";
   }
 }
@@ -119,6 +120,7 @@ std::string_view SearchCommand::summary() const {
 
 std::vector<OptionSpec> SearchCommand::options() const {
   std::vector<OptionSpec> specs = search_option_specs();
+  specs.push_back(search_address_spec());
   specs.push_back({"sequential-checks", "", "check the printers' addresses one after the other (for measurements)"});
   specs.push_back({"json", "",
                    "print {\"result\": CODE, \"devices\": [...]} with every field of every printer (and \"hint\" "
@@ -129,7 +131,7 @@ std::vector<OptionSpec> SearchCommand::options() const {
 bool SearchCommand::configure(const ParsedOptions& options, std::string& error) {
   json_ = options.has("json");
   sequential_checks_ = options.has("sequential-checks");
-  return configure_search_options(options, settings_, error);
+  return configure_search_options(options, settings_, error) && configure_search_addresses(options, settings_, error);
 }
 
 int SearchCommand::run(std::ostream& out, std::ostream& err) {

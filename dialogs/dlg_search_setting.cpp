@@ -6,6 +6,7 @@
 #include "widgets/owner_modality.h"
 #include "widgets/dialog_template.h"
 #include "widgets/resource_module.h"
+#include "dialogs/page_search_set_addresses.h"
 #include "dialogs/page_search_set_multicast.h"
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
@@ -30,13 +31,21 @@ bool CDlgSearchSetting::build() {
     delete page;
     return false;
   }
+  auto* addresses = new CPageSearchSetAddresses(settings_, tabs);  // the tab control owns it
+  if (!addresses->built()) {
+    delete page;
+    delete addresses;
+    return false;
+  }
   tabs->addTab(page, load_string(res::str::kMulticastTab));
+  tabs->addTab(addresses, load_string(res::str::kAddressesTab));
   tabs->setCurrentIndex(0);
   // Enter in a spin box reaches the dialog, whose default button is OK.
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &CDlgSearchSetting::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   page_ = page;
+  addresses_page_ = addresses;
   return true;
 }
 
@@ -48,6 +57,7 @@ int CDlgSearchSetting::exec() {
 
 void CDlgSearchSetting::accept() {
   if (page_ != nullptr) page_->store();
+  if (addresses_page_ != nullptr) addresses_page_->store();
   QDialog::accept();
 }
 

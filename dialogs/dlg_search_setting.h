@@ -1,7 +1,8 @@
 #pragma once
 // The search settings dialog (template 148): a tab control (1117) with the
-// multicast page as its one tab, OK (1) and cancel (1104). OK writes the
-// page's values into the caller's settings; cancel leaves them as they were.
+// multicast page and the Addresses page as its tabs, OK (1) and cancel
+// (1104). OK writes the pages' values into the caller's settings; cancel
+// leaves them as they were.
 
 #include <QDialog>
 
@@ -9,6 +10,7 @@
 
 namespace qolmax {
 
+class CPageSearchSetAddresses;
 class CPageSearchSetMultiCast;
 
 class CDlgSearchSetting : public QDialog {
@@ -17,8 +19,9 @@ class CDlgSearchSetting : public QDialog {
  public:
   CDlgSearchSetting(ops::SearchSettings& settings, QWidget* parent = nullptr);
 
-  bool built() const { return page_ != nullptr; }
+  bool built() const { return page_ != nullptr && addresses_page_ != nullptr; }
   CPageSearchSetMultiCast* page() const { return page_; }
+  CPageSearchSetAddresses* addresses_page() const { return addresses_page_; }
   // The modal run; Rejected at once when the templates could not be built.
   int exec() override;
   void accept() override;
@@ -28,6 +31,7 @@ class CDlgSearchSetting : public QDialog {
 
   ops::SearchSettings& settings_;
   CPageSearchSetMultiCast* page_ = nullptr;  // child of the tab control
+  CPageSearchSetAddresses* addresses_page_ = nullptr;  // child of the tab control
 };
 
 }  // namespace qolmax

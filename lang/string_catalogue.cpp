@@ -127,6 +127,21 @@ QT_TRID_NOOP("string.54");
 //: Tab label of the search settings dialog
 //% "Multicast"
 QT_TRID_NOOP("string.56");
+//: Tab label of the search settings dialog: the addresses every search also asks directly
+//% "Addresses"
+QT_TRID_NOOP("string.86");
+//: Addresses page of the search settings: the typed text is no address or prefix
+//% "Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22."
+QT_TRID_NOOP("string.87");
+//: Addresses page of the search settings: the typed prefix stands for too many addresses
+//% "A prefix may stand for at most 4096 addresses (/20 or longer)."
+QT_TRID_NOOP("string.88");
+//: Addresses page of the search settings: the list would stand for more addresses than one search asks
+//% "The list would stand for more than 16384 addresses; remove some or use smaller prefixes."
+QT_TRID_NOOP("string.89");
+//: Addresses page of the search settings: the typed address is listed already
+//% "This address is already in the list."
+QT_TRID_NOOP("string.90");
 //: Warning
 //% "The password is wrong, or the password could not be changed."
 QT_TRID_NOOP("string.67");

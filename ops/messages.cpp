@@ -7,7 +7,7 @@
 namespace ops {
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 21> kTexts{{
+constexpr std::array<std::pair<int, const char*>, 25> kTexts{{
     {msg::kCompleted, "The operation completed successfully."},
     {msg::kConfirmReset, "Reset the network settings of this printer to the factory defaults?"},
     {msg::kStatus4098, "The printer refused the settings (status 4098)."},
@@ -38,6 +38,10 @@ constexpr std::array<std::pair<int, const char*>, 21> kTexts{{
      "No printer answered on any network interface. A firewall on this computer may be dropping the printers' "
      "replies to the search's broadcasts and multicasts. If one is active, let them in as root with one of these "
      "commands (see \"Firewall\" in the help):"},
+    {msg::kAddressNotValid, "Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22."},
+    {msg::kAddressPrefixTooLarge, "A prefix may stand for at most 4096 addresses (/20 or longer)."},
+    {msg::kAddressesTooMany, "The list would stand for more than 16384 addresses; remove some or use smaller prefixes."},
+    {msg::kAddressAlreadyListed, "This address is already in the list."},
     {msg::kNone, ""},
 }};
 

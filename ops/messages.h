@@ -28,6 +28,11 @@ inline constexpr int kEchoNotPermitted = 81;
 // A search heard nothing at all: a firewall is active here / may be the cause.
 inline constexpr int kFirewallActive = 82;
 inline constexpr int kFirewallPossible = 83;
+// An address typed on the search settings' Addresses page cannot be added.
+inline constexpr int kAddressNotValid = 87;
+inline constexpr int kAddressPrefixTooLarge = 88;
+inline constexpr int kAddressesTooMany = 89;
+inline constexpr int kAddressAlreadyListed = 90;
 }  // namespace msg
 
 // The wording of a message number; an empty text for numbers without one.

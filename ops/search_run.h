@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "devlib/core/address_family.h"
 #include "devlib/core/found_list.h"
@@ -33,8 +35,10 @@ inline constexpr ResultCode kSearchCancelled = devlib::rc::kSearchCancelled;
 inline constexpr ResultCode kSearchNotStarted = 2;
 
 // The search as the window calls it; the library's, or a test's fake.
-using SearchCall =
-    std::function<ResultCode(const devlib::SlpSearchOptions* options, devlib::FoundDevice** found, SearchTally* tally)>;
+// The addresses are asked directly besides the broadcasts and multicasts.
+using SearchCall = std::function<ResultCode(const devlib::SlpSearchOptions* options,
+                                            const std::vector<std::string>& addresses, devlib::FoundDevice** found,
+                                            SearchTally* tally)>;
 SearchCall library_search();
 // Whether the library's last search stopped sending at its limit of requests.
 bool search_request_cap_reached();
@@ -54,7 +58,7 @@ struct SearchResult {
 // Runs the search into a list of its own and orders the copies; the cap
 // question may be empty. Runs on any thread; touches nothing but its result.
 SearchResult run_search(const SearchCall& search, const std::function<bool()>& request_cap_reached,
-                        const devlib::SlpSearchOptions& options);
+                        const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses = {});
 
 // The order a list is shown in after a search: by the family's status, then
 // by MAC address byte by byte; the order among equals is kept.

@@ -66,6 +66,12 @@ inline constexpr int kAppleTalkState = 1105;
 inline constexpr int kSearchTabs = 1117;
 inline constexpr int kHops = 1066;
 inline constexpr int kWaitSeconds = 1061;
+// Its Addresses page (139)
+inline constexpr int kAddressEdit = 1190;
+inline constexpr int kAddressAdd = 1191;
+inline constexpr int kAddressList = 1192;
+inline constexpr int kAddressRemove = 1193;
+inline constexpr int kAddressProblem = 1194;
 
 // Progress dialogs (149, 150, 151)
 inline constexpr int kAnimation = 1118;

@@ -68,6 +68,11 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kSearchProgressCaption},
     StringEntry{str::kSettingProgressCaption},
     StringEntry{str::kMulticastTab},
+    StringEntry{str::kAddressesTab},
+    StringEntry{str::kAddressNotValid},
+    StringEntry{str::kAddressPrefixTooLarge},
+    StringEntry{str::kAddressesTooMany},
+    StringEntry{str::kAddressAlreadyListed},
     StringEntry{str::kWarnPasswordChangeFailed},
     StringEntry{str::kWarnPasswordWrong},
     StringEntry{str::kContextProtocolSettings},
@@ -108,6 +113,8 @@ inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.y
 inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYearText};
 inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kOk, ctl::kCancel};
 inline constexpr std::array kMulticastPageControls = {ctl::kHops, ctl::kWaitSeconds};
+inline constexpr std::array kAddressesPageControls = {ctl::kAddressEdit, ctl::kAddressAdd, ctl::kAddressList,
+                                                      ctl::kAddressRemove, ctl::kAddressProblem};
 inline constexpr std::array kAnimationControls = {ctl::kAnimation};
 inline constexpr std::array kSettingProgressControls = {ctl::kProgressBar};
 inline constexpr std::array kChangePasswordControls = {ctl::kCurrentPassword, ctl::kNewPassword, ctl::kNewPasswordAgain,
@@ -138,6 +145,7 @@ inline constexpr std::array kModuleTemplates = {
     TemplateEntry{tpl::kVersion, kVersionControls},
     TemplateEntry{tpl::kSearchSettings, kSearchSettingsControls},
     TemplateEntry{tpl::kMulticastPage, kMulticastPageControls},
+    TemplateEntry{tpl::kAddressesPage, kAddressesPageControls},
     TemplateEntry{tpl::kDiscoverProgress, kAnimationControls},
     TemplateEntry{tpl::kSettingProgress, kSettingProgressControls},
     TemplateEntry{tpl::kWaitingProgress, kAnimationControls},

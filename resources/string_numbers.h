@@ -95,6 +95,12 @@ inline constexpr int kNetWareFrameBit8 = 157;
 
 // Search settings dialog
 inline constexpr int kMulticastTab = 56;
+// Its Addresses page: the tab, and why a typed address cannot be added
+inline constexpr int kAddressesTab = 86;
+inline constexpr int kAddressNotValid = 87;
+inline constexpr int kAddressPrefixTooLarge = 88;
+inline constexpr int kAddressesTooMany = 89;
+inline constexpr int kAddressAlreadyListed = 90;
 
 // Help window: its caption, and the text it shows when the help file of the
 // language is missing (the file's path follows on a line of its own)

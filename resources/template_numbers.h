@@ -6,6 +6,7 @@ namespace res::tpl {
 inline constexpr int kMainMenu = 117;  // menu and accelerators of the main window
 inline constexpr int kVersion = 128;
 inline constexpr int kMulticastPage = 138;
+inline constexpr int kAddressesPage = 139;
 inline constexpr int kChangePassword = 141;
 inline constexpr int kCertifyPassword = 142;
 inline constexpr int kIpv4Page = 143;

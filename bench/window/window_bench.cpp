@@ -85,15 +85,16 @@ int main(int argc, char** argv) {
     // measured is the copy the search hands on, ordered, and taken.
     devlib::FoundList found;
     for (int id = 0; id < size; ++id) devlib::found_list_append_unique(found.head_address(), record(id));
-    const ops::SearchCall search = [&found](const devlib::SlpSearchOptions*, devlib::FoundDevice** list,
-                                            devlib::SearchTally*) {
+    const ops::SearchCall search = [&found](const devlib::SlpSearchOptions*, const std::vector<std::string>&,
+                                            devlib::FoundDevice** list, devlib::SearchTally*) {
       ops::copy_found_list(found.head(), list);
       return devlib::rc::kSuccess;
     };
     CQolmaxDoc document;
     CMainFrame frame(document);
     CMainFrame::Hooks hooks;
-    hooks.search = [](const devlib::SlpSearchOptions*, devlib::FoundDevice**, devlib::SearchTally*) {
+    hooks.search = [](const devlib::SlpSearchOptions*, const std::vector<std::string>&, devlib::FoundDevice**,
+                      devlib::SearchTally*) {
       return devlib::rc::kSuccess;
     };
     hooks.firewall_check = [] { return ops::FirewallState::kUnknown; };

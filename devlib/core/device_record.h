@@ -38,6 +38,9 @@ inline constexpr std::uint32_t kFoundByCompletionSilent = 0;
 inline constexpr std::uint32_t kFoundByP33717v11 = 1;
 inline constexpr std::uint32_t kFoundByP33717v10 = 2;
 inline constexpr std::uint32_t kFoundBySlp = 3;
+// Heard only by the identification sent to an address the user gave: a
+// printer beyond the broadcasts' reach, so its writes go over SNMP too.
+inline constexpr std::uint32_t kFoundBySnmpAddress = 4;
 
 // address_status / ipv6_reach values
 inline constexpr std::uint8_t kReachNoAnswer = 0;

@@ -1,11 +1,14 @@
 #include "devlib/search/search.h"
 
+#include <arpa/inet.h>
+
 #include <array>
 #include <atomic>
 #include <condition_variable>
 #include <initializer_list>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "devlib/core/cancel_ends_waits.h"
@@ -13,6 +16,7 @@
 #include "devlib/core/find_collector.h"
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
+#include "devlib/search/search_by_address.h"
 #include "devlib/search/search_slp_completion.h"
 #include "devlib/config/model_lists.h"
 #include "devlib/slp/slp_attribute_listener.h"
@@ -32,11 +36,12 @@ struct MethodFinds {
   FoundList v11;
   FoundList snmp;
   FoundList slp;
-  MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head()}; }
-  bool empty() const { return !v10.head() && !v11.head() && !snmp.head() && !slp.head(); }
+  FoundList addressed;
+  MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head(), addressed.head()}; }
+  bool empty() const { return !v10.head() && !v11.head() && !snmp.head() && !slp.head() && !addressed.head(); }
   std::uint32_t count() const {
     std::uint32_t n = 0;
-    for (const FoundDevice* head : {v10.head(), v11.head(), snmp.head(), slp.head()}) {
+    for (const FoundDevice* head : {v10.head(), v11.head(), snmp.head(), slp.head(), addressed.head()}) {
       for (const FoundDevice* node = head; node != nullptr; node = node->next) ++n;
     }
     return n;
@@ -63,24 +68,29 @@ class PassEnd {
   int running_;
 };
 
-// One pass: the four listeners in their order, each into its own list.
-// false when they were not all done within the time limit (they have ended
-// by the time this returns, stopped by CancelFlag).
+// One pass: the four listeners in their order, each into its own list, and
+// the requests to the user's addresses beside them. false when they were not
+// all done within the time limit (they have ended by the time this returns,
+// stopped by CancelFlag).
 bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
               MethodFinds& finds) {
-  PassEnd end(4);
+  const bool addresses = static_cast<bool>(env.listen_addresses);
+  PassEnd end(addresses ? 5 : 4);
   const auto ended = [&end](auto&& listen) {
     return [&end, listen] {
       listen();
       end.one_ended();
     };
   };
-  std::array<std::thread, 4> threads{
-      std::thread(carry_cancel_mark(ended([&] { env.listen_v10(finds.v10.head_address(), reply_wait); }))),
-      std::thread(carry_cancel_mark(ended([&] { env.listen_v11(finds.v11.head_address(), reply_wait); }))),
-      std::thread(carry_cancel_mark(ended([&] { env.listen_snmp(finds.snmp.head_address(), reply_wait); }))),
-      std::thread(carry_cancel_mark(ended([&] { env.listen_slp(finds.slp.head_address(), slp_options); }))),
-  };
+  std::vector<std::thread> threads;
+  threads.emplace_back(carry_cancel_mark(ended([&] { env.listen_v10(finds.v10.head_address(), reply_wait); })));
+  threads.emplace_back(carry_cancel_mark(ended([&] { env.listen_v11(finds.v11.head_address(), reply_wait); })));
+  threads.emplace_back(carry_cancel_mark(ended([&] { env.listen_snmp(finds.snmp.head_address(), reply_wait); })));
+  threads.emplace_back(carry_cancel_mark(ended([&] { env.listen_slp(finds.slp.head_address(), slp_options); })));
+  if (addresses) {
+    threads.emplace_back(
+        carry_cancel_mark(ended([&] { env.listen_addresses(finds.addressed.head_address(), reply_wait); })));
+  }
   const bool in_time = end.wait_for(env.pass_time_limit);
   if (!in_time) request_cancel();
   for (std::thread& t : threads) t.join();
@@ -92,6 +102,14 @@ bool has_mac(const FoundDevice* list, const DeviceRecord& record) {
     if (same_mac(list->record, record)) return true;
   }
   return false;
+}
+
+// An addressed find is an SNMP find the broadcast did not hear: joined to the
+// SNMP list, the gaps and the merge treat it as one.
+void join_addressed(MethodFinds& finds) {
+  for (const FoundDevice* node = finds.addressed.head(); node != nullptr; node = node->next) {
+    if (!has_mac(finds.snmp.head(), node->record)) found_list_append_unique(finds.snmp.head_address(), node->record);
+  }
 }
 
 // SLP finds that the merge's first two steps cannot take (no v1.1 find, no
@@ -143,6 +161,7 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
   // Counted before the gaps are asked: those requests go only to printers
   // already heard, so they cannot turn silence into a find.
   if (tally != nullptr) tally->heard = finds.count();
+  join_addressed(finds);
   if (finds.empty()) return rc::kSuccess;
 
   const std::string settings_path = env.settings_path();
@@ -151,6 +170,10 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
   // An SLP find's address is the address its reply came from.
   for (const FoundDevice* node = finds.slp.head(); node != nullptr; node = node->next) {
     limits.scope().allow_sender(reported_ipv4(node->record));
+  }
+  // A printer behind a router is off every link; the user named its address.
+  for (const FoundDevice* node = finds.addressed.head(); node != nullptr && env.asked_ipv4; node = node->next) {
+    if (env.asked_ipv4(reported_ipv4(node->record))) limits.scope().allow_sender(reported_ipv4(node->record));
   }
   struct NoteCap {
     const SearchRequestLimits& limits;
@@ -254,8 +277,36 @@ ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, st
 ResultCode kvt_lib_search_tallied(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
                                   std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
                                   FoundDevice** result, SearchTally* tally) {
-  return search_with(library_search_environment(), settings_file, pass_count, wake_wait, reply_wait, slp_options,
-                     result, tally);
+  return kvt_lib_search_addressed(settings_file, pass_count, wake_wait, reply_wait, slp_options, nullptr, 0, result,
+                                  tally);
+}
+
+ResultCode kvt_lib_search_addressed(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
+                                    std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+                                    const char* const* addresses, std::size_t address_count, FoundDevice** result,
+                                    SearchTally* tally) {
+  if (address_count > 0 && addresses == nullptr) return rc::kInvalidArgument;
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < address_count; ++i) {
+    if (addresses[i] == nullptr) return rc::kInvalidArgument;
+    texts.emplace_back(addresses[i]);
+  }
+  std::vector<SearchTarget> targets;
+  if (search_targets_of(texts, targets) != SearchAddressCheck::kOk) return rc::kInvalidArgument;
+  SearchEnvironment env = library_search_environment();
+  std::unordered_set<std::uint32_t> asked;
+  for (const SearchTarget& t : targets) {
+    in_addr a{};
+    if (t.family == AF_INET && ::inet_pton(AF_INET, t.address.c_str(), &a) == 1) asked.insert(a.s_addr);
+  }
+  env.asked_ipv4 = [asked = std::move(asked)](std::uint32_t ipv4) { return asked.count(ipv4) != 0; };
+  if (!targets.empty()) {
+    env.listen_addresses = [targets = std::move(targets), in_flight = env.checks_in_flight](
+                               FoundDevice** head, std::uint16_t wait) {
+      (void)search_identify_addresses(targets, wait, in_flight, head);
+    };
+  }
+  return search_with(env, settings_file, pass_count, wake_wait, reply_wait, slp_options, result, tally);
 }
 
 }  // namespace devlib

@@ -10,6 +10,7 @@
 
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
+#include "devlib/search/search_addresses.h"
 #include "devlib/search/search_checks.h"
 #include "devlib/search/search_gaps.h"
 #include "devlib/search/search_merge.h"
@@ -31,7 +32,7 @@ ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, st
 // does not name) is told apart from one where no reply got through at all
 // (a firewall dropping the replies to broadcasts and multicasts).
 struct SearchTally {
-  std::uint32_t heard = 0;  // finds of all four methods over every pass, a printer once per method
+  std::uint32_t heard = 0;  // finds of all methods over every pass, a printer once per method
 };
 
 // kvt_lib_search that also fills `tally` (when not null) once the passes
@@ -39,6 +40,16 @@ struct SearchTally {
 ResultCode kvt_lib_search_tallied(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
                                   std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
                                   FoundDevice** result, SearchTally* tally);
+
+// kvt_lib_search_tallied that also sends the SNMP identification to every
+// address of the `address_count` texts (IPv4 or IPv6 addresses, IPv4
+// prefixes; search_targets_of) in each pass, for printers beyond the
+// broadcasts' reach. 200 when a text is no address or prefix, a prefix is
+// too large or the texts stand for too many addresses (nothing sent).
+ResultCode kvt_lib_search_addressed(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
+                                    std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+                                    const char* const* addresses, std::size_t address_count, FoundDevice** result,
+                                    SearchTally* tally);
 
 inline constexpr std::chrono::milliseconds kPassTimeLimit{60000};
 
@@ -54,6 +65,12 @@ struct SearchEnvironment {
   std::function<void(FoundDevice**, std::uint16_t reply_wait)> listen_v11;
   std::function<void(FoundDevice**, std::uint16_t reply_wait)> listen_snmp;
   std::function<void(FoundDevice**, const SlpSearchOptions*)> listen_slp;
+  // The addresses the user gave; none: no address is asked.
+  std::function<void(FoundDevice**, std::uint16_t reply_wait)> listen_addresses;
+  // Whether the user gave this IPv4 address (network order) to ask: an
+  // addressed find that reports it may be asked further wherever it is,
+  // beyond a router too.
+  std::function<bool(std::uint32_t ipv4)> asked_ipv4;
   std::function<bool(const std::string& settings_path, const DeviceRecord&)> supported;
   SlpCompletions complete_slp;
   GapRequests gaps;  // none: gaps left as the passes left them

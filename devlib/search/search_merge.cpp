@@ -84,10 +84,12 @@ void take_v10(const MethodLists& lists, const SupportedModel& supported, FoundDe
   }
 }
 
-void take_slp(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
-              FoundDevice** out, std::size_t max_in_flight) {
+// Finds of `list` no earlier step took, each completed over SNMP first: 1
+// listed as `found_by`, 1000 listed with its address unread, else dropped.
+void take_completed(const FoundDevice* list, std::uint32_t found_by, const SupportedModel& supported,
+                    const SlpCompletion& complete, FoundDevice** out, std::size_t max_in_flight) {
   std::vector<DeviceRecord> records;
-  for (const FoundDevice* node = lists.slp; node != nullptr; node = node->next) {
+  for (const FoundDevice* node = list; node != nullptr; node = node->next) {
     if (!supported(node->record)) continue;
     if (DeviceRecord* listed = find_mac(*out, node->record)) {
       note_disagreement(node->record, *listed);
@@ -105,8 +107,11 @@ void take_slp(const MethodLists& lists, const SupportedModel& supported, const S
     DeviceRecord& record = records[i];
     if (results[i] == rc::kNoReply) {
       if (record.mac_conflict == 0) record.address_status = kReachSlpSilent;
+      // An SLP find's silent completion is told by found_by 0; an addressed
+      // find stays one (its writes need SNMP).
+      if (found_by == kFoundBySnmpAddress) record.found_by = found_by;
     } else if (results[i] == rc::kSuccess) {
-      record.found_by = kFoundBySlp;
+      record.found_by = found_by;
     } else {
       continue;
     }
@@ -123,7 +128,9 @@ ResultCode search_merge(const MethodLists& lists, const SupportedModel& supporte
   if (cancel_requested()) return rc::kSearchCancelled;
   take_v10(lists, supported, out);
   if (cancel_requested()) return rc::kSearchCancelled;
-  take_slp(lists, supported, complete, out, max_in_flight);
+  take_completed(lists.slp, kFoundBySlp, supported, complete, out, max_in_flight);
+  if (cancel_requested()) return rc::kSearchCancelled;
+  take_completed(lists.addressed, kFoundBySnmpAddress, supported, complete, out, max_in_flight);
   return cancel_requested() ? rc::kSearchCancelled : rc::kSuccess;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The merge of a search's four per-method lists into the one list the caller
+// The merge of a search's per-method lists into the one list the caller
 // gets: port-33717 v1.1 finds first (with the IPv4 address the printer
 // reports over SNMP), then v1.0 finds that SNMP completes, then SLP finds
-// completed over SNMP. Only supported models are taken.
+// completed over SNMP, last the finds of the addresses the user gave that no
+// other method heard, completed over SNMP the same way. Only supported
+// models are taken.
 
 #include <cstddef>
 #include <functional>
@@ -17,6 +19,8 @@ struct MethodLists {
   const FoundDevice* v11 = nullptr;
   const FoundDevice* snmp = nullptr;
   const FoundDevice* slp = nullptr;
+  // Also in `snmp`, so that the steps before take them like any SNMP find.
+  const FoundDevice* addressed = nullptr;
 };
 
 using SupportedModel = std::function<bool(const DeviceRecord&)>;
@@ -24,8 +28,8 @@ using SupportedModel = std::function<bool(const DeviceRecord&)>;
 using SlpCompletion = std::function<ResultCode(DeviceRecord&)>;
 
 // Appends to *out (found_list_append_unique). CancelFlag is tested before
-// each of the three steps and before each SLP completion: 612 when set (*out
-// keeps what was merged), else 1. The SLP completions run on at most
+// each step and before each completion: 612 when set (*out keeps what was
+// merged), else 1. The completions (SLP and addressed finds) run on at most
 // `max_in_flight` threads at once (any host can answer SLP, and each
 // completion may wait out several time-outs); their finds are appended in
 // list order all the same.

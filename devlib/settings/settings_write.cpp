@@ -30,7 +30,7 @@ class ApplySequence {
   ResultCode run() {
     report(kProgressStart);
     if (cancelled()) return rc::kOperationCancelled;
-    if (r_.found_by == kFoundBySlp) return snmp_path();
+    if (r_.found_by == kFoundBySlp || r_.found_by == kFoundBySnmpAddress) return snmp_path();
     return r_.ipv6_enabled != kIpv6NotPresent ? long_image_path() : short_image_path();
   }
 

@@ -211,6 +211,31 @@
         <extracomment>Tab label of the search settings dialog</extracomment>
         <translation>Multicast-Suche</translation>
     </message>
+    <message id="string.86">
+        <source>Addresses</source>
+        <extracomment>Tab label of the search settings dialog: the addresses every search also asks directly</extracomment>
+        <translation>Adressen</translation>
+    </message>
+    <message id="string.87">
+        <source>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</source>
+        <extracomment>Addresses page of the search settings: the typed text is no address or prefix</extracomment>
+        <translation>Geben Sie eine IPv4- oder IPv6-Adresse oder ein IPv4-Präfix wie 198.18.4.0/22 ein.</translation>
+    </message>
+    <message id="string.88">
+        <source>A prefix may stand for at most 4096 addresses (/20 or longer).</source>
+        <extracomment>Addresses page of the search settings: the typed prefix stands for too many addresses</extracomment>
+        <translation>Ein Präfix darf höchstens 4096 Adressen umfassen (/20 oder länger).</translation>
+    </message>
+    <message id="string.89">
+        <source>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</source>
+        <extracomment>Addresses page of the search settings: the list would stand for more addresses than one search asks</extracomment>
+        <translation>Die Liste würde mehr als 16384 Adressen umfassen; entfernen Sie einige oder verwenden Sie kleinere Präfixe.</translation>
+    </message>
+    <message id="string.90">
+        <source>This address is already in the list.</source>
+        <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
+        <translation>Diese Adresse steht schon in der Liste.</translation>
+    </message>
     <message id="string.67">
         <source>The password is wrong, or the password could not be changed.</source>
         <extracomment>Warning</extracomment>
@@ -456,6 +481,22 @@
     <message id="template.138.wait_label">
         <source>&amp;Wait for each reply (seconds):</source>
         <translation>&amp;Wartezeit je Antwort (Sekunden):</translation>
+    </message>
+    <message id="template.139.explanation">
+        <source>Printers behind a router do not hear the search's broadcasts. Every search also asks these addresses directly: IPv4 or IPv6 addresses, or IPv4 prefixes of at most 4096 addresses (such as 198.18.4.0/22).</source>
+        <translation>Drucker hinter einem Router hören die Rundsendungen der Suche nicht. Jede Suche fragt daher auch diese Adressen direkt: IPv4- oder IPv6-Adressen oder IPv4-Präfixe mit höchstens 4096 Adressen (etwa 198.18.4.0/22).</translation>
+    </message>
+    <message id="template.139.address_label">
+        <source>Add&amp;ress or prefix:</source>
+        <translation>Ad&amp;resse oder Präfix:</translation>
+    </message>
+    <message id="template.139.add">
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message id="template.139.remove">
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,31 @@
         <extracomment>Tab label of the search settings dialog</extracomment>
         <translation>Multicast</translation>
     </message>
+    <message id="string.86">
+        <source>Addresses</source>
+        <extracomment>Tab label of the search settings dialog: the addresses every search also asks directly</extracomment>
+        <translation>Indirizzi</translation>
+    </message>
+    <message id="string.87">
+        <source>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</source>
+        <extracomment>Addresses page of the search settings: the typed text is no address or prefix</extracomment>
+        <translation>Digitare un indirizzo IPv4 o IPv6, oppure un prefisso IPv4 come 198.18.4.0/22.</translation>
+    </message>
+    <message id="string.88">
+        <source>A prefix may stand for at most 4096 addresses (/20 or longer).</source>
+        <extracomment>Addresses page of the search settings: the typed prefix stands for too many addresses</extracomment>
+        <translation>Un prefisso può comprendere al massimo 4096 indirizzi (/20 o più lungo).</translation>
+    </message>
+    <message id="string.89">
+        <source>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</source>
+        <extracomment>Addresses page of the search settings: the list would stand for more addresses than one search asks</extracomment>
+        <translation>L'elenco comprenderebbe più di 16384 indirizzi; rimuoverne alcuni o usare prefissi più piccoli.</translation>
+    </message>
+    <message id="string.90">
+        <source>This address is already in the list.</source>
+        <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
+        <translation>Questo indirizzo è già nell'elenco.</translation>
+    </message>
     <message id="string.67">
         <source>The password is wrong, or the password could not be changed.</source>
         <extracomment>Warning</extracomment>
@@ -447,6 +472,22 @@
     <message id="template.138.wait_label">
         <source>&amp;Wait for each reply (seconds):</source>
         <translation>&amp;Attesa per ogni risposta (secondi):</translation>
+    </message>
+    <message id="template.139.explanation">
+        <source>Printers behind a router do not hear the search's broadcasts. Every search also asks these addresses directly: IPv4 or IPv6 addresses, or IPv4 prefixes of at most 4096 addresses (such as 198.18.4.0/22).</source>
+        <translation>Le stampanti dietro un router non ricevono i broadcast della ricerca. Ogni ricerca interroga anche direttamente questi indirizzi: indirizzi IPv4 o IPv6, oppure prefissi IPv4 di al massimo 4096 indirizzi (ad esempio 198.18.4.0/22).</translation>
+    </message>
+    <message id="template.139.address_label">
+        <source>Add&amp;ress or prefix:</source>
+        <translation>Indi&amp;rizzo o prefisso:</translation>
+    </message>
+    <message id="template.139.add">
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message id="template.139.remove">
+        <source>Re&amp;move</source>
+        <translation>Ri&amp;muovi</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

@@ -210,6 +210,31 @@
         <extracomment>Tab label of the search settings dialog</extracomment>
         <translation>マルチキャスト</translation>
     </message>
+    <message id="string.86">
+        <source>Addresses</source>
+        <extracomment>Tab label of the search settings dialog: the addresses every search also asks directly</extracomment>
+        <translation>アドレス</translation>
+    </message>
+    <message id="string.87">
+        <source>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</source>
+        <extracomment>Addresses page of the search settings: the typed text is no address or prefix</extracomment>
+        <translation>IPv4 または IPv6 のアドレス、または 198.18.4.0/22 のような IPv4 プレフィックスを入力してください。</translation>
+    </message>
+    <message id="string.88">
+        <source>A prefix may stand for at most 4096 addresses (/20 or longer).</source>
+        <extracomment>Addresses page of the search settings: the typed prefix stands for too many addresses</extracomment>
+        <translation>1 つのプレフィックスで指定できるアドレスは 4096 個までです (/20 以上の長さ)。</translation>
+    </message>
+    <message id="string.89">
+        <source>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</source>
+        <extracomment>Addresses page of the search settings: the list would stand for more addresses than one search asks</extracomment>
+        <translation>リストのアドレスが 16384 個を超えます。いくつか削除するか、より小さなプレフィックスを使用してください。</translation>
+    </message>
+    <message id="string.90">
+        <source>This address is already in the list.</source>
+        <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
+        <translation>このアドレスはすでにリストにあります。</translation>
+    </message>
     <message id="string.67">
         <source>The password is wrong, or the password could not be changed.</source>
         <extracomment>Warning</extracomment>
@@ -446,6 +471,22 @@
     <message id="template.138.wait_label">
         <source>&amp;Wait for each reply (seconds):</source>
         <translation>応答ごとの待ち時間 (秒)(&amp;W):</translation>
+    </message>
+    <message id="template.139.explanation">
+        <source>Printers behind a router do not hear the search's broadcasts. Every search also asks these addresses directly: IPv4 or IPv6 addresses, or IPv4 prefixes of at most 4096 addresses (such as 198.18.4.0/22).</source>
+        <translation>ルーターの向こうにあるプリンターには、検索のブロードキャストが届きません。検索のたびに、これらのアドレスにも直接問い合わせます。IPv4 または IPv6 のアドレス、または 4096 個以下のアドレスからなる IPv4 プレフィックス (198.18.4.0/22 など) を指定できます。</translation>
+    </message>
+    <message id="template.139.address_label">
+        <source>Add&amp;ress or prefix:</source>
+        <translation>アドレスまたはプレフィックス(&amp;R):</translation>
+    </message>
+    <message id="template.139.add">
+        <source>&amp;Add</source>
+        <translation>追加(&amp;A)</translation>
+    </message>
+    <message id="template.139.remove">
+        <source>Re&amp;move</source>
+        <translation>削除(&amp;M)</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

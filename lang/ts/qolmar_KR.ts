@@ -210,6 +210,31 @@
         <extracomment>Tab label of the search settings dialog</extracomment>
         <translation>멀티캐스트</translation>
     </message>
+    <message id="string.86">
+        <source>Addresses</source>
+        <extracomment>Tab label of the search settings dialog: the addresses every search also asks directly</extracomment>
+        <translation>주소</translation>
+    </message>
+    <message id="string.87">
+        <source>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</source>
+        <extracomment>Addresses page of the search settings: the typed text is no address or prefix</extracomment>
+        <translation>IPv4 또는 IPv6 주소나 198.18.4.0/22 같은 IPv4 접두사를 입력하십시오.</translation>
+    </message>
+    <message id="string.88">
+        <source>A prefix may stand for at most 4096 addresses (/20 or longer).</source>
+        <extracomment>Addresses page of the search settings: the typed prefix stands for too many addresses</extracomment>
+        <translation>접두사 하나는 최대 4096개 주소까지 나타낼 수 있습니다(/20 이상).</translation>
+    </message>
+    <message id="string.89">
+        <source>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</source>
+        <extracomment>Addresses page of the search settings: the list would stand for more addresses than one search asks</extracomment>
+        <translation>목록의 주소가 16384개를 넘게 됩니다. 일부를 제거하거나 더 작은 접두사를 사용하십시오.</translation>
+    </message>
+    <message id="string.90">
+        <source>This address is already in the list.</source>
+        <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
+        <translation>이 주소는 이미 목록에 있습니다.</translation>
+    </message>
     <message id="string.67">
         <source>The password is wrong, or the password could not be changed.</source>
         <extracomment>Warning</extracomment>
@@ -446,6 +471,22 @@
     <message id="template.138.wait_label">
         <source>&amp;Wait for each reply (seconds):</source>
         <translation>응답당 대기 시간(초)(&amp;W):</translation>
+    </message>
+    <message id="template.139.explanation">
+        <source>Printers behind a router do not hear the search's broadcasts. Every search also asks these addresses directly: IPv4 or IPv6 addresses, or IPv4 prefixes of at most 4096 addresses (such as 198.18.4.0/22).</source>
+        <translation>라우터 너머에 있는 프린터는 검색의 브로드캐스트를 받지 못합니다. 모든 검색은 이 주소에도 직접 묻습니다. IPv4 또는 IPv6 주소나 최대 4096개 주소의 IPv4 접두사(예: 198.18.4.0/22)를 지정할 수 있습니다.</translation>
+    </message>
+    <message id="template.139.address_label">
+        <source>Add&amp;ress or prefix:</source>
+        <translation>주소 또는 접두사(&amp;R):</translation>
+    </message>
+    <message id="template.139.add">
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message id="template.139.remove">
+        <source>Re&amp;move</source>
+        <translation>제거(&amp;M)</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

@@ -212,6 +212,31 @@
         <extracomment>Tab label of the search settings dialog</extracomment>
         <translation>Многоадресный поиск</translation>
     </message>
+    <message id="string.86">
+        <source>Addresses</source>
+        <extracomment>Tab label of the search settings dialog: the addresses every search also asks directly</extracomment>
+        <translation>Адреса</translation>
+    </message>
+    <message id="string.87">
+        <source>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</source>
+        <extracomment>Addresses page of the search settings: the typed text is no address or prefix</extracomment>
+        <translation>Введите адрес IPv4 или IPv6 либо префикс IPv4, например 198.18.4.0/22.</translation>
+    </message>
+    <message id="string.88">
+        <source>A prefix may stand for at most 4096 addresses (/20 or longer).</source>
+        <extracomment>Addresses page of the search settings: the typed prefix stands for too many addresses</extracomment>
+        <translation>Префикс может охватывать не более 4096 адресов (/20 или длиннее).</translation>
+    </message>
+    <message id="string.89">
+        <source>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</source>
+        <extracomment>Addresses page of the search settings: the list would stand for more addresses than one search asks</extracomment>
+        <translation>Список охватил бы более 16384 адресов; удалите часть из них или используйте префиксы покороче.</translation>
+    </message>
+    <message id="string.90">
+        <source>This address is already in the list.</source>
+        <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
+        <translation>Этот адрес уже есть в списке.</translation>
+    </message>
     <message id="string.67">
         <source>The password is wrong, or the password could not be changed.</source>
         <extracomment>Warning</extracomment>
@@ -448,6 +473,22 @@
     <message id="template.138.wait_label">
         <source>&amp;Wait for each reply (seconds):</source>
         <translation>&amp;Ожидание каждого ответа (секунды):</translation>
+    </message>
+    <message id="template.139.explanation">
+        <source>Printers behind a router do not hear the search's broadcasts. Every search also asks these addresses directly: IPv4 or IPv6 addresses, or IPv4 prefixes of at most 4096 addresses (such as 198.18.4.0/22).</source>
+        <translation>Принтеры за маршрутизатором не получают широковещательные запросы поиска. Поэтому каждый поиск также опрашивает эти адреса напрямую: адреса IPv4 или IPv6 либо префиксы IPv4 не более чем из 4096 адресов (например, 198.18.4.0/22).</translation>
+    </message>
+    <message id="template.139.address_label">
+        <source>Add&amp;ress or prefix:</source>
+        <translation>&amp;Адрес или префикс:</translation>
+    </message>
+    <message id="template.139.add">
+        <source>&amp;Add</source>
+        <translation>До&amp;бавить</translation>
+    </message>
+    <message id="template.139.remove">
+        <source>Re&amp;move</source>
+        <translation>&amp;Удалить</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

@@ -211,6 +211,31 @@
         <extracomment>Tab label of the search settings dialog</extracomment>
         <translation>Multicast</translation>
     </message>
+    <message id="string.86">
+        <source>Addresses</source>
+        <extracomment>Tab label of the search settings dialog: the addresses every search also asks directly</extracomment>
+        <translation>Addresses</translation>
+    </message>
+    <message id="string.87">
+        <source>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</source>
+        <extracomment>Addresses page of the search settings: the typed text is no address or prefix</extracomment>
+        <translation>Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.</translation>
+    </message>
+    <message id="string.88">
+        <source>A prefix may stand for at most 4096 addresses (/20 or longer).</source>
+        <extracomment>Addresses page of the search settings: the typed prefix stands for too many addresses</extracomment>
+        <translation>A prefix may stand for at most 4096 addresses (/20 or longer).</translation>
+    </message>
+    <message id="string.89">
+        <source>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</source>
+        <extracomment>Addresses page of the search settings: the list would stand for more addresses than one search asks</extracomment>
+        <translation>The list would stand for more than 16384 addresses; remove some or use smaller prefixes.</translation>
+    </message>
+    <message id="string.90">
+        <source>This address is already in the list.</source>
+        <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
+        <translation>This address is already in the list.</translation>
+    </message>
     <message id="string.67">
         <source>The password is wrong, or the password could not be changed.</source>
         <extracomment>Warning</extracomment>
@@ -456,6 +481,22 @@
     <message id="template.138.wait_label">
         <source>&amp;Wait for each reply (seconds):</source>
         <translation>&amp;Wait for each reply (seconds):</translation>
+    </message>
+    <message id="template.139.explanation">
+        <source>Printers behind a router do not hear the search's broadcasts. Every search also asks these addresses directly: IPv4 or IPv6 addresses, or IPv4 prefixes of at most 4096 addresses (such as 198.18.4.0/22).</source>
+        <translation>Printers behind a router do not hear the search's broadcasts. Every search also asks these addresses directly: IPv4 or IPv6 addresses, or IPv4 prefixes of at most 4096 addresses (such as 198.18.4.0/22).</translation>
+    </message>
+    <message id="template.139.address_label">
+        <source>Add&amp;ress or prefix:</source>
+        <translation>Add&amp;ress or prefix:</translation>
+    </message>
+    <message id="template.139.add">
+        <source>&amp;Add</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message id="template.139.remove">
+        <source>Re&amp;move</source>
+        <translation>Re&amp;move</translation>
     </message>
 </context>
 <context>

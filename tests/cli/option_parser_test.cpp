@@ -64,6 +64,20 @@ TEST(OptionParser, Table) {
   }
 }
 
+// A repeatable option keeps every value in order; the others still refuse
+// a second one.
+TEST(OptionParser, RepeatableOptionKeepsEveryValue) {
+  const std::vector<OptionSpec> specs{{"address", "A", "address", true}, {"json", "", "json"}};
+  const std::vector<std::string_view> args{"--address", "198.18.1.1", "--json", "--address=198.18.2.0/24"};
+  const ParseOutcome got = parse_options(specs, args);
+  ASSERT_EQ(got.error, "");
+  EXPECT_EQ(got.options.values("address"), (std::vector<std::string>{"198.18.1.1", "198.18.2.0/24"}));
+  EXPECT_EQ(got.options.value("address"), "198.18.1.1");
+  EXPECT_TRUE(got.options.values("other").empty());
+  const std::vector<std::string_view> twice{"--json", "--json"};
+  EXPECT_NE(parse_options(specs, twice).error.find("given more than once"), std::string::npos);
+}
+
 TEST(OptionParser, UnsignedRange) {
   struct Case {
     std::string_view text;

@@ -69,6 +69,8 @@ TEST(SearchCommandOptions, OutOfRangeOrNonNumbersRefusedWithoutSearching) {
       {{"--slp-wait", "99999"}, "--slp-wait"}, {{"--hops", "256"}, "--hops"},
       {{"--hops", "255"}, "--hops"},          {{"--hops", "x"}, "--hops"},
       {{"--passes", ""}, "--passes"},          {{"--wake-wait", "65539"}, "--wake-wait"},
+      {{"--address", "printer.lan"}, "--address"}, {{"--address", "198.18.0.0/19"}, "/20"},
+      {{"--address", "2001:db8::/64"}, "--address"},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(std::string(c.args[0]) + " " + std::string(c.args[1]));
@@ -102,6 +104,31 @@ TEST(SearchCommandOptions, DefaultsAndGivenValuesReachTheSearch) {
   EXPECT_EQ(fake.seen.hops, 0);
   EXPECT_EQ(fake.seen.slp_wait, 9);
   EXPECT_EQ(fake.seen.settings_file, "qolmal.ini");
+}
+
+TEST(SearchCommandOptions, AddressesReachTheSearchInOrder) {
+  FakeSearch fake;
+  std::string out, err;
+  ASSERT_EQ(run_search(fake, {"--address", "198.18.20.0/22", "--address=2001:db8::7", "--address", "198.18.30.1"}, out,
+                       err),
+            kExitOk)
+      << err;
+  EXPECT_EQ(fake.seen.addresses, (std::vector<std::string>{"198.18.20.0/22", "2001:db8::7", "198.18.30.1"}));
+}
+
+// Four /20 prefixes are the most a search asks; more is refused with the
+// limit named before anything is sent.
+TEST(SearchCommandOptions, TooManyAddressesRefusedWithTheLimitNamed) {
+  FakeSearch fake;
+  std::string out, err;
+  EXPECT_EQ(run_search(fake,
+                       {"--address", "198.18.0.0/20", "--address", "198.18.16.0/20", "--address", "198.18.32.0/20",
+                        "--address", "198.18.48.0/20", "--address", "198.18.64.0/24"},
+                       out, err),
+            kExitUsage);
+  EXPECT_EQ(fake.calls, 0);
+  EXPECT_NE(err.find("more than 16384 addresses"), std::string::npos) << err;
+  EXPECT_NE(err.find("198.18.64.0/24"), std::string::npos) << err;
 }
 
 devlib::DeviceRecord printer(std::uint8_t last) {

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,6 +37,11 @@ struct FakeSearch {
   std::atomic<std::uint32_t> heard{1};
   ops::FirewallState firewall = ops::FirewallState::kUnknown;  // what the firewall check finds
   std::atomic<int> firewall_checks{0};
+  // The addresses the last search was given, and the user's stored ones.
+  std::mutex addresses_mutex;
+  std::vector<std::string> seen_addresses;
+  std::vector<std::string> stored_addresses;
+  int address_saves = 0;
   std::atomic<bool> cap_reached{false};  // what the search says about its limit of requests
   // Found before the hold: the list the search is building while it holds
   // (`building`), and whether that list's links were whole when it returned.
@@ -106,8 +113,23 @@ class FrameFixture {
     frame_ = std::make_unique<CMainFrame>(document_);
     CMainFrame::Hooks hooks;
     auto search = search_;
-    hooks.search = [search](const devlib::SlpSearchOptions* o, devlib::FoundDevice** l, devlib::SearchTally* t) {
+    hooks.search = [search](const devlib::SlpSearchOptions* o, const std::vector<std::string>& addresses,
+                            devlib::FoundDevice** l, devlib::SearchTally* t) {
+      {
+        std::lock_guard lock(search->addresses_mutex);
+        search->seen_addresses = addresses;
+      }
       return (*search)(o, l, t);
+    };
+    // The user's own settings file is never read or written from a test.
+    hooks.load_addresses = [search] {
+      std::lock_guard lock(search->addresses_mutex);
+      return search->stored_addresses;
+    };
+    hooks.save_addresses = [search](const std::vector<std::string>& addresses) {
+      std::lock_guard lock(search->addresses_mutex);
+      search->stored_addresses = addresses;
+      ++search->address_saves;
     };
     hooks.firewall_check = [search] {
       ++search->firewall_checks;

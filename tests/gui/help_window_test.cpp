@@ -66,14 +66,14 @@ class HelpWindowTest : public QObject {
     QVERIFY(contents != nullptr);
     QTRY_VERIFY(contents->model()->rowCount() > 0);
     const QModelIndex top = contents->model()->index(0, 0);
-    QTRY_COMPARE(contents->model()->rowCount(top), 5);
+    QTRY_COMPARE(contents->model()->rowCount(top), 6);
     // Following a link stays inside the help.
     window.page()->setSource(window.page()->source().resolved(QUrl(QStringLiteral("troubleshooting.html"))));
     QCOMPARE(window.page()->documentTitle(), QStringLiteral("Troubleshooting"));
     QVERIFY(window.page()->toPlainText().contains(QStringLiteral("33717")));
   }
 
-  // Every language's help: its own start page and the same six topics as
+  // Every language's help: its own start page and the same seven topics as
   // the English help, each page found inside the file.
   void help_of_every_language_data() {
     QTest::addColumn<QString>("language");
@@ -101,10 +101,11 @@ class HelpWindowTest : public QObject {
     QVERIFY(contents != nullptr);
     QTRY_VERIFY(contents->model()->rowCount() > 0);
     const QModelIndex top = contents->model()->index(0, 0);
-    QTRY_COMPARE(contents->model()->rowCount(top), 5);
+    QTRY_COMPARE(contents->model()->rowCount(top), 6);
     const QUrl start = window.page()->source();
     QStringList titles{start_title};
-    for (const char* page : {"search.html", "list.html", "commands.html", "troubleshooting.html", "firewall.html"}) {
+    for (const char* page :
+         {"search.html", "list.html", "commands.html", "troubleshooting.html", "firewall.html", "addresses.html"}) {
       window.page()->setSource(start.resolved(QUrl(QString::fromLatin1(page))));
       const QString title = window.page()->documentTitle();
       QVERIFY2(!title.isEmpty() && !titles.contains(title), qPrintable(language + ": " + page));
@@ -124,9 +125,16 @@ class HelpWindowTest : public QObject {
         QVERIFY(window.page()->toPlainText().contains(QStringLiteral("firewall-cmd --add-service=qolmax")));
         QVERIFY(window.page()->toPlainText().contains(QStringLiteral("ufw allow from any app qolmax")));
       }
+      // Printers behind a router: the limits the Addresses page applies and
+      // the command line's option.
+      if (QLatin1String(page) == QLatin1String("addresses.html")) {
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral("4096")));
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral("16384")));
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral("qolmax-cli search --address")));
+      }
     }
     // The contents tree names the topics as the pages do.
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < 6; ++row) {
       QCOMPARE(contents->model()->index(row, 0, top).data().toString(), titles[row + 1]);
     }
   }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -35,6 +36,7 @@
 #include "dialogs/dlg_discover_progress.h"
 #include "dialogs/dlg_protocol_setting.h"
 #include "dialogs/dlg_search_setting.h"
+#include "dialogs/page_search_set_addresses.h"
 #include "dialogs/dlg_setting_progress.h"
 #include "dialogs/dlg_version.h"
 #include "dialogs/dlg_waiting_progress.h"
@@ -42,6 +44,7 @@
 #include "frame_fixture.h"
 #include "gui_test_support.h"
 #include "ops/search_settings.h"
+#include "resources/control_ids.h"
 
 using namespace qolmax;
 
@@ -380,6 +383,23 @@ void check_protocol_settings(const QString& language) {
   }
 }
 
+// Both pages; the Addresses page with a list and the line that says why the
+// typed text cannot be added, the longest texts it shows.
+void check_search_settings(const QString& language) {
+  ops::SearchSettings settings;
+  settings.addresses = {"198.18.4.0/22", "2001:db8:1:128::40:1", "fe80::80:92ff:fe40:1%enp0s31f6"};
+  CDlgSearchSetting dialog(settings);
+  QVERIFY(dialog.built());
+  auto* tabs = dialog.findChild<QTabWidget*>(res::ctl::control_object_name(res::ctl::kSearchTabs).c_str());
+  QVERIFY(tabs != nullptr);
+  QCOMPARE(tabs->count(), 2);
+  render_and_check(dialog, language, QStringLiteral("148_search_settings_138_multicast"));
+  if (QTest::currentTestFailed()) return;
+  tabs->setCurrentIndex(1);
+  dialog.addresses_page()->address_edit()->setText(QStringLiteral("198.18.0.0/8"));
+  render_and_check(dialog, language, QStringLiteral("148_search_settings_139_addresses"));
+}
+
 const std::vector<std::pair<const char*, DialogCheck>>& dialogs() {
   static const std::vector<std::pair<const char*, DialogCheck>> all = {
       {"128_about",
@@ -395,11 +415,7 @@ const std::vector<std::pair<const char*, DialogCheck>>& dialogs() {
          check_dialog<CDlgCertifyPassword>(l, QStringLiteral("142_device_password"), buffers);
        }},
       {"147_protocol_settings", check_protocol_settings},
-      {"148_search_settings",
-       [](const QString& l) {
-         ops::SearchSettings settings;
-         check_dialog<CDlgSearchSetting>(l, QStringLiteral("148_search_settings_138_multicast"), settings);
-       }},
+      {"148_search_settings", check_search_settings},
       {"149_searching",
        [](const QString& l) { check_dialog<cdlg_discover_progress>(l, QStringLiteral("149_searching"), nullptr); }},
       {"150_writing_settings",

@@ -1,13 +1,24 @@
-// The search settings dialog: its defaults, ranges, OK and cancel.
+// The search settings dialog: its defaults, ranges, OK and cancel; the
+// Addresses page, which checks what is typed, and the user's own settings
+// that keep its list for every later search.
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "dialogs/dlg_search_setting.h"
+#include "app/search_address_store.h"
+#include "dialogs/page_search_set_addresses.h"
 #include "dialogs/page_search_set_multicast.h"
 #include "frame_fixture.h"
+#include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 
@@ -18,14 +29,16 @@ class SearchSettingsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void opens_with_5_and_3_and_one_tab() {
+  void opens_with_5_and_3_and_two_tabs() {
     CurrentModule module("US");
     ops::SearchSettings settings;
     CDlgSearchSetting dialog(settings);
     QVERIFY(dialog.built());
     auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("id_%1").arg(res::ctl::kSearchTabs));
-    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), load_string(res::str::kMulticastTab));
+    QCOMPARE(tabs->tabText(1), load_string(res::str::kAddressesTab));
+    QCOMPARE(dialog.addresses_page()->address_list()->count(), 0);
     QCOMPARE(dialog.page()->hops_spin()->value(), 5);
     QCOMPARE(dialog.page()->wait_spin()->value(), 3);
   }
@@ -78,6 +91,130 @@ class SearchSettingsTest : public QObject {
     FrameFixture f({}, 1, false);
     QCOMPARE(f.frame().search_settings().hops, 5);
     QCOMPARE(f.frame().search_settings().wait_seconds, 3);
+  }
+
+  // Add is on only for what a search can take; the line under it says why
+  // anything else cannot be added, in the module's words.
+  void addresses_page_checks_each_key() {
+    CurrentModule module("US");
+    ops::SearchSettings settings;
+    settings.addresses = {"198.18.30.7"};
+    CDlgSearchSetting dialog(settings);
+    CPageSearchSetAddresses* page = dialog.addresses_page();
+    QCOMPARE(page->address_list()->count(), 1);
+    QVERIFY(!page->add_button()->isEnabled());
+    QVERIFY(page->problem_label()->text().isEmpty());
+    struct Case {
+      const char* typed;
+      bool addable;
+      int message;  // 0: no complaint
+    };
+    const Case cases[] = {
+        {"198.18", false, res::str::kAddressNotValid},
+        {"198.18.4.0/22", true, 0},
+        {"198.18.0.0/16", false, res::str::kAddressPrefixTooLarge},
+        {"198.18.30.7", false, res::str::kAddressAlreadyListed},
+        {"2001:db8::7", true, 0},
+        {"printer.example", false, res::str::kAddressNotValid},
+    };
+    for (const Case& c : cases) {
+      page->address_edit()->clear();
+      QTest::keyClicks(page->address_edit(), QString::fromLatin1(c.typed));
+      QCOMPARE(page->add_button()->isEnabled(), c.addable);
+      QCOMPARE(page->problem_label()->text(), c.message == 0 ? QString() : load_string(c.message));
+    }
+  }
+
+  void addresses_page_adds_removes_and_ok_writes() {
+    CurrentModule module("US");
+    ops::SearchSettings settings;
+    settings.addresses = {"198.18.30.7"};
+    {
+      CDlgSearchSetting dialog(settings);
+      CPageSearchSetAddresses* page = dialog.addresses_page();
+      QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClicks(page->address_edit(), QStringLiteral("198.18.4.0/22"));
+        // Enter in the line adds; it does not close the dialog.
+        QTest::keyClick(page->address_edit(), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClicks(page->address_edit(), QStringLiteral(" 2001:db8::7 "));
+        page->add_button()->click();
+        QCOMPARE(page->address_edit()->text(), QString());
+        page->address_list()->setCurrentRow(0);
+        QVERIFY(page->remove_button()->isEnabled());
+        page->remove_button()->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kOk))->click();
+      });
+      QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+    QCOMPARE(settings.addresses, (std::vector<std::string>{"198.18.4.0/22", "2001:db8::7"}));
+    {
+      CDlgSearchSetting dialog(settings);
+      QTimer::singleShot(0, &dialog, [&] {
+        dialog.addresses_page()->address_list()->setCurrentRow(0);
+        dialog.addresses_page()->remove_button()->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kCancel))->click();
+      });
+      QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    }
+    QCOMPARE(settings.addresses, (std::vector<std::string>{"198.18.4.0/22", "2001:db8::7"}));
+  }
+
+  // Confirmed addresses go to the user's settings and into every later
+  // search; a cancelled dialog stores nothing.
+  void frame_keeps_addresses_for_later_searches() {
+    FrameFixture f({}, 1, false);
+    QTimer::singleShot(0, &f.frame(), [] {
+      auto* dialog = qobject_cast<CDlgSearchSetting*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      QTest::keyClicks(dialog->addresses_page()->address_edit(), QStringLiteral("198.19.128.0/22"));
+      dialog->addresses_page()->add_button()->click();
+      dialog->findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kOk))->click();
+    });
+    f.frame().run_command(res::cmd::kSearchSettings);
+    {
+      std::lock_guard lock(f.search().addresses_mutex);
+      QCOMPARE(f.search().address_saves, 1);
+      QCOMPARE(f.search().stored_addresses, (std::vector<std::string>{"198.19.128.0/22"}));
+    }
+    f.frame().run_command(res::cmd::kSearchAgain);
+    QVERIFY(f.wait_for_searches(1));
+    f.frame().run_command(res::cmd::kSearchAgain);
+    QVERIFY(f.wait_for_searches(2));
+    {
+      std::lock_guard lock(f.search().addresses_mutex);
+      QCOMPARE(f.search().seen_addresses, (std::vector<std::string>{"198.19.128.0/22"}));
+    }
+    QTimer::singleShot(0, &f.frame(), [] {
+      auto* dialog = qobject_cast<CDlgSearchSetting*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      dialog->reject();
+    });
+    f.frame().run_command(res::cmd::kSearchSettings);
+    std::lock_guard lock(f.search().addresses_mutex);
+    QCOMPARE(f.search().address_saves, 1);
+  }
+
+  // The list lives in the user's own settings file; what the file holds is
+  // checked again when read, as the user may edit it.
+  void store_keeps_the_list_in_the_user_settings() {
+    QTemporaryDir user_dir;
+    QTemporaryDir system_dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user_dir.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system_dir.path());
+    save_search_addresses({"198.18.4.0/22", "2001:db8::7"});
+    QCOMPARE(load_search_addresses(), (std::vector<std::string>{"198.18.4.0/22", "2001:db8::7"}));
+    QVERIFY(QFile::exists(user_dir.path() + QStringLiteral("/Varda/TELM/Zelvantic.conf")));
+    QVERIFY(!QFile::exists(system_dir.path() + QStringLiteral("/Varda/TELM/Zelvantic.conf")));
+    {
+      QSettings raw(QSettings::UserScope, QStringLiteral("Varda/TELM"), QStringLiteral("Zelvantic"));
+      raw.setValue(QStringLiteral("Search/Addresses"),
+                   QStringList{QStringLiteral("198.18.0.0/16"), QStringLiteral("rm -rf /"),
+                               QStringLiteral(" 198.18.9.9 "), QStringLiteral("198.18.9.9")});
+    }
+    QCOMPARE(load_search_addresses(), (std::vector<std::string>{"198.18.9.9"}));
+    save_search_addresses({});
+    QCOMPARE(load_search_addresses(), std::vector<std::string>{});
   }
 };
 

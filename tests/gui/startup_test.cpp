@@ -226,12 +226,14 @@ int main(int argc, char** argv) {
   // The frame's first search must never reach a real network from here.
   // It says it heard something: the start-up tests do not look at the
   // firewall message of a silent search.
-  environment.frame_hooks.search = [](const devlib::SlpSearchOptions*, devlib::FoundDevice**,
-                                      devlib::SearchTally* tally) {
+  environment.frame_hooks.search = [](const devlib::SlpSearchOptions*, const std::vector<std::string>&,
+                                      devlib::FoundDevice**, devlib::SearchTally* tally) {
     if (tally != nullptr) tally->heard = 1;
     return devlib::ResultCode{1};
   };
   environment.frame_hooks.ipv6_usable = [] { return 1; };
+  environment.frame_hooks.load_addresses = [] { return std::vector<std::string>{}; };
+  environment.frame_hooks.save_addresses = [](const std::vector<std::string>&) {};
   environment.library_config_unreadable = [] { return g_library_config_unreadable; };
   CQolmaxApp app(argc, argv, environment);
   StartupTest test(app);

@@ -62,9 +62,9 @@ struct LanWindow {
     frame = std::make_unique<CMainFrame>(document);
     CMainFrame::Hooks hooks = CMainFrame::library_hooks();
     auto search = hooks.search;
-    hooks.search = [this, search](const devlib::SlpSearchOptions* o, devlib::FoundDevice** l,
-                                  devlib::SearchTally* t) {
-      const devlib::ResultCode r = search(o, l, t);
+    hooks.search = [this, search](const devlib::SlpSearchOptions* o, const std::vector<std::string>& a,
+                                  devlib::FoundDevice** l, devlib::SearchTally* t) {
+      const devlib::ResultCode r = search(o, a, l, t);
       library_returned = Clock::now().time_since_epoch().count();
       ++searches;
       return r;

@@ -25,8 +25,8 @@ DeviceRecord rec(std::uint8_t mac, const char* model, const char* ipv4) {
 }
 
 struct Lists {
-  FoundList v10, v11, snmp, slp;
-  MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head()}; }
+  FoundList v10, v11, snmp, slp, addressed;
+  MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head(), addressed.head()}; }
 };
 
 void add(FoundList& list, const DeviceRecord& r) { found_list_append_unique(list.head_address(), r); }
@@ -284,6 +284,41 @@ TEST_F(SearchMerge, SlpCompletionsRunBoundedInOrderAndStopOnCancel) {
   EXPECT_EQ(search_merge(lists.view(), supported, cancelling, cancelled.head_address(), 1), rc::kSearchCancelled);
   EXPECT_EQ(calls.load(), 2);
   clear_cancel();
+}
+
+// A printer asked at an address the user gave is listed after every other
+// method's finds, once, and only when no other method took it; completed
+// over SNMP like an SLP find, and marked so that its writes go over SNMP.
+TEST_F(SearchMerge, AddressedFindsNoOtherMethodTookAreCompletedAndListedLast) {
+  Lists lists;
+  // 1: also heard by v1.1 (the broadcast reached it); 2: only by address;
+  // 3: only by address, its completion silent; 4: only by address, an
+  // unsupported model; 5: only by address, not of the family.
+  add(lists.v11, rec(1, kGood, "198.18.9.1"));
+  for (const DeviceRecord& r : {rec(1, kGood, "198.18.1.1"), rec(2, kGood, "198.18.20.2"), rec(3, kGood, "198.18.20.3"),
+                                rec(4, kForeign, "198.18.20.4"), rec(5, kGood, "198.18.20.5")}) {
+    add(lists.snmp, r);
+    add(lists.addressed, r);
+  }
+  DeviceRecord slp_find = rec(6, kGood, "198.18.9.6");
+  add(lists.slp, slp_find);
+  completion[3] = rc::kNoReply;
+  completion[5] = rc::kNotProductFamily;
+  FoundList out;
+  ASSERT_EQ(merge(lists, out), rc::kSuccess);
+  const auto got = records(out.head());
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].mac_address[5], 1);
+  EXPECT_EQ(got[0].found_by, kFoundByP33717v11);
+  EXPECT_EQ(got[1].mac_address[5], 6);
+  EXPECT_EQ(got[1].found_by, kFoundBySlp);
+  EXPECT_EQ(got[2].mac_address[5], 2);
+  EXPECT_EQ(got[2].found_by, kFoundBySnmpAddress);
+  EXPECT_EQ(field_text(got[2].subnet_mask), "255.255.0.0");
+  EXPECT_EQ(got[3].mac_address[5], 3);
+  EXPECT_EQ(got[3].found_by, kFoundBySnmpAddress);
+  EXPECT_EQ(got[3].address_status, kReachSlpSilent);
+  EXPECT_EQ(completed, (std::vector<std::uint8_t>{6, 2, 3, 5}));
 }
 
 }  // namespace

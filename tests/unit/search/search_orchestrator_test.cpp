@@ -7,6 +7,8 @@
 #include "devlib/core/cancel_flag.h"
 #include "devlib/search/search.h"
 
+#include <arpa/inet.h>
+
 namespace devlib {
 namespace {
 
@@ -162,6 +164,86 @@ TEST_F(SearchRun, TallyZeroWhenTheSearchEndsBeforeListening) {
   FoundList result;
   EXPECT_EQ(search_with(e, "qolmax.ini", 2, 10, 3, nullptr, result.head_address(), &tally), rc::kSearchCancelled);
   EXPECT_EQ(tally.heard, 0u);
+}
+
+// The addresses the user gave are asked in every pass beside the four
+// listeners; what answers there joins the SNMP finds by MAC, so a printer the
+// broadcast also heard is listed once, and one only an address reached is
+// listed as such and checked like any other.
+TEST_F(SearchRun, AddressedFindsJoinTheSearchByMac) {
+  struct Case {
+    const char* what;
+    bool broadcast_hears_it;
+    std::uint32_t found_by;
+  };
+  const Case cases[] = {
+      {"beyond the broadcasts", false, kFoundBySnmpAddress},
+      {"also heard by the broadcasts", true, kFoundByP33717v11},
+  };
+  for (const Case& c : cases) {
+    listener_runs = 0;
+    v11_finds = c.broadcast_hears_it;
+    std::atomic<int> address_runs{0};
+    SearchEnvironment e = env();
+    e.listen_addresses = [&](FoundDevice** head, std::uint16_t wait) {
+      EXPECT_EQ(wait, 3);
+      ++address_runs;
+      found_list_append_unique(head, printer(1));
+    };
+    if (c.broadcast_hears_it) {
+      e.listen_snmp = [this](FoundDevice** head, std::uint16_t) {
+        ++listener_runs;
+        found_list_append_unique(head, printer(1));
+      };
+    }
+    SearchTally tally;
+    FoundList result;
+    ASSERT_EQ(search_with(e, "qolmax.ini", 2, 10, 3, nullptr, result.head_address(), &tally), rc::kSuccess) << c.what;
+    EXPECT_EQ(address_runs, 2) << c.what;
+    EXPECT_EQ(listener_runs, 8) << c.what;
+    ASSERT_EQ(result.count(), 1) << c.what;
+    EXPECT_EQ(result.head()->record.found_by, c.found_by) << c.what;
+    EXPECT_EQ(result.head()->record.address_status, kReachAnswers) << c.what;
+    EXPECT_GE(tally.heard, 1u) << c.what;
+  }
+}
+
+// A printer behind a router is on no link of this computer, so the requests
+// after listening would not go to it; the address the user gave may be asked,
+// an address nobody gave stays refused.
+TEST_F(SearchRun, AddressedFindOffEveryLinkIsCompletedOnlyWhenItsAddressWasGiven) {
+  for (const bool given : {true, false}) {
+    std::atomic<int> completions{0};
+    SearchEnvironment e = env();
+    e.target_scope = [] { return TargetScope::of_interfaces(InterfaceListing{}); };
+    e.listen_addresses = [](FoundDevice** head, std::uint16_t) { found_list_append_unique(head, printer(1)); };
+    e.asked_ipv4 = [given](std::uint32_t ipv4) { return given && ipv4 == htonl(0xC6120501); };  // 198.18.5.1
+    e.complete_slp = slp_completions_of([&](DeviceRecord&) {
+      ++completions;
+      return rc::kSuccess;
+    });
+    FoundList result;
+    ASSERT_EQ(search_with(e, "qolmax.ini", 1, 10, 3, nullptr, result.head_address()), rc::kSuccess) << given;
+    EXPECT_EQ(completions, given ? 1 : 0) << given;
+    ASSERT_EQ(result.count(), given ? 1 : 0) << given;
+    if (given) {
+      EXPECT_EQ(result.head()->record.found_by, kFoundBySnmpAddress);
+      EXPECT_EQ(result.head()->record.address_status, kReachAnswers);
+    }
+  }
+}
+
+TEST(SearchAddressed, TextsThatAreNoAddressesSendNothing) {
+  const char* bad[] = {"198.18.0.0/16"};
+  const char* none[] = {nullptr};
+  FoundList result;
+  EXPECT_EQ(kvt_lib_search_addressed("qolmax.ini", 2, 3, 1, nullptr, bad, 1, result.head_address(), nullptr),
+            rc::kInvalidArgument);
+  EXPECT_EQ(kvt_lib_search_addressed("qolmax.ini", 2, 3, 1, nullptr, none, 1, result.head_address(), nullptr),
+            rc::kInvalidArgument);
+  EXPECT_EQ(kvt_lib_search_addressed("qolmax.ini", 2, 3, 1, nullptr, nullptr, 2, result.head_address(), nullptr),
+            rc::kInvalidArgument);
+  EXPECT_EQ(result.head(), nullptr);
 }
 
 }  // namespace

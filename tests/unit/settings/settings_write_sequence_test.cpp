@@ -130,6 +130,17 @@ class SettingsWriteSequence : public ::testing::Test {
   int ttl = 6;
 };
 
+// A printer found only at an address the user gave sits beyond the
+// broadcasts' reach: its writes take the SNMP path as an SLP find's do.
+TEST_F(SettingsWriteSequence, AddressedFindIsWrittenOverSnmp) {
+  DeviceRecord r = slp_record();
+  r.found_by = devlib::kFoundBySnmpAddress;
+  EXPECT_EQ(run(r), 0);
+  ASSERT_FALSE(fake.log.empty());
+  EXPECT_EQ(fake.log.front(), "snmp-read 198.18.1.1 10 3");
+  for (const std::string& step : fake.log) EXPECT_EQ(step.find("write1"), std::string::npos) << step;
+}
+
 TEST_F(SettingsWriteSequence, SnmpPathWritesChangedNameThenSettings) {
   DeviceRecord r = slp_record();
   set_field_text(r.machine_name, "Renamed");
