@@ -9,7 +9,7 @@
 
 #include "app/frame_document_hooks.h"
 #include "app/main_frame.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/qolmax_doc.h"
 #include "devlib/core/address_family.h"
 #include "dialogs/dlg_certify_password.h"

@@ -7,7 +7,7 @@
 #include <QSplitter>
 #include <QTextBrowser>
 
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
 

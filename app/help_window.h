@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/language_selection.h"
+#include "widgets/language_selection.h"
 
 class QHelpEngine;
 class QTextBrowser;

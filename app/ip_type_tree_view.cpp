@@ -5,7 +5,7 @@
 #include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
 

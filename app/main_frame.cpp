@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,29 +13,25 @@
 #include <chrono>
 #include <system_error>
 
-#include "app/dialog_template.h"
-#include "app/event_pump.h"
+#include "widgets/dialog_template.h"
+#include "widgets/event_pump.h"
 #include "app/help_window.h"
-#include "app/language_selection.h"
-#include "app/message_box.h"
+#include "widgets/language_selection.h"
+#include "widgets/message_box.h"
 #include "app/ip_type_tree_view.h"
-#include "app/message_box.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "app/search_address_store.h"
 #include "app/web_page.h"
-#include "app/window_thread.h"
-#include "devlib/config/model_lists.h"
-#include "devlib/core/cancel_flag.h"
-#include "devlib/core/library.h"
-#include "devlib/platform/network_checks.h"
-#include "devlib/search/search.h"
+#include "widgets/window_thread.h"
 #include "dialogs/close_progress_event.h"
 #include "dialogs/dlg_discover_progress.h"
 #include "dialogs/dlg_search_setting.h"
 #include "dialogs/dlg_setting_progress.h"
 #include "dialogs/dlg_waiting_progress.h"
+#include "ops/search_run.h"
+#include "ops/window_library.h"
 #include "resources/command_ids.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
@@ -44,11 +41,6 @@ namespace qolmax {
 namespace {
 
 constexpr int kTreeInitialWidth = 90;
-constexpr std::int32_t kSearchPassCount = 2;
-constexpr std::uint16_t kSearchWakeWait = 10;
-constexpr std::uint16_t kSearchReplyWait = 3;
-constexpr devlib::ResultCode kSearchCancelled = 612;
-constexpr devlib::ResultCode kSearchRefused = 2;
 constexpr std::chrono::milliseconds kClosePumpSlice{20};
 constexpr const char* kFirewallHelpPage = "firewall.html";
 
@@ -58,13 +50,7 @@ CMainFrame* g_frame = nullptr;  // the main window, for the library's progress c
 
 CMainFrame::Hooks CMainFrame::library_hooks() {
   CMainFrame::Hooks hooks;
-  hooks.search = [](const devlib::SlpSearchOptions* options, const std::vector<std::string>& addresses,
-                     devlib::FoundDevice** result, devlib::SearchTally* tally) {
-    std::vector<const char*> texts;
-    for (const std::string& a : addresses) texts.push_back(a.c_str());
-    return devlib::kvt_lib_search_addressed(devlib::kProductInfoFileName.data(), kSearchPassCount, kSearchWakeWait,
-                                            kSearchReplyWait, options, texts.data(), texts.size(), result, tally);
-  };
+  hooks.search = ops::library_search();
   hooks.load_addresses = load_search_addresses;
   hooks.save_addresses = save_search_addresses;
   hooks.firewall_check = [] { return ops::detect_firewall(ops::system_firewall_probes()); };
@@ -72,8 +58,8 @@ CMainFrame::Hooks CMainFrame::library_hooks() {
     // The help follows the same language setting as the module.
     return program_directory().value_or(QString()) + help_file_name(select_language());
   };
-  hooks.search_request_cap_reached = devlib::kvt_lib_search_request_cap_reached;
-  hooks.ipv6_usable = [] { return devlib::kvt_lib_check_network(devlib::kCheckIpv6Usable); };
+  hooks.search_request_cap_reached = ops::search_request_cap_reached;
+  hooks.ipv6_usable = [] { return ops::check_host(ops::HostCheck::kIpv6Usable); };
   hooks.device_calls = ops::real_library_calls();
   hooks.start_worker = [](std::function<void()> work) { return std::thread(std::move(work)); };
   return hooks;
@@ -83,7 +69,7 @@ QSize main_frame_size(QSize screen) { return {screen.width() / 7 * 5 + 30, scree
 
 CMainFrame::CMainFrame(CQolmaxDoc& document, QWidget* parent)
     : QMainWindow(parent), document_(document), hooks_(library_hooks()) {
-  devlib::clear_cancel();
+  ops::clear_cancel_request();
   g_frame = this;
 }
 
@@ -115,6 +101,9 @@ bool CMainFrame::create() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(main_frame_size(screen->size()));
   setStatusBar(new QStatusBar(this));  // owned by the frame
   statusBar()->setSizeGripEnabled(true);
+  status_label_ = new QLabel(statusBar());  // owned by the status bar
+  status_label_->setTextFormat(Qt::PlainText);
+  statusBar()->addWidget(status_label_, 1);
   setWindowIcon(module->icon(res::icon::kMainWindow));
 
   splitter_ = new QSplitter(Qt::Horizontal, this);  // the frame owns it as central widget
@@ -207,7 +196,7 @@ bool CMainFrame::device_reachable_in_shown_family(const devlib::DeviceRecord& de
 }
 
 bool CMainFrame::model_has_password(const devlib::DeviceRecord& device) const {
-  return devlib::kvt_lib_model_has_password(devlib::kvt_lib_settings_path(), device) != 0;
+  return ops::model_has_password(device);
 }
 
 bool CMainFrame::command_available(int number) const {
@@ -231,7 +220,7 @@ bool CMainFrame::command_available(int number) const {
       // From platform generation 6 on a printer's IPv6 page is offered even
       // when it did not answer there.
       return device_reachable_in_shown_family(*device) ||
-             (shown_family_ == 6 && devlib::kThisPlatform.major >= 6);
+             (shown_family_ == 6 && ops::platform_offers_ipv6_pages());
     default: return false;
   }
 }
@@ -265,19 +254,17 @@ void CMainFrame::dispatch_command(int number) {
   }
 }
 
-void CMainFrame::set_status_text(const QString& text) { statusBar()->showMessage(text); }
+void CMainFrame::set_status_text(const QString& text) {
+  if (status_label_ != nullptr) status_label_->setText(text);
+}
 
-QString CMainFrame::status_text() const { return statusBar()->currentMessage(); }
+QString CMainFrame::status_text() const { return status_label_ != nullptr ? status_label_->text() : QString(); }
 
 // --- the search run -------------------------------------------------------
 
 void CMainFrame::free_lists() {
-  for (devlib::FoundDevice** head : {&document_.found_v4(), &document_.found_v6()}) {
-    if (*head == nullptr) continue;
-    devlib::kvt_lib_cancel();
-    devlib::kvt_lib_free_found_list(*head);
-    *head = nullptr;
-  }
+  ops::free_found_list(document_.found_v4());
+  ops::free_found_list(document_.found_v6());
 }
 
 void CMainFrame::start_search(const ops::SearchSettings* settings) {
@@ -321,19 +308,22 @@ cdlg_discover_progress* CMainFrame::discover_dialog() const { return discover_di
 
 void CMainFrame::search_worker() {
   library_busy_.store(1);
-  devlib::clear_cancel();
-  devlib::SearchTally tally;
-  const devlib::ResultCode result =
-      hooks_.search(&document_.search_options(), search_addresses_, &document_.found_v4(), &tally);
-  const bool capped = hooks_.search_request_cap_reached && hooks_.search_request_cap_reached();
+  // The search builds its lists in a result of its own; the window's lists
+  // stay as they are until the finished result is handed over below.
+  auto result = std::make_shared<ops::SearchResult>(
+      ops::run_search(hooks_.search, hooks_.search_request_cap_reached, document_.search_options(),
+                      search_addresses_));
   library_busy_.store(0);
-  devlib::clear_cancel();
   // Looked for here, off the window thread: reading the rule set runs nft.
-  const ops::SearchHint hint = ops::search_hint(
-      {result, static_cast<std::size_t>(devlib::kvt_lib_count_found(document_.found_v4())), tally.heard},
-      [this] { return hooks_.firewall_check(); });
+  const ops::SearchHint hint =
+      ops::search_hint({result->code, result->found, result->heard}, [this] { return hooks_.firewall_check(); });
 
-  run_on_window_thread(*this, [this] {
+  const bool shows_list = result->shows_list();
+  const bool capped = result->request_cap_reached;
+  // The finished lists change hands on the window thread, already ordered,
+  // so no refresh or sort there ever sees them half-built.
+  run_on_window_thread(*this, [this, result] {
+    document_.take_search_result(*result);
     searching_.store(0);
     const ResourceModule* module = current_module();
     set_status_text(module != nullptr ? module->count_string(res::str::kStatusBarPrintersShown, shown_list_count())
@@ -343,14 +333,7 @@ void CMainFrame::search_worker() {
     if (discover_dialog_) post_close_progress(discover_dialog_.data());
     discover_dialog_ = nullptr;
   });
-  if (result != kSearchCancelled && result != kSearchRefused) {
-    // The lists are copied and sorted on the window thread, so that no
-    // refresh there ever reads them half-built.
-    run_on_window_thread(*this, [this] {
-      if (document_.found_v4() != nullptr) CQolmaxDoc::copy_found_list(document_.found_v4(), &document_.found_v6());
-      CQolmaxDoc::sort_found_list(4, &document_.found_v4());
-      CQolmaxDoc::sort_found_list(6, &document_.found_v6());
-    });
+  if (shows_list) {
     run_on_window_thread(*this, [this] {
       if (auto* view = qobject_cast<CPrinterListView*>(document_.list_view())) {
         view->OnUpdate(nullptr, 0, &document_);
@@ -365,7 +348,7 @@ void CMainFrame::search_worker() {
   // The boxes are posted once the worker is done with the frame, so a modal
   // box never holds up its last step; the frame outlives this thread (joined
   // before it goes), and a posted call to a frame that is gone is dropped.
-  if (capped && result != kSearchCancelled && result != kSearchRefused) {
+  if (capped && shows_list) {
     // The list may lack printers: the user is told once, after it is shown.
     QMetaObject::invokeMethod(
         this, [this] { if (!closing_) warning_box(this, res::str::kWarnSearchRequestCap); }, Qt::QueuedConnection);
@@ -376,7 +359,7 @@ void CMainFrame::search_worker() {
 }
 
 int CMainFrame::shown_list_count() const {
-  return devlib::kvt_lib_count_found(document_.found_list(document_.shown_family()));
+  return ops::count_found(document_.found_list(document_.shown_family()));
 }
 
 void CMainFrame::search_done(int count) {
@@ -418,7 +401,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  devlib::kvt_lib_cancel();
+  ops::request_cancel();
   // The worker's last steps run here, on this thread, while we wait.
   wait_for_search_worker();
   QMainWindow::closeEvent(event);

@@ -22,15 +22,16 @@
 
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
-#include "devlib/search/search.h"
 #include "devlib/slp/slp_search_options.h"
 #include "dialogs/password_buffers.h"
 #include "ops/device_adapters.h"
 #include "ops/library_calls.h"
 #include "ops/search_hint.h"
+#include "ops/search_run.h"
 #include "ops/search_settings.h"
 
 class QAction;
+class QLabel;
 class QSplitter;
 
 namespace qolmax {
@@ -58,9 +59,7 @@ class CMainFrame : public QMainWindow {
     // file "qolmax.ini", 2 passes, 10 s wake-up wait, 3 s reply wait, and the
     // addresses of the search settings asked directly), with the tally of
     // what it heard.
-    std::function<devlib::ResultCode(const devlib::SlpSearchOptions*, const std::vector<std::string>& addresses,
-                                     devlib::FoundDevice**, devlib::SearchTally*)>
-        search;
+    ops::SearchCall search;
     // The search settings' addresses in the user's own settings: read when
     // the frame is created, written when the search settings are confirmed.
     std::function<std::vector<std::string>()> load_addresses;
@@ -227,6 +226,9 @@ class CMainFrame : public QMainWindow {
   CQolmaxDoc& document_;
   Hooks hooks_;
   QSplitter* splitter_ = nullptr;
+  // The status text lives in a label of the status bar, not in its message,
+  // which a menu's status tip replaces and clears while the menus are browsed.
+  QLabel* status_label_ = nullptr;
   CIPTypeTreeView* tree_ = nullptr;
   CPrinterListView* list_ = nullptr;
   Pane active_pane_ = Pane::Tree;

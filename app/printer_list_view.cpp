@@ -6,12 +6,14 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "app/main_frame.h"
-#include "app/printer_text.h"
+#include "widgets/printer_text.h"
 #include "app/qolmax_doc.h"
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "resources/command_ids.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
@@ -44,6 +46,12 @@ constexpr std::array<int, 8> kIpv6Headers = {res::str::kColumnDeviceName,  res::
 const std::map<int, int> kInitialWidthsV4 = {{0, 140}, {1, 80}, {2, 90}, {3, 140}, {4, 120}, {5, 60}, {6, 140}};
 const std::map<int, int> kInitialWidthsV6 = {{0, 140}, {1, 80}, {2, 90}, {3, 140},
                                              {4, 180}, {5, 60}, {6, 60}, {7, 140}};
+
+std::uint64_t mac_key(const devlib::MacAddress& mac) {
+  std::uint64_t key = 0;
+  for (std::uint8_t byte : mac) key = key << 8 | byte;
+  return key;
+}
 
 QString mac_text(const devlib::MacAddress& mac) {
   return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
@@ -361,6 +369,38 @@ void CPrinterListView::follow_row_order() {
   std::vector<FoundDevice*> nodes;
   for (FoundDevice* node = head; node != nullptr; node = node->next) nodes.push_back(node);
   if (nodes.empty()) return;
+  if (!rows_first(nodes)) move_each_row_node(nodes);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    nodes[i]->prev = i == 0 ? nullptr : nodes[i - 1];
+    nodes[i]->next = i + 1 < nodes.size() ? nodes[i + 1] : nullptr;
+  }
+  head = nodes.front();
+}
+
+// Moving each row's node to the row's position in turn leaves the rows'
+// nodes first, in row order, and the nodes without a row after them in
+// their old order, whenever every row has a node: that result, in linear
+// time. False (nodes untouched) when a row has none.
+bool CPrinterListView::rows_first(std::vector<FoundDevice*>& nodes) const {
+  std::unordered_map<std::uint64_t, FoundDevice*> by_mac;
+  by_mac.reserve(nodes.size());
+  for (FoundDevice* node : nodes) by_mac.emplace(mac_key(node->record.mac_address), node);
+  std::vector<FoundDevice*> ordered;
+  ordered.reserve(nodes.size());
+  std::unordered_set<const FoundDevice*> placed;
+  for (int row = 0; row < row_count(); ++row) {
+    const auto it = by_mac.find(mac_key(mac_of_row(row)));
+    if (it == by_mac.end() || !placed.insert(it->second).second) return false;
+    ordered.push_back(it->second);
+  }
+  for (FoundDevice* node : nodes) {
+    if (placed.count(node) == 0) ordered.push_back(node);
+  }
+  nodes = std::move(ordered);
+  return true;
+}
+
+void CPrinterListView::move_each_row_node(std::vector<FoundDevice*>& nodes) const {
   for (int row = 0; row < row_count(); ++row) {
     DeviceRecord key{};
     key.mac_address = mac_of_row(row);
@@ -373,11 +413,6 @@ void CPrinterListView::follow_row_order() {
     const auto position = std::min(static_cast<std::size_t>(row), nodes.size());
     nodes.insert(nodes.begin() + static_cast<std::ptrdiff_t>(position), node);
   }
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    nodes[i]->prev = i == 0 ? nullptr : nodes[i - 1];
-    nodes[i]->next = i + 1 < nodes.size() ? nodes[i + 1] : nullptr;
-  }
-  head = nodes.front();
 }
 
 std::unique_ptr<QMenu> CPrinterListView::build_context_menu() {

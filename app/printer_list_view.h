@@ -20,8 +20,10 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "devlib/core/device_record.h"
+#include "devlib/core/found_list.h"
 
 class QMenu;
 
@@ -97,6 +99,8 @@ class CPrinterListView : public QTreeWidget {
   // header (and, with `cells`, its rows) need.
   void fit_columns(int family, bool cells);
   void remove_rows();
+  bool rows_first(std::vector<devlib::FoundDevice*>& nodes) const;
+  void move_each_row_node(std::vector<devlib::FoundDevice*>& nodes) const;
 
   CQolmaxDoc& document_;
   CMainFrame& frame_;

@@ -4,15 +4,12 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "app/event_pump.h"
-#include "app/language_selection.h"
+#include "widgets/event_pump.h"
+#include "widgets/language_selection.h"
 #include "app/main_frame.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/qolmax_doc.h"
-#include "devlib/config/library_config.h"
-#include "devlib/core/library.h"
-#include "devlib/platform/network_checks.h"
-#include "devlib/platform/process_dump_guard.h"
+#include "ops/window_library.h"
 #include "dialogs/dlg_version.h"
 #include "resources/string_numbers.h"
 #include "resources/command_ids.h"
@@ -28,7 +25,7 @@ CQolmaxApp::CQolmaxApp(int& argc, char** argv, Environment environment)
     : QApplication(argc, argv), environment_(std::move(environment)) {
   // Before any window can take a device password or the library reads the
   // communities.
-  (void)devlib::forbid_core_dumps();
+  (void)ops::forbid_core_dumps();
   program_directory_ = environment_.program_directory.isEmpty() ? program_directory().value_or(QString())
                                                                  : environment_.program_directory;
   // The module is chosen before any window exists, so the first one can use it.
@@ -38,10 +35,10 @@ CQolmaxApp::CQolmaxApp(int& argc, char** argv, Environment environment)
 CQolmaxApp::~CQolmaxApp() {
   main_frame_.reset();
   document_.reset();  // frees the lists
-  devlib::set_pump_hook(nullptr);
+  ops::set_library_pump_hook(nullptr);
   make_current(nullptr);
   resource_module_.reset();
-  devlib::kvt_lib_shutdown();
+  ops::library_shutdown();
 }
 
 bool CQolmaxApp::end_early(const QString& reason) {
@@ -58,7 +55,7 @@ bool CQolmaxApp::init_instance() {
   // done by constructing the Qt application.
   make_current(resource_module_.get());
   install_event_pump();
-  devlib::kvt_lib_startup();  // its result is not examined
+  ops::library_startup();  // its result is not examined
 
   if (program_directory_.isEmpty()) return end_early(QStringLiteral("the program's folder is unknown"));
   ini_path_ = program_directory_ + QLatin1String(kProductInformationFile);
@@ -69,7 +66,7 @@ bool CQolmaxApp::init_instance() {
   // Steps 6 and 7 (component layer, embedded controls) have no counterpart here.
 
   const int network = environment_.check_network ? environment_.check_network()
-                                                 : devlib::kvt_lib_check_network(devlib::kCheckAdapterUp);
+                                                 : ops::check_host(ops::HostCheck::kAdapterUp);
   if (network == 0) {
     network_error_box(nullptr);
     return end_early(QStringLiteral("no network interface is operational"));
@@ -103,7 +100,7 @@ bool CQolmaxApp::init_instance() {
 
 void CQolmaxApp::warn_if_library_config_unreadable() {
   const bool unreadable = environment_.library_config_unreadable ? environment_.library_config_unreadable()
-                                                                 : devlib::library_config_unreadable();
+                                                                 : ops::library_config_unreadable();
   if (!unreadable) return;
   // A desktop user never sees the library's line on stderr; without the
   // site's communities the printers set up with them answer nothing.
@@ -116,7 +113,9 @@ int CQolmaxApp::run() {
 }
 
 void CQolmaxApp::on_app_about() {
-  CDlgVersion dialog(ini_path_);
+  // Owned by the main window, so that it blocks that window only and the
+  // help window stays usable meanwhile.
+  CDlgVersion dialog(ini_path_, main_frame_.get());
   dialog.exec();
 }
 

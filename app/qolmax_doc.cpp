@@ -1,53 +1,12 @@
 #include "app/qolmax_doc.h"
 
-#include <algorithm>
-#include <memory>
-#include <new>
-
-#include "devlib/core/library.h"
+#include "ops/window_library.h"
 
 namespace qolmax {
 namespace {
 
 using devlib::DeviceRecord;
 using devlib::FoundDevice;
-
-// Unlinks and returns the first node for which no later node is strictly
-// better; the order among equals is therefore kept.
-template <class Better>
-FoundDevice* take_best(FoundDevice*& head, Better better) {
-  FoundDevice* best = head;
-  for (FoundDevice* node = head->next; node != nullptr; node = node->next) {
-    if (better(*node, *best)) best = node;
-  }
-  if (best->prev != nullptr) best->prev->next = best->next;
-  if (best->next != nullptr) best->next->prev = best->prev;
-  if (best == head) head = best->next;
-  best->prev = best->next = nullptr;
-  return best;
-}
-
-template <class Better>
-FoundDevice* selection_pass(FoundDevice* head, Better better) {
-  FoundDevice* result = nullptr;
-  FoundDevice* tail = nullptr;
-  while (head != nullptr) {
-    FoundDevice* node = take_best(head, better);
-    node->prev = tail;
-    if (tail == nullptr) {
-      result = node;
-    } else {
-      tail->next = node;
-    }
-    tail = node;
-  }
-  return result;
-}
-
-bool mac_less(const FoundDevice& a, const FoundDevice& b) {
-  return std::lexicographical_compare(a.record.mac_address.begin(), a.record.mac_address.end(),
-                                      b.record.mac_address.begin(), b.record.mac_address.end());
-}
 
 FoundDevice* find_node(FoundDevice* head, const DeviceRecord& key) {
   for (FoundDevice* node = head; node != nullptr; node = node->next) {
@@ -56,12 +15,7 @@ FoundDevice* find_node(FoundDevice* head, const DeviceRecord& key) {
   return nullptr;
 }
 
-void free_list(FoundDevice*& head) {
-  if (head == nullptr) return;
-  devlib::kvt_lib_cancel();
-  devlib::kvt_lib_free_found_list(head);
-  head = nullptr;
-}
+void free_list(FoundDevice*& head) { ops::free_found_list(head); }
 
 }  // namespace
 
@@ -73,32 +27,18 @@ CQolmaxDoc::~CQolmaxDoc() {
 }
 
 bool CQolmaxDoc::copy_found_list(const FoundDevice* from, FoundDevice** to) {
-  if (to == nullptr || *to != nullptr) return false;
-  FoundDevice* tail = nullptr;
-  for (const FoundDevice* node = from; node != nullptr; node = node->next) {
-    std::unique_ptr<FoundDevice> copy(new (std::nothrow) FoundDevice{});
-    if (!copy) return false;
-    copy->record = node->record;
-    copy->prev = tail;
-    FoundDevice* raw = copy.release();  // the list links own it from here
-    if (tail == nullptr) {
-      *to = raw;
-    } else {
-      tail->next = raw;
-    }
-    tail = raw;
-  }
-  return true;
+  return ops::copy_found_list(from, to);
 }
 
 void CQolmaxDoc::sort_found_list(int family, FoundDevice** list) {
-  if (list == nullptr || *list == nullptr) return;
-  const auto status = [family](const FoundDevice& node) {
-    return family == 4 ? node.record.address_status : node.record.ipv6_reach;
-  };
-  FoundDevice* by_address = selection_pass(*list, mac_less);
-  *list = selection_pass(by_address,
-                         [&](const FoundDevice& a, const FoundDevice& b) { return status(a) < status(b); });
+  ops::order_found_list(family == 4 ? devlib::AddressFamily::kIpv4 : devlib::AddressFamily::kIpv6, list);
+}
+
+void CQolmaxDoc::take_search_result(ops::SearchResult& result) {
+  free_list(found_v4_);
+  free_list(found_v6_);
+  found_v4_ = result.ipv4.release();
+  found_v6_ = result.ipv6.release();
 }
 
 DeviceRecord* CQolmaxDoc::find_record(int family, const DeviceRecord& key) {

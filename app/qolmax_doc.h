@@ -3,10 +3,10 @@
 // family, the address family shown and the parameters handed to the search.
 // Never saved or loaded. It owns both lists and every node in them.
 //
-// The search worker fills found_v4 and then copies and sorts the lists while
-// the window thread keeps away from them (the main frame's searching flag);
-// every other operation runs on the window thread, or on a worker while the
-// window thread waits for it.
+// A search worker builds its lists in a result of its own and hands the
+// finished result over (take_search_result), so the document's lists are
+// only ever touched on the window thread, or on a worker while the window
+// thread waits for it.
 
 #include <QList>
 #include <QObject>
@@ -17,6 +17,7 @@
 #include "devlib/core/found_list.h"
 #include "devlib/settings/progress_callback.h"
 #include "devlib/slp/slp_search_options.h"
+#include "ops/search_run.h"
 
 namespace qolmax {
 
@@ -50,6 +51,10 @@ class CQolmaxDoc : public QObject {
   devlib::FoundDevice*& found_v6() { return found_v6_; }
   // found_v4 for family 4, found_v6 for any other value.
   devlib::FoundDevice*& found_list(int family) { return family == 4 ? found_v4_ : found_v6_; }
+
+  // Takes the lists of a finished search in place of the current ones
+  // (which are freed).
+  void take_search_result(ops::SearchResult& result);
 
   devlib::ProgressCallback progress_callback() const { return progress_callback_; }
   void set_progress_callback(devlib::ProgressCallback callback) { progress_callback_ = callback; }

@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <arpa/inet.h>
 
-#include "app/language_selection.h"
-#include "app/printer_text.h"
+#include "widgets/language_selection.h"
+#include "widgets/printer_text.h"
 #include "app/xdg_default_application.h"
 
 namespace qolmax {

@@ -3,7 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/dialog_template.h"
+#include "widgets/owner_modality.h"
+#include "widgets/dialog_template.h"
 #include "dialogs/typed_password.h"
 #include "ops/password_rules.h"
 #include "resources/control_ids.h"
@@ -36,6 +37,7 @@ bool CDlgCertifyPassword::build() {
 
 int CDlgCertifyPassword::exec() {
   if (!built()) return QDialog::Rejected;
+  block_owner_only(*this);
   return QDialog::exec();
 }
 

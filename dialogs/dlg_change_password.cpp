@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/dialog_template.h"
-#include "app/message_box.h"
+#include "widgets/owner_modality.h"
+#include "widgets/dialog_template.h"
+#include "widgets/message_box.h"
 #include "dialogs/typed_password.h"
 #include "ops/messages.h"
 #include "ops/password_rules.h"
@@ -38,6 +39,7 @@ bool CDlgChangePassword::build() {
 
 int CDlgChangePassword::exec() {
   if (!built()) return QDialog::Rejected;
+  block_owner_only(*this);
   return QDialog::exec();
 }
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/dialog_template.h"
-#include "app/resource_module.h"
+#include "widgets/dialog_template.h"
+#include "widgets/resource_module.h"
 #include "dialogs/close_progress_event.h"
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"

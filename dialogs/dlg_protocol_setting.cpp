@@ -4,10 +4,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/dialog_template.h"
-#include "app/message_box.h"
-#include "app/resource_module.h"
-#include "devlib/platform/network_checks.h"
+#include "widgets/owner_modality.h"
+#include "widgets/dialog_template.h"
+#include "widgets/message_box.h"
+#include "widgets/resource_module.h"
+#include "ops/window_library.h"
 #include "dialogs/page_protocol_appletalk.h"
 #include "dialogs/page_protocol_ipv4.h"
 #include "dialogs/page_protocol_ipv6.h"
@@ -29,7 +30,7 @@ CDlgProtocolSetting::CDlgProtocolSetting(devlib::DeviceRecord& record, int curre
 CDlgProtocolSetting::~CDlgProtocolSetting() = default;
 
 bool CDlgProtocolSetting::local_host_has_ipv6() {
-  return devlib::kvt_lib_check_network(devlib::kCheckIpv6Usable) == devlib::rc::kSuccess;
+  return ops::check_host(ops::HostCheck::kIpv6Usable) == devlib::rc::kSuccess;
 }
 
 bool CDlgProtocolSetting::build(bool host_has_ipv6) {
@@ -86,6 +87,7 @@ void CDlgProtocolSetting::fill_device_texts() {
 
 int CDlgProtocolSetting::exec() {
   if (!built_) return QDialog::Rejected;
+  block_owner_only(*this);
   return QDialog::exec();
 }
 

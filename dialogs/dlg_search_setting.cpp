@@ -3,8 +3,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/dialog_template.h"
-#include "app/resource_module.h"
+#include "widgets/owner_modality.h"
+#include "widgets/dialog_template.h"
+#include "widgets/resource_module.h"
 #include "dialogs/page_search_set_addresses.h"
 #include "dialogs/page_search_set_multicast.h"
 #include "resources/control_ids.h"
@@ -50,6 +51,7 @@ bool CDlgSearchSetting::build() {
 
 int CDlgSearchSetting::exec() {
   if (!built()) return QDialog::Rejected;
+  block_owner_only(*this);
   return QDialog::exec();
 }
 

@@ -2,8 +2,8 @@
 
 #include <QProgressBar>
 
-#include "app/dialog_template.h"
-#include "app/resource_module.h"
+#include "widgets/dialog_template.h"
+#include "widgets/resource_module.h"
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"

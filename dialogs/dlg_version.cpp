@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/dialog_template.h"
+#include "widgets/owner_modality.h"
+#include "widgets/dialog_template.h"
 #include "dialogs/product_info.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"
@@ -48,6 +49,7 @@ void CDlgVersion::fill() {
 
 int CDlgVersion::exec() {
   if (!built()) return QDialog::Rejected;
+  block_owner_only(*this);
   return QDialog::exec();
 }
 

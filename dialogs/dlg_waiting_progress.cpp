@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/dialog_template.h"
+#include "widgets/dialog_template.h"
 #include "dialogs/close_progress_event.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"

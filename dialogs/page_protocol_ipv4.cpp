@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/dialog_template.h"
-#include "app/ipv4_address_edit.h"
-#include "app/resource_module.h"
+#include "widgets/dialog_template.h"
+#include "widgets/ipv4_address_edit.h"
+#include "widgets/resource_module.h"
 #include "dialogs/record_text.h"
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"

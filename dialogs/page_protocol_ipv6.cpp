@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "app/dialog_template.h"
+#include "widgets/dialog_template.h"
 #include "dialogs/record_text.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"

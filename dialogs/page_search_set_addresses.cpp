@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/dialog_template.h"
-#include "app/resource_module.h"
+#include "widgets/dialog_template.h"
+#include "widgets/resource_module.h"
 #include "ops/messages.h"
 #include "ops/search_address_rules.h"
 #include "resources/control_ids.h"

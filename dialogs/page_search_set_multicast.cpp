@@ -2,7 +2,7 @@
 
 #include <QSpinBox>
 
-#include "app/dialog_template.h"
+#include "widgets/dialog_template.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"
 

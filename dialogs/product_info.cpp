@@ -1,6 +1,6 @@
 #include "dialogs/product_info.h"
 
-#include "devlib/platform/ini_file.h"
+#include "ops/window_library.h"
 
 namespace qolmax {
 
@@ -8,7 +8,7 @@ bool read_product_string(const std::string& ini_path, std::string_view key, std:
   if (key.empty()) return false;
   result.clear();
   for (std::size_t size = kProductStringBufferStep;; size += kProductStringBufferStep) {
-    std::string value = devlib::ini_read_string(ini_path, "string", key, kProductStringMissing, size);
+    std::string value = ops::read_product_value(ini_path, key, kProductStringMissing, size);
     if (value == kProductStringMissing) return false;
     // A value that fills the buffer may have been cut: read again, larger.
     if (value.size() == size - 1) continue;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMovie>
 
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "resources/icon_numbers.h"
 
 namespace qolmax {

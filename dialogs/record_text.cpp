@@ -1,6 +1,6 @@
 #include "dialogs/record_text.h"
 
-#include "app/printer_text.h"
+#include "widgets/printer_text.h"
 
 namespace qolmax {
 

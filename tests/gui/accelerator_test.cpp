@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "gui_test_support.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"

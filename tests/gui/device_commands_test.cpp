@@ -14,10 +14,10 @@
 #include <functional>
 #include <system_error>
 
-#include "app/event_pump.h"
+#include "widgets/event_pump.h"
 #include "app/ip_type_tree_view.h"
-#include "app/ipv4_address_edit.h"
-#include "app/message_box.h"
+#include "widgets/ipv4_address_edit.h"
+#include "widgets/message_box.h"
 #include "app/printer_list_view.h"
 #include "devlib/core/library.h"
 #include "dialogs/dlg_certify_password.h"

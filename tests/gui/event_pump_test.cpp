@@ -8,7 +8,7 @@
 #include <atomic>
 #include <thread>
 
-#include "app/event_pump.h"
+#include "widgets/event_pump.h"
 #include "devlib/core/library.h"
 
 using namespace qolmax;

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "app/help_window.h"
-#include "app/message_box.h"
-#include "app/resource_module.h"
+#include "widgets/message_box.h"
+#include "widgets/resource_module.h"
 #include "frame_fixture.h"
 #include "ops/search_hint.h"
 #include "resources/command_ids.h"

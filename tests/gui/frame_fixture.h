@@ -43,6 +43,12 @@ struct FakeSearch {
   std::vector<std::string> stored_addresses;
   int address_saves = 0;
   std::atomic<bool> cap_reached{false};  // what the search says about its limit of requests
+  // Found before the hold: the list the search is building while it holds
+  // (`building`), and whether that list's links were whole when it returned.
+  std::vector<devlib::DeviceRecord> early_records;
+  std::atomic<devlib::FoundDevice*> building{nullptr};
+  std::atomic<int> nodes_at_end{-1};
+  std::atomic<bool> links_whole_at_end{false};
 
   devlib::ResultCode operator()(const devlib::SlpSearchOptions* options, devlib::FoundDevice** list,
                                 devlib::SearchTally* tally) {
@@ -52,6 +58,8 @@ struct FakeSearch {
     seen_ttl = options->ttl;
     seen_wait = devlib::slp_reply_wait_seconds(*options);
     devlib::ResultCode code = result;
+    for (const devlib::DeviceRecord& record : early_records) devlib::found_list_append_unique(list, record);
+    building = *list;
     while (hold.load()) {
       if (honour_cancel.load() && devlib::cancel_requested()) {
         code = 612;
@@ -63,9 +71,20 @@ struct FakeSearch {
     if (code != 612) {
       for (const devlib::DeviceRecord& record : records) devlib::found_list_append_unique(list, record);
     }
+    check_links(*list);
     returned_at_ns = std::chrono::steady_clock::now().time_since_epoch().count();
     inside = false;
     return code;
+  }
+
+  void check_links(const devlib::FoundDevice* head) {
+    int count = 0;
+    bool whole = head == nullptr || head->prev == nullptr;
+    for (const devlib::FoundDevice* node = head; node != nullptr; node = node->next, ++count) {
+      if (node->next != nullptr && node->next->prev != node) whole = false;
+    }
+    nodes_at_end = count;
+    links_whole_at_end = whole;
   }
 };
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 
 namespace qolmax::test {
 

@@ -1,19 +1,44 @@
 // The help window: the built English help with its contents and start page,
-// a missing file reported inside the window, and one window kept for the
-// run.
+// a missing file reported inside the window, one window kept for the run,
+// and usable while a dialog is open over the main window.
 
 #include <QAbstractItemModel>
 #include <QHelpContentWidget>
+#include <QMessageBox>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 #include "app/help_window.h"
+#include "dialogs/dlg_version.h"
 #include "frame_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/string_numbers.h"
+#include "widgets/owner_modality.h"
 
 using namespace qolmax;
 using namespace qolmax::test;
+
+namespace {
+
+// Whether a window is blocked by a modal dialog now, after the events Qt
+// sends it when one opens or closes.
+class BlockWatch : public QObject {
+ public:
+  explicit BlockWatch(QWidget& window) { window.installEventFilter(this); }
+  bool blocked = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) blocked = true;
+    if (event->type() == QEvent::WindowUnblocked) blocked = false;
+    return false;
+  }
+};
+
+}  // namespace
 
 class HelpWindowTest : public QObject {
   Q_OBJECT
@@ -141,6 +166,48 @@ class HelpWindowTest : public QObject {
     f.frame().command(res::cmd::kOpenHelp)->trigger();
     QCOMPARE(f.frame().help_window(), first);
     QVERIFY(first->isVisible());
+  }
+
+  // A dialog open over the main window blocks that window only: the help
+  // window (which the dialogs' Help buttons open) can still be read. The
+  // About box, the search settings and a message box, each in turn.
+  void help_window_stays_usable_while_a_dialog_is_open() {
+    FrameFixture f;
+    QVERIFY(f.wait_for_searches(1));
+    f.frame().command(res::cmd::kOpenHelp)->trigger();
+    HelpWindow* help = f.frame().help_window();
+    QVERIFY(help != nullptr);
+    BlockWatch help_watch(*help);
+    BlockWatch frame_watch(f.frame());
+    const std::vector<std::function<void()>> openers = {
+        [&] { f.frame().command(res::cmd::kSearchSettings)->trigger(); },
+        [&] {
+          CDlgVersion about(stage_file(QStringLiteral("qolmax.ini")), &f.frame());
+          about.exec();
+        },
+        [&] {
+          QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("t"), QMessageBox::Ok,
+                          &f.frame());
+          block_owner_only(box);
+          box.exec();
+        },
+    };
+    for (std::size_t i = 0; i < openers.size(); ++i) {
+      bool frame_blocked = false;
+      bool help_blocked = true;
+      bool seen = false;
+      QTimer::singleShot(0, [&] {
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        frame_blocked = frame_watch.blocked;
+        help_blocked = help_watch.blocked;
+        seen = true;
+        QApplication::activeModalWidget()->close();
+      });
+      openers[i]();
+      QVERIFY2(seen, qPrintable(QString::number(i)));
+      QVERIFY2(frame_blocked, qPrintable(QString::number(i)));
+      QVERIFY2(!help_blocked, qPrintable(QString::number(i)));
+    }
   }
 };
 

@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/dialog_template.h"
-#include "app/ipv4_address_edit.h"
+#include "widgets/dialog_template.h"
+#include "widgets/ipv4_address_edit.h"
 #include "gui_test_support.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/language_selection.h"
+#include "widgets/language_selection.h"
 #include "gui_test_support.h"
 
 using namespace qolmax;

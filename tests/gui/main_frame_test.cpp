@@ -2,12 +2,16 @@
 // its worker, and closing while a search runs.
 
 #include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QtTest>
 
 #include "app/ip_type_tree_view.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/printer_list_view.h"
 #include "dialogs/dlg_discover_progress.h"
 #include "frame_fixture.h"
@@ -59,6 +63,27 @@ class MainFrameTest : public QObject {
     QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::List);
     QCOMPARE(devlib::kvt_lib_count_found(f.document().found_v6()), 3);
     QVERIFY(!f.frame().searching());
+  }
+
+  // Browsing the menus shows each command's status tip in the status bar and
+  // clears it again; the count of printers found stays to be read.
+  void status_text_stays_while_menus_are_browsed() {
+    FrameFixture f({make_record(1), make_record(2)});
+    QVERIFY(f.wait_for_searches(1));
+    const QString count = current_module()->count_string(res::str::kStatusBarPrintersShown, 2);
+    QCOMPARE(f.frame().status_text(), count);
+    for (QAction* action : f.frame().menuBar()->actions()) {
+      action->showStatusText(&f.frame());  // what hovering a menu title does
+      if (action->menu() == nullptr) continue;
+      for (QAction* item : action->menu()->actions()) item->showStatusText(&f.frame());
+    }
+    QStatusTipEvent cleared{QString()};
+    QCoreApplication::sendEvent(&f.frame(), &cleared);
+    QCOMPARE(f.frame().status_text(), count);
+    auto* label = f.frame().statusBar()->findChild<QLabel*>();
+    QVERIFY(label != nullptr);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), count);
   }
 
   void empty_result_makes_the_tree_active() {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "gui_test_support.h"
 #include "resources/string_numbers.h"
 

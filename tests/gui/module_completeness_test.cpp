@@ -12,8 +12,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "app/dialog_template.h"
-#include "app/resource_module.h"
+#include "widgets/dialog_template.h"
+#include "widgets/resource_module.h"
 #include "gui_test_support.h"
 #include "resources/module_catalogue.h"
 

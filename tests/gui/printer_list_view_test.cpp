@@ -175,6 +175,27 @@ class PrinterListViewTest : public QObject {
     QCOMPARE(column(*list, 0), (QStringList{"Beta", "Printer-3", "alpha"}));
   }
 
+  // A record without IPv6 has no row in the IPv6 list: after a sort the
+  // document's list holds the rows' records in row order, then that record.
+  void the_list_follows_rows_with_a_record_left_out() {
+    auto hidden = make_record(2);
+    hidden.ipv6_enabled = devlib::kIpv6NotPresent;
+    FrameFixture f({make_record(1), hidden, make_record(3), make_record(4)});
+    QVERIFY(f.wait_for_searches(1));
+    show_family(f, 6);
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(list->row_count(), 3);
+    for (int click = 0; click < 2; ++click) {
+      list->sort_by_column(0);
+      QStringList order;
+      for (auto* n = f.document().found_v6(); n != nullptr; n = n->next) {
+        const std::string_view name = devlib::field_text(n->record.machine_name);
+        order << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+      }
+      QCOMPARE(order, column(*list, 0) << QStringLiteral("Printer-2"));
+    }
+  }
+
   void status4_row_shows_the_mac() {
     auto r = make_record(7, devlib::kReachSlpSilent);
     FrameFixture f({r});

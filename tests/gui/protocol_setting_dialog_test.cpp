@@ -15,9 +15,9 @@
 #include <QtTest>
 #include <cstring>
 
-#include "app/dialog_template.h"
-#include "app/ipv4_address_edit.h"
-#include "app/message_box.h"
+#include "widgets/dialog_template.h"
+#include "widgets/ipv4_address_edit.h"
+#include "widgets/message_box.h"
 #include "dialogs/dlg_protocol_setting.h"
 #include "dialogs/page_protocol_appletalk.h"
 #include "dialogs/page_protocol_ipv4.h"

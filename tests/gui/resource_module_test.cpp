@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/dialog_template.h"
-#include "app/module_file.h"
-#include "app/resource_module.h"
+#include "widgets/dialog_template.h"
+#include "widgets/module_file.h"
+#include "widgets/resource_module.h"
 #include "gui_test_support.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"

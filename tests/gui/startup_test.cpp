@@ -18,10 +18,10 @@
 #include <QtTest>
 #include <optional>
 
-#include "app/dialog_template.h"
-#include "app/event_pump.h"
+#include "widgets/dialog_template.h"
+#include "widgets/event_pump.h"
 #include "app/main_frame.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/qolmax_app.h"
 #include "devlib/core/library.h"
 #include "devlib/platform/network_checks.h"

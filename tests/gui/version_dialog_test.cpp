@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/dialog_template.h"
+#include "widgets/dialog_template.h"
 #include "dialogs/dlg_version.h"
 #include "dialogs/product_info.h"
 #include "gui_test_support.h"

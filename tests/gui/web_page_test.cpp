@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/printer_text.h"
+#include "widgets/printer_text.h"
 #include "app/web_page.h"
 #include "app/xdg_default_application.h"
 #include "frame_fixture.h"

@@ -17,14 +17,14 @@
 #include <csignal>
 #include <memory>
 
-#include "app/event_pump.h"
+#include "widgets/event_pump.h"
 #include "app/ip_type_tree_view.h"
-#include "app/ipv4_address_edit.h"
+#include "widgets/ipv4_address_edit.h"
 #include "app/main_frame.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "devlib/core/library.h"
 #include "dialogs/page_protocol_ipv4.h"
 #include "modal_script.h"

@@ -18,7 +18,7 @@
 #include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "devlib/core/library.h"
 #include "resources/command_ids.h"
 #include "resources/string_numbers.h"

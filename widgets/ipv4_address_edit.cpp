@@ -1,4 +1,4 @@
-#include "app/ipv4_address_edit.h"
+#include "widgets/ipv4_address_edit.h"
 
 #include <QAction>
 #include <QClipboard>

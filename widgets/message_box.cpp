@@ -1,11 +1,12 @@
-#include "app/message_box.h"
+#include "widgets/message_box.h"
+#include "widgets/owner_modality.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <deque>
 #include <utility>
 
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "resources/string_numbers.h"
 
 namespace qolmax {
@@ -39,6 +40,7 @@ QPushButton* add_button(QMessageBox& box, QMessageBox::StandardButton which, con
 
 MessageBox::Answer show_box(const MessageBox::Shown& shown) {
   QMessageBox box(platform_icon(shown.icon), shown.caption, shown.text, QMessageBox::NoButton, shown.owner);
+  block_owner_only(box);
   if (shown.buttons == MessageBox::OkOnly) {
     add_button(box, QMessageBox::Ok, "platform.ok");
     box.exec();

@@ -1,4 +1,4 @@
-#include "app/printer_text.h"
+#include "widgets/printer_text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

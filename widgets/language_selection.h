@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 
 namespace qolmax {
 

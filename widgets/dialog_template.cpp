@@ -1,11 +1,11 @@
-#include "app/dialog_template.h"
+#include "widgets/dialog_template.h"
 
 #include <QLayout>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 #include "resources/control_ids.h"
 
 namespace qolmax {

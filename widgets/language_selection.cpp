@@ -1,4 +1,4 @@
-#include "app/language_selection.h"
+#include "widgets/language_selection.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "app/resource_module.h"
+#include "widgets/resource_module.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -11,8 +11,8 @@
 #include <QUiLoader>
 #include <atomic>
 
-#include "app/module_file.h"
-#include "app/template_loader.h"
+#include "widgets/module_file.h"
+#include "widgets/template_loader.h"
 
 namespace qolmax {
 namespace {

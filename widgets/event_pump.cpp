@@ -1,4 +1,4 @@
-#include "app/event_pump.h"
+#include "widgets/event_pump.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <thread>
 
-#include "devlib/core/library.h"
+#include "ops/window_library.h"
 
 namespace qolmax {
 
@@ -31,6 +31,6 @@ void pump_events(std::chrono::milliseconds max_wait) {
   dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void install_event_pump() { devlib::set_pump_hook(&pump_events); }
+void install_event_pump() { ops::set_library_pump_hook(&pump_events); }
 
 }  // namespace qolmax

@@ -1,6 +1,6 @@
-#include "app/template_loader.h"
+#include "widgets/template_loader.h"
 
-#include "app/ipv4_address_edit.h"
+#include "widgets/ipv4_address_edit.h"
 
 namespace qolmax {
 

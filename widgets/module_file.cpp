@@ -1,4 +1,4 @@
-#include "app/module_file.h"
+#include "widgets/module_file.h"
 
 #include <QFile>
 #include <cstdint>

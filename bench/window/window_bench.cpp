@@ -1,0 +1,133 @@
+// The main window with N printers, driven through its own classes on the
+// offscreen platform: the hand-over of a finished search (run, copy, order,
+// taken by the document), the fill of the list, a column header click, a
+// switch of the address family and back, and the selection of one row.
+// Prints the median of a few rounds per step, in milliseconds.
+//
+//   QT_QPA_PLATFORM=offscreen window_bench [--sizes 1000,5000,8192] [--rounds 5]
+
+#include <QApplication>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "app/ip_type_tree_view.h"
+#include "app/main_frame.h"
+#include "app/printer_list_view.h"
+#include "app/qolmax_doc.h"
+#include "devlib/core/found_list.h"
+#include "ops/search_run.h"
+#include "widgets/resource_module.h"
+
+using namespace qolmax;
+
+namespace {
+
+devlib::DeviceRecord record(int id) {
+  devlib::DeviceRecord r{};
+  // Found in an order unlike the shown one, names and statuses mixed.
+  const unsigned key = static_cast<unsigned>(id) * 2654435761u;
+  r.mac_address = {0x02, 0x80, 0x92, static_cast<std::uint8_t>(key >> 16), static_cast<std::uint8_t>(key >> 8),
+                   static_cast<std::uint8_t>(key)};
+  devlib::set_field_text(r.product_name, "Varda LP-3200");
+  devlib::set_padded_text(r.machine_name, "Printer-" + std::to_string(key % 100000));
+  devlib::set_padded_text(r.location, "Floor " + std::to_string(id % 7));
+  r.address_status = static_cast<std::uint8_t>(id % 5 == 0 ? devlib::kReachNoAnswer : devlib::kReachAnswers);
+  devlib::set_field_text(r.ipv4_address, "198.18." + std::to_string(id / 250) + "." + std::to_string(id % 250 + 1));
+  r.ipv6_enabled = devlib::kSwitchOn;
+  r.ipv6_reach = devlib::kReachAnswers;
+  devlib::set_field_text(r.ipv6_access_address, "2001:db8::" + std::to_string(id));
+  return r;
+}
+
+double ms_of(const std::function<void()>& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+std::vector<int> parse_sizes(const QString& text) {
+  std::vector<int> sizes;
+  for (const QString& part : text.split(',', Qt::SkipEmptyParts)) sizes.push_back(part.toInt());
+  return sizes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  std::vector<int> sizes = {1000, 5000, 8192};
+  int rounds = 5;
+  const QStringList args = QApplication::arguments();
+  for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--sizes") sizes = parse_sizes(args[i + 1]);
+    if (args[i] == "--rounds") rounds = std::max(1, args[i + 1].toInt());
+  }
+  auto module = ResourceModule::open(QApplication::applicationDirPath() + "/qolmarUS.rcc");
+  if (!module) {
+    std::fprintf(stderr, "window_bench: no qolmarUS.rcc beside the program\n");
+    return 1;
+  }
+  make_current(module.get());
+  std::printf("%8s %12s %8s %12s %14s %8s\n", "printers", "hand-over", "fill", "column sort", "family switch",
+              "select");
+  for (int size : sizes) {
+    // The library's list as a search leaves it, built once: the hand-over
+    // measured is the copy the search hands on, ordered, and taken.
+    devlib::FoundList found;
+    for (int id = 0; id < size; ++id) devlib::found_list_append_unique(found.head_address(), record(id));
+    const ops::SearchCall search = [&found](const devlib::SlpSearchOptions*, const std::vector<std::string>&,
+                                            devlib::FoundDevice** list, devlib::SearchTally*) {
+      ops::copy_found_list(found.head(), list);
+      return devlib::rc::kSuccess;
+    };
+    CQolmaxDoc document;
+    CMainFrame frame(document);
+    CMainFrame::Hooks hooks;
+    hooks.search = [](const devlib::SlpSearchOptions*, const std::vector<std::string>&, devlib::FoundDevice**,
+                      devlib::SearchTally*) {
+      return devlib::rc::kSuccess;
+    };
+    hooks.firewall_check = [] { return ops::FirewallState::kUnknown; };
+    hooks.ipv6_usable = [] { return 1; };
+    frame.set_hooks(std::move(hooks));
+    if (!frame.create()) return 1;
+    frame.show();
+    frame.initial_update();
+    while (frame.search_worker_running()) QApplication::processEvents();
+    CPrinterListView* list = frame.list_view();
+    CIPTypeTreeView* tree = frame.tree_view();
+    std::vector<double> handover, fill, sort, family, select;
+    for (int round = 0; round < rounds; ++round) {
+      handover.push_back(ms_of([&] {
+        ops::SearchResult result = ops::run_search(search, {}, document.search_options());
+        document.take_search_result(result);
+      }));
+      fill.push_back(ms_of([&] { list->OnUpdate(nullptr, 0, &document); }));
+      sort.push_back(ms_of([&] { list->sort_by_column(round % 2 == 0 ? 0 : 4); }));
+      family.push_back(ms_of([&] {
+        tree->setCurrentItem(tree->leaf(6));
+        tree->setCurrentItem(tree->leaf(4));
+      }) / 2);
+      select.push_back(ms_of([&] {
+        list->setCurrentItem(list->topLevelItem(list->row_count() / 2));
+        frame.update_command_availability();
+      }));
+      QApplication::processEvents();
+    }
+    std::printf("%8d %12.1f %8.1f %12.1f %14.1f %8.1f\n", size, median(handover), median(fill), median(sort),
+                median(family), median(select));
+    std::fflush(stdout);
+  }
+  make_current(nullptr);
+  return 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// One search as a window runs it: the library's search with the program's
+// defaults, into a list of the caller's own, ordered for both families before
+// it is handed on. The result is a value: whoever runs the search (a worker
+// thread) hands it whole to whoever shows it, so no list is ever shared while
+// it is being built.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "devlib/core/address_family.h"
+#include "devlib/core/found_list.h"
+#include "devlib/core/result_code.h"
+#include "devlib/search/search.h"
+#include "devlib/slp/slp_search_options.h"
+
+namespace ops {
+
+using devlib::ResultCode;
+using devlib::SearchTally;
+
+// The window's search: the settings file "qolmax.ini", two passes, ten
+// seconds of wake-up wait, three seconds of reply wait.
+inline constexpr const char* kSearchSettingsFile = "qolmax.ini";
+inline constexpr std::int32_t kSearchPassCount = 2;
+inline constexpr std::uint16_t kSearchWakeWait = 10;
+inline constexpr std::uint16_t kSearchReplyWait = 3;
+
+// A search that ends with either code leaves the list as it was shown
+// before: the user cancelled it, or it could not start.
+inline constexpr ResultCode kSearchCancelled = devlib::rc::kSearchCancelled;
+inline constexpr ResultCode kSearchNotStarted = 2;
+
+// The search as the window calls it; the library's, or a test's fake.
+// The addresses are asked directly besides the broadcasts and multicasts.
+using SearchCall = std::function<ResultCode(const devlib::SlpSearchOptions* options,
+                                            const std::vector<std::string>& addresses, devlib::FoundDevice** found,
+                                            SearchTally* tally)>;
+SearchCall library_search();
+// Whether the library's last search stopped sending at its limit of requests.
+bool search_request_cap_reached();
+
+struct SearchResult {
+  ResultCode code = devlib::rc::kSuccess;
+  // Every printer found, in the order of the IPv4 list and of the IPv6 list.
+  devlib::FoundList ipv4;
+  devlib::FoundList ipv6;
+  std::size_t found = 0;
+  std::uint32_t heard = 0;        // answers of any kind the search heard
+  bool request_cap_reached = false;
+
+  bool shows_list() const { return code != kSearchCancelled && code != kSearchNotStarted; }
+};
+
+// Runs the search into a list of its own and orders the copies; the cap
+// question may be empty. Runs on any thread; touches nothing but its result.
+SearchResult run_search(const SearchCall& search, const std::function<bool()>& request_cap_reached,
+                        const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses = {});
+
+// The order a list is shown in after a search: by the family's status, then
+// by MAC address byte by byte; the order among equals is kept.
+void order_found_list(devlib::AddressFamily family, devlib::FoundDevice** head);
+// A copy of every record of the list, in its order; false when memory ran out
+// (what was copied stays in *to).
+bool copy_found_list(const devlib::FoundDevice* from, devlib::FoundDevice** to);
+
+}  // namespace ops

@@ -1,0 +1,91 @@
+// ops::run_search: the search runs into a list of its own, both families are
+// ordered there, and an early end shows no list. Run on a worker while the
+// caller relinks a list of its own, as the window does on a header click, so
+// that ThreadSanitizer sees the two share nothing.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
+
+#include "devlib/core/found_list.h"
+#include "ops/search_run.h"
+
+namespace {
+
+using devlib::AddressFamily;
+using devlib::DeviceRecord;
+using devlib::FoundDevice;
+
+DeviceRecord record(std::uint8_t id, std::uint8_t status, std::uint8_t ipv6_reach) {
+  DeviceRecord r{};
+  r.mac_address = {0x02, 0x80, 0x92, 0x00, 0x00, id};
+  r.address_status = status;
+  r.ipv6_reach = ipv6_reach;
+  return r;
+}
+
+std::vector<int> last_bytes(const FoundDevice* head) {
+  std::vector<int> bytes;
+  for (const FoundDevice* node = head; node != nullptr; node = node->next) bytes.push_back(node->record.mac_address[5]);
+  return bytes;
+}
+
+ops::SearchCall search_giving(std::vector<DeviceRecord> records, devlib::ResultCode code,
+                              std::atomic<bool>* go = nullptr) {
+  return [records, code, go](const devlib::SlpSearchOptions*, const std::vector<std::string>&, FoundDevice** list,
+                             devlib::SearchTally* tally) {
+    for (const DeviceRecord& r : records) {
+      while (go != nullptr && !go->load()) std::this_thread::yield();
+      devlib::found_list_append_unique(list, r);
+    }
+    if (tally != nullptr) tally->heard = static_cast<std::uint32_t>(records.size());
+    return code;
+  };
+}
+
+TEST(SearchRun, OrdersBothFamiliesByStatusThenMac) {
+  const ops::SearchResult result =
+      ops::run_search(search_giving({record(3, 2, 0), record(1, 2, 2), record(2, 0, 2)}, devlib::rc::kSuccess),
+                      [] { return true; }, devlib::SlpSearchOptions{});
+  EXPECT_TRUE(result.shows_list());
+  EXPECT_TRUE(result.request_cap_reached);
+  EXPECT_EQ(result.found, 3u);
+  EXPECT_EQ(result.heard, 3u);
+  EXPECT_EQ(last_bytes(result.ipv4.head()), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(last_bytes(result.ipv6.head()), (std::vector<int>{3, 1, 2}));
+}
+
+TEST(SearchRun, AnEarlyEndShowsNoList) {
+  for (const devlib::ResultCode code : {ops::kSearchCancelled, ops::kSearchNotStarted}) {
+    const ops::SearchResult result =
+        ops::run_search(search_giving({record(1, 2, 2)}, code), {}, devlib::SlpSearchOptions{});
+    EXPECT_FALSE(result.shows_list()) << code;
+    EXPECT_EQ(result.ipv6.head(), nullptr) << code;
+  }
+}
+
+TEST(SearchRun, AWorkerSearchSharesNothingWithTheCallersList) {
+  devlib::FoundList shown;
+  for (std::uint8_t id = 1; id <= 50; ++id) devlib::found_list_append_unique(shown.head_address(), record(id, 2, 2));
+  std::vector<DeviceRecord> finds;
+  for (std::uint8_t id = 200; id > 100; --id) finds.push_back(record(id, 2, 2));
+  std::atomic<bool> go{false};
+  std::future<ops::SearchResult> searching = std::async(std::launch::async, [&] {
+    return ops::run_search(search_giving(finds, devlib::rc::kSuccess, &go), {}, devlib::SlpSearchOptions{});
+  });
+  go = true;
+  // What a header click does to the shown list, again and again meanwhile.
+  for (int round = 0; round < 200; ++round) {
+    ops::order_found_list(round % 2 == 0 ? AddressFamily::kIpv4 : AddressFamily::kIpv6, shown.head_address());
+  }
+  const ops::SearchResult result = searching.get();
+  EXPECT_EQ(result.found, finds.size());
+  EXPECT_EQ(result.ipv4.count(), static_cast<int>(finds.size()));
+  EXPECT_EQ(result.ipv4.head()->record.mac_address[5], 101);
+  EXPECT_EQ(shown.count(), 50);
+}
+
+}  // namespace
