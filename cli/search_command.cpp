@@ -118,6 +118,7 @@ void print_device_json(std::ostream& out, devlib::ResultCode result, const std::
     h["firewall"] = hint == ops::SearchHint::kFirewallActive ? "active" : "possible";
     h["text"] = ops::message_text(ops::search_hint_message(hint));
     h["commands"] = ops::firewall_ways_through();
+    h["by_address"] = ops::search_by_address_way();
   }
   out << json_text(document) << '\n';
 }

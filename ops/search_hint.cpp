@@ -23,10 +23,13 @@ std::vector<std::string> firewall_ways_through() {
   return {"firewall-cmd --add-service=qolmax", "ufw allow from any app qolmax"};
 }
 
+std::string search_by_address_way() { return "qolmax-cli search --address ADDRESS|PREFIX"; }
+
 std::string search_hint_text(SearchHint hint) {
   if (hint == SearchHint::kNone) return {};
   std::string text = message_text(search_hint_message(hint));
   for (const std::string& way : firewall_ways_through()) text += "\n  " + way;
+  text += "\nOr leave the firewall closed and ask the printers by address:\n  " + search_by_address_way();
   return text;
 }
 

@@ -47,8 +47,12 @@ int search_hint_message(SearchHint hint);
 // text of the hint (command line, JSON, window) lists exactly these.
 std::vector<std::string> firewall_ways_through();
 
+// The way that needs no opening: a search by address, whose replies answer
+// requests sent to the printers themselves, which a stateful firewall lets in.
+std::string search_by_address_way();
+
 // The command line's wording: the message, then each way indented on its
-// own line. Empty for kNone.
+// own line, then the search by address. Empty for kNone.
 std::string search_hint_text(SearchHint hint);
 
 }  // namespace ops

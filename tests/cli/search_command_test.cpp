@@ -233,6 +233,7 @@ TEST(SearchCommandOutput, FirewallHintOnlyAfterASearchThatHeardNothing) {
       EXPECT_EQ(doc["hint"]["cause"], "firewall");
       EXPECT_EQ(doc["hint"]["firewall"], c.json_firewall);
       EXPECT_EQ(doc["hint"]["commands"], nlohmann::json(ops::firewall_ways_through()));
+      EXPECT_EQ(doc["hint"]["by_address"], ops::search_by_address_way());
       EXPECT_NE(doc["hint"]["text"].get<std::string>().find("firewall"), std::string::npos);
     }
   }

@@ -57,6 +57,9 @@ expect_eq "commands in the JSON" "firewall-cmd --add-service=qolmax|ufw allow fr
 expect_ok "stderr names the firewall" grep -q "a firewall is active" "$WORK/closed.err"
 expect_ok "stderr names firewall-cmd" grep -qx "  firewall-cmd --add-service=qolmax" "$WORK/closed.err"
 expect_ok "stderr names ufw" grep -qx "  ufw allow from any app qolmax" "$WORK/closed.err"
+expect_eq "search by address in the JSON" "qolmax-cli search --address ADDRESS|PREFIX" \
+  "$(jq -r '.hint.by_address' "$WORK/closed.json")"
+expect_ok "stderr names the search by address" grep -qx "  qolmax-cli search --address ADDRESS|PREFIX" "$WORK/closed.err"
 note "the hint as printed:"
 sed 's/^/    /' "$WORK/closed.err"
 

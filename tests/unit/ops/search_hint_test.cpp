@@ -52,6 +52,11 @@ TEST(SearchHint, TextNamesTheFirewallAndEveryWayThrough) {
     for (const std::string& way : firewall_ways_through()) {
       EXPECT_NE(text.find("\n  " + way), std::string::npos) << way;
     }
+    // The way that needs no opening comes last.
+    const std::string by_address = "\n  " + search_by_address_way();
+    ASSERT_GE(text.size(), by_address.size());
+    EXPECT_EQ(text.substr(text.size() - by_address.size()), by_address) << text;
+    EXPECT_NE(search_by_address_way().find("search --address"), std::string::npos);
   }
   EXPECT_NE(message_text(msg::kFirewallActive), std::string(message_text(msg::kFirewallPossible)));
   EXPECT_NE(std::string(message_text(msg::kFirewallActive)).find("is active"), std::string::npos);
