@@ -29,16 +29,7 @@ PRINTERS=7  # search_fleet.json: every printer the search lists without a firewa
 [[ -n ${QOLMAX_LAN_CLIENT_NS:-} && $(ip netns identify $$) == "$QOLMAX_LAN_CLIENT_NS" ]] ||
   { echo "not inside the test LAN's client namespace" >&2; exit 1; }
 
-nft -f - <<NFT || { echo "cannot add the firewall" >&2; exit 1; }
-table inet $TABLE {
-  chain input {
-    type filter hook input priority 0; policy drop;
-    iif lo accept
-    ct state established,related accept
-    meta l4proto { icmp, ipv6-icmp } accept
-  }
-}
-NFT
+add_desktop_firewall "$TABLE" || { echo "cannot add the firewall" >&2; exit 1; }
 
 search() {  # NAME: the JSON on NAME.json, stderr on NAME.err, the status on NAME.rc
   "$CLI" search "${SHORT[@]}" --json > "$WORK/$1.json" 2> "$WORK/$1.err"

@@ -86,16 +86,7 @@ sleep 1
 expect_eq "nothing sent" "$before" "$(routed_datagrams)"
 
 note "behind a stateful firewall the replies to unicast requests are let back"
-nft -f - <<NFT || { echo "cannot add the firewall" >&2; exit 1; }
-table inet $TABLE {
-  chain input {
-    type filter hook input priority 0; policy drop;
-    iif lo accept
-    ct state established,related accept
-    meta l4proto { icmp, ipv6-icmp } accept
-  }
-}
-NFT
+add_desktop_firewall "$TABLE" || { echo "cannot add the firewall" >&2; exit 1; }
 search walled --address 198.19.129.0/28
 expect_eq "exit status" 0 "$(cat "$WORK/walled.rc")"
 expect_eq "routed printers only (the broadcast replies are dropped)" 2 "$(count walled)"

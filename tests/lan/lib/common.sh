@@ -116,3 +116,19 @@ _sim_state_newer() {
   seq=$(jq -r '.dump_seq // -1' "$QOLMAX_SIM_STATE" 2>/dev/null) || return 1
   ((seq > $1))
 }
+
+# add_desktop_firewall TABLE: the input policy of a desktop's stateful
+# firewall (loopback, ICMP and replies to what this host sent accepted, the
+# rest dropped) as nftables table TABLE of the calling namespace.
+add_desktop_firewall() {
+  nft -f - <<NFT
+table inet $1 {
+  chain input {
+    type filter hook input priority 0; policy drop;
+    iif lo accept
+    ct state established,related accept
+    meta l4proto { icmp, ipv6-icmp } accept
+  }
+}
+NFT
+}
