@@ -76,14 +76,14 @@ bool CMainFrame::password_precheck(const std::optional<devlib::DeviceRecord>& de
   });
   switch (wait_result_.load()) {
     case out::kCancelled: return false;
-    case out::kNoAnswer: warning_box(this, res::str::kWarnNoAnswer); return false;
+    case out::kNoAnswer: warning_box(this, res::msg::kNoAnswer); return false;
     // Another device answers at the printer's address: nothing may go there.
-    case out::kNotThatPrinter: warning_box(this, res::str::kWarnNotThatPrinter); return false;
+    case out::kNotThatPrinter: warning_box(this, res::msg::kNotThatPrinter); return false;
     case out::kPasswordRequired:
       switch (ask_password(device ? &*device : nullptr)) {
         case out::kCancelled: return false;
-        case out::kNoAnswer: warning_box(this, res::str::kWarnNoAnswer); return false;
-        case out::kNotThatPrinter: warning_box(this, res::str::kWarnNotThatPrinter); return false;
+        case out::kNoAnswer: warning_box(this, res::msg::kNoAnswer); return false;
+        case out::kNotThatPrinter: warning_box(this, res::msg::kNotThatPrinter); return false;
         default: return true;
       }
     default: return true;
@@ -99,7 +99,7 @@ int CMainFrame::ask_password(const devlib::DeviceRecord* device) {
     const int r = adapters().certify_password(device, PasswordBuffers::text(passwords_.password_entry));
     if (r == out::kNotDone) {
       passwords_.wipe();
-      warning_box(this, res::str::kWarnPasswordWrong);
+      warning_box(this, res::msg::kPasswordWrong);
       continue;
     }
     return r == out::kNoAnswer || r == out::kNotThatPrinter ? r : out::kDone;
@@ -127,7 +127,7 @@ void CMainFrame::on_protocol_settings() {
   DeviceCommandScope running(*this);
   devlib::DeviceRecord edit = *device;
   if (edit.address_status == devlib::kReachSlpSilent) {
-    warning_box(this, res::str::kWarnSettingsNotRead);
+    warning_box(this, res::msg::kSettingsUnreadable);
     return;
   }
   if (!password_precheck(device)) return;
@@ -144,7 +144,7 @@ void CMainFrame::on_protocol_settings() {
     const devlib::DeviceRecord* stored = document_.find_record(shown_family_, edit);
     if (stored == nullptr) break;
     if (edit == *stored) {
-      warning_box(this, res::str::kWarnNothingChanged);
+      warning_box(this, res::msg::kNothingChanged);
       continue;
     }
     const int r = write_protocol_settings(*stored, edit);
@@ -163,14 +163,14 @@ void CMainFrame::reset_selected_device(const devlib::DeviceRecord& device) {
   devlib::DeviceRecord record = device;
   FrameDocumentHooks hooks(*this, document_);
   show_setting_progress();
-  const int r = adapters().reset_device(&hooks, shown_family_ == 4 ? devlib::kFamilyCodeIpv4 : devlib::kFamilyCodeIpv6, record);
+  const int r = adapters().reset_device(&hooks, shown_family_, record);
   close_setting_progress();
   if (r == out::kDone) {
     info_box(this);
   } else if (r == out::kNoAnswer) {
-    warning_box(this, res::str::kWarnNoAnswer);
+    warning_box(this, res::msg::kNoAnswer);
   } else if (r == out::kNotThatPrinter) {
-    warning_box(this, res::str::kWarnNotThatPrinter);
+    warning_box(this, res::msg::kNotThatPrinter);
   }
 }
 
@@ -201,25 +201,25 @@ void CMainFrame::on_change_password() {
     const int certified = adapters().certify_password(target, PasswordBuffers::text(passwords_.password_entry));
     if (certified == out::kNotDone) {
       passwords_.wipe();
-      warning_box(this, res::str::kWarnPasswordChangeFailed);
+      warning_box(this, res::msg::kPasswordWrongOrChangeFailed);
       continue;
     }
     if (certified == out::kNoAnswer || certified == out::kNotThatPrinter) {
-      warning_box(this, certified == out::kNoAnswer ? res::str::kWarnNoAnswer : res::str::kWarnNotThatPrinter);
+      warning_box(this, certified == out::kNoAnswer ? res::msg::kNoAnswer : res::msg::kNotThatPrinter);
       return;
     }
     const int changed = adapters().change_device_password(target, passwords_.new_password.data());
     passwords_.wipe();
     if (changed == out::kDone) return;
     if (changed == out::kNoAnswer) {
-      warning_box(this, res::str::kWarnNoAnswer);
+      warning_box(this, res::msg::kNoAnswer);
       continue;
     }
     if (changed == out::kNotThatPrinter) {
-      warning_box(this, res::str::kWarnNotThatPrinter);
+      warning_box(this, res::msg::kNotThatPrinter);
       return;
     }
-    warning_box(this, res::str::kWarnPasswordChangeFailed);
+    warning_box(this, res::msg::kPasswordWrongOrChangeFailed);
     return;
   }
 }

@@ -8,19 +8,18 @@ namespace qolmax {
 
 void FrameDocumentHooks::report_progress(int percent) { frame_.report_progress(percent); }
 
-void FrameDocumentHooks::set_shown_family(int family) { document_.set_shown_family(family); }
+void FrameDocumentHooks::set_shown_family(devlib::AddressFamily family) { document_.set_shown_family(family); }
 
 void FrameDocumentHooks::replace_record(const devlib::DeviceRecord& record) { document_.replace_record(record); }
 
-void FrameDocumentHooks::mirror_record(int family, const devlib::DeviceRecord& record, bool clear) {
+void FrameDocumentHooks::mirror_record(devlib::AddressFamily family, const devlib::DeviceRecord& record, bool clear) {
   document_.mirror_record(family, record, clear);
 }
 
 void FrameDocumentHooks::reselect(const devlib::DeviceRecord& record) {
   CPrinterListView* list = frame_.list_view();
   if (list == nullptr) return;
-  const int family = document_.shown_family() == 6 ? 6 : 4;
-  list->OnUpdate(nullptr, CPrinterListView::row_of_record(document_, family, record), &document_);
+  list->OnUpdate(nullptr, CPrinterListView::row_of_record(document_, document_.shown_family(), record), &document_);
 }
 
 void FrameDocumentHooks::clear_library_busy() { frame_.clear_library_busy(); }

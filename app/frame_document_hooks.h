@@ -22,9 +22,9 @@ class FrameDocumentHooks : public ops::DocumentHooks {
 
   // Moves the settings progress dialog's bar.
   void report_progress(int percent) override;
-  void set_shown_family(int family) override;
+  void set_shown_family(devlib::AddressFamily family) override;
   void replace_record(const devlib::DeviceRecord& record) override;
-  void mirror_record(int family, const devlib::DeviceRecord& record, bool clear) override;
+  void mirror_record(devlib::AddressFamily family, const devlib::DeviceRecord& record, bool clear) override;
   void reselect(const devlib::DeviceRecord& record) override;
   void clear_library_busy() override;
 

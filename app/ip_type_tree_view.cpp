@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
+#include "devlib/core/result_code.h"
 #include "widgets/resource_module.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
@@ -42,7 +43,7 @@ void CIPTypeTreeView::OnInitialUpdate(const std::function<int()>& ipv6_usable) {
   addTopLevelItem(root);
   auto* ipv4 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv4)});
   ipv4->setIcon(0, images[kImageLeaf]);
-  if (ipv6_usable && ipv6_usable() == 1) {
+  if (ipv6_usable && ipv6_usable() == devlib::rc::kSuccess) {
     auto* ipv6 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv6)});
     ipv6->setIcon(0, images[kImageLeaf]);
   }
@@ -50,10 +51,10 @@ void CIPTypeTreeView::OnInitialUpdate(const std::function<int()>& ipv6_usable) {
   setCurrentItem(ipv4);
 }
 
-QTreeWidgetItem* CIPTypeTreeView::leaf(int family) const {
+QTreeWidgetItem* CIPTypeTreeView::leaf(devlib::AddressFamily family) const {
   QTreeWidgetItem* root = root_item();
   if (root == nullptr) return nullptr;
-  const QString text = load_string(family == 6 ? res::str::kFamilyIpv6 : res::str::kFamilyIpv4);
+  const QString text = load_string(family == devlib::AddressFamily::kIpv6 ? res::str::kFamilyIpv6 : res::str::kFamilyIpv4);
   for (int i = 0; i < root->childCount(); ++i) {
     if (root->child(i)->text(0) == text) return root->child(i);
   }
@@ -63,11 +64,11 @@ QTreeWidgetItem* CIPTypeTreeView::leaf(int family) const {
 void CIPTypeTreeView::selection_changed(QTreeWidgetItem* current) {
   if (current == nullptr) return;
   const QString text = current->text(0);
-  int family = 0;
+  devlib::AddressFamily family = devlib::AddressFamily::kIpv4;
   if (text == load_string(res::str::kFamilyIpv4)) {
-    family = 4;
+    family = devlib::AddressFamily::kIpv4;
   } else if (text == load_string(res::str::kFamilyIpv6)) {
-    family = 6;
+    family = devlib::AddressFamily::kIpv6;
   } else {
     return;  // the root chooses nothing
   }

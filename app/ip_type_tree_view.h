@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "devlib/core/address_family.h"
+
 namespace qolmax {
 
 class CMainFrame;
@@ -24,8 +26,8 @@ class CIPTypeTreeView : public QTreeWidget {
   void OnInitialUpdate(const std::function<int()>& ipv6_usable);
 
   QTreeWidgetItem* root_item() const { return topLevelItem(0); }
-  // The leaf of family 4 or 6, or null.
-  QTreeWidgetItem* leaf(int family) const;
+  // The leaf of the family, or null.
+  QTreeWidgetItem* leaf(devlib::AddressFamily family) const;
   // The pane width that shows every item whole, indentation, icon and frame
   // included.
   int content_width() const { return sizeHintForColumn(0) + 2 * frameWidth(); }

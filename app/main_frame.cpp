@@ -34,6 +34,7 @@
 #include "ops/window_library.h"
 #include "resources/command_ids.h"
 #include "resources/icon_numbers.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
 
@@ -191,8 +192,8 @@ const devlib::DeviceRecord* CMainFrame::selected_device() const {
 }
 
 bool CMainFrame::device_reachable_in_shown_family(const devlib::DeviceRecord& device) const {
-  return shown_family_ == 4 ? device.address_status == devlib::kReachAnswers
-                            : device.ipv6_reach == devlib::kReachAnswers;
+  return shown_family_ == devlib::AddressFamily::kIpv4 ? device.address_status == devlib::kReachAnswers
+                                                       : device.ipv6_reach == devlib::kReachAnswers;
 }
 
 bool CMainFrame::model_has_password(const devlib::DeviceRecord& device) const {
@@ -220,7 +221,7 @@ bool CMainFrame::command_available(int number) const {
       // From platform generation 6 on a printer's IPv6 page is offered even
       // when it did not answer there.
       return device_reachable_in_shown_family(*device) ||
-             (shown_family_ == 6 && ops::platform_offers_ipv6_pages());
+             (shown_family_ == devlib::AddressFamily::kIpv6 && ops::platform_offers_ipv6_pages());
     default: return false;
   }
 }
@@ -351,7 +352,7 @@ void CMainFrame::search_worker() {
   if (capped && shows_list) {
     // The list may lack printers: the user is told once, after it is shown.
     QMetaObject::invokeMethod(
-        this, [this] { if (!closing_) warning_box(this, res::str::kWarnSearchRequestCap); }, Qt::QueuedConnection);
+        this, [this] { if (!closing_) warning_box(this, res::msg::kSearchRequestCap); }, Qt::QueuedConnection);
   }
   if (hint != ops::SearchHint::kNone) {
     QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);

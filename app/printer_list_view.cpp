@@ -129,7 +129,7 @@ void CPrinterListView::OnInitialUpdate() {
   widths_v4_ = kInitialWidthsV4;
   widths_v6_ = kInitialWidthsV6;
   initial_update_done_ = true;
-  build_columns(frame_.shown_family() == 6 ? 6 : 4);
+  build_columns(frame_.shown_family());
   start_timer_ = startTimer(kStartTimerPeriodMs);
   if (start_timer_ == 0) {
     remove_rows();
@@ -151,7 +151,7 @@ void CPrinterListView::timerEvent(QTimerEvent* event) {
 void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_object) {
   remove_rows();
   if (hint_object == nullptr || !initial_update_done_) return;
-  const int family = hint_object->shown_family() == 6 ? 6 : 4;
+  const devlib::AddressFamily family = hint_object->shown_family();
   build_columns(family);
   if (frame_.searching()) return;
   fill_rows(family);
@@ -164,14 +164,14 @@ void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_
   frame_.update_command_availability();
 }
 
-void CPrinterListView::build_columns(int family) {
+void CPrinterListView::build_columns(devlib::AddressFamily family) {
   setUpdatesEnabled(false);
   rebuilding_columns_ = true;
   setColumnCount(0);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setAllColumnsShowFocus(true);
   QStringList headers;
-  if (family == 6) {
+  if (family == devlib::AddressFamily::kIpv6) {
     for (int number : kIpv6Headers) headers << load_string(number);
   } else {
     for (int number : kIpv4Headers) headers << load_string(number);
@@ -195,9 +195,9 @@ void CPrinterListView::search_started() {
   cells_fit_pending_v6_ = true;
 }
 
-void CPrinterListView::fit_columns(int family, bool cells) {
-  std::map<int, int>& widths = family == 6 ? widths_v6_ : widths_v4_;
-  const std::set<int>& user_sized = family == 6 ? user_sized_v6_ : user_sized_v4_;
+void CPrinterListView::fit_columns(devlib::AddressFamily family, bool cells) {
+  std::map<int, int>& widths = family == devlib::AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
+  const std::set<int>& user_sized = family == devlib::AddressFamily::kIpv6 ? user_sized_v6_ : user_sized_v4_;
   rebuilding_columns_ = true;
   for (auto& [column, width] : widths) {
     if (column >= columnCount() || user_sized.count(column) != 0) continue;
@@ -212,25 +212,26 @@ void CPrinterListView::fit_columns(int family, bool cells) {
 
 void CPrinterListView::on_column_resized(int column, int /*old_width*/, int new_width) {
   if (rebuilding_columns_ || !initial_update_done_) return;
-  std::map<int, int>& widths = frame_.shown_family() == 6 ? widths_v6_ : widths_v4_;
+  const devlib::AddressFamily family = frame_.shown_family();
+  std::map<int, int>& widths = family == devlib::AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
   auto it = widths.find(column);
   if (it == widths.end()) return;
   it->second = new_width;
-  (frame_.shown_family() == 6 ? user_sized_v6_ : user_sized_v4_).insert(column);
+  (family == devlib::AddressFamily::kIpv6 ? user_sized_v6_ : user_sized_v4_).insert(column);
 }
 
-void CPrinterListView::fill_rows(int family) {
+void CPrinterListView::fill_rows(devlib::AddressFamily family) {
   if (!images_created_) return;
   setUpdatesEnabled(false);
   for (const FoundDevice* node = document_.found_list(family); node != nullptr; node = node->next) {
     if (!has_row(family, node->record)) continue;
-    if (family == 6) {
+    if (family == devlib::AddressFamily::kIpv6) {
       add_ipv6_row(node->record);
     } else {
       add_ipv4_row(node->record);
     }
   }
-  bool& pending = family == 6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_;
+  bool& pending = family == devlib::AddressFamily::kIpv6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_;
   if (pending && row_count() > 0) {
     fit_columns(family, true);
     pending = false;
@@ -238,11 +239,11 @@ void CPrinterListView::fill_rows(int family) {
   setUpdatesEnabled(true);
 }
 
-bool CPrinterListView::has_row(int family, const DeviceRecord& record) {
-  return family != 6 || record.ipv6_enabled != devlib::kIpv6NotPresent;
+bool CPrinterListView::has_row(devlib::AddressFamily family, const DeviceRecord& record) {
+  return family != devlib::AddressFamily::kIpv6 || record.ipv6_enabled != devlib::kIpv6NotPresent;
 }
 
-int CPrinterListView::row_of_record(CQolmaxDoc& document, int family, const DeviceRecord& key) {
+int CPrinterListView::row_of_record(CQolmaxDoc& document, devlib::AddressFamily family, const DeviceRecord& key) {
   int row = 0;
   for (const FoundDevice* node = document.found_list(family); node != nullptr; node = node->next) {
     if (!has_row(family, node->record)) continue;

@@ -22,6 +22,7 @@
 #include <set>
 #include <vector>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/found_list.h"
 
@@ -52,10 +53,10 @@ class CPrinterListView : public QTreeWidget {
 
   // Whether a record of the family's list gets a row: the IPv6 view leaves
   // out printers without IPv6 settings.
-  static bool has_row(int family, const devlib::DeviceRecord& record);
+  static bool has_row(devlib::AddressFamily family, const devlib::DeviceRecord& record);
   // The row of the record with key's MAC in the family's list (rows counted
   // as has_row gives them), or -1.
-  static int row_of_record(CQolmaxDoc& document, int family, const devlib::DeviceRecord& key);
+  static int row_of_record(CQolmaxDoc& document, devlib::AddressFamily family, const devlib::DeviceRecord& key);
 
   // The record behind the selected row, or null.
   devlib::DeviceRecord* selected_record() const;
@@ -79,7 +80,9 @@ class CPrinterListView : public QTreeWidget {
   // when none is offered.
   std::unique_ptr<QMenu> build_context_menu();
 
-  const std::map<int, int>& width_map(int family) const { return family == 6 ? widths_v6_ : widths_v4_; }
+  const std::map<int, int>& width_map(devlib::AddressFamily family) const {
+    return family == devlib::AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
+  }
   bool start_timer_pending() const { return start_timer_ != 0; }
   int row_count() const { return topLevelItemCount(); }
   QString cell(int row, int column) const;
@@ -89,15 +92,15 @@ class CPrinterListView : public QTreeWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void build_columns(int family);
-  void fill_rows(int family);
+  void build_columns(devlib::AddressFamily family);
+  void fill_rows(devlib::AddressFamily family);
   void add_ipv4_row(const devlib::DeviceRecord& record);
   void add_ipv6_row(const devlib::DeviceRecord& record);
   void add_row(const QStringList& texts, int image);
   void on_column_resized(int column, int old_width, int new_width);
   // Widens every column of `family` the user has not sized to what its
   // header (and, with `cells`, its rows) need.
-  void fit_columns(int family, bool cells);
+  void fit_columns(devlib::AddressFamily family, bool cells);
   void remove_rows();
   bool rows_first(std::vector<devlib::FoundDevice*>& nodes) const;
   void move_each_row_node(std::vector<devlib::FoundDevice*>& nodes) const;

@@ -9,8 +9,10 @@
 #include "app/main_frame.h"
 #include "widgets/message_box.h"
 #include "app/qolmax_doc.h"
+#include "devlib/core/result_code.h"
 #include "ops/window_library.h"
 #include "dialogs/dlg_version.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 #include "resources/command_ids.h"
 
@@ -67,7 +69,7 @@ bool CQolmaxApp::init_instance() {
 
   const int network = environment_.check_network ? environment_.check_network()
                                                  : ops::check_host(ops::HostCheck::kAdapterUp);
-  if (network == 0) {
+  if (network == devlib::rc::kCheckNegative) {
     network_error_box(nullptr);
     return end_early(QStringLiteral("no network interface is operational"));
   }
@@ -104,7 +106,7 @@ void CQolmaxApp::warn_if_library_config_unreadable() {
   if (!unreadable) return;
   // A desktop user never sees the library's line on stderr; without the
   // site's communities the printers set up with them answer nothing.
-  warning_box(nullptr, res::str::kWarnLibrarySettingsUnreadable);
+  warning_box(nullptr, res::msg::kLibrarySettingsUnreadable);
 }
 
 int CQolmaxApp::run() {

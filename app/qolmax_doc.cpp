@@ -30,8 +30,8 @@ bool CQolmaxDoc::copy_found_list(const FoundDevice* from, FoundDevice** to) {
   return ops::copy_found_list(from, to);
 }
 
-void CQolmaxDoc::sort_found_list(int family, FoundDevice** list) {
-  ops::order_found_list(family == 4 ? devlib::AddressFamily::kIpv4 : devlib::AddressFamily::kIpv6, list);
+void CQolmaxDoc::sort_found_list(devlib::AddressFamily family, FoundDevice** list) {
+  ops::order_found_list(family, list);
 }
 
 void CQolmaxDoc::take_search_result(ops::SearchResult& result) {
@@ -41,14 +41,15 @@ void CQolmaxDoc::take_search_result(ops::SearchResult& result) {
   found_v6_ = result.ipv6.release();
 }
 
-DeviceRecord* CQolmaxDoc::find_record(int family, const DeviceRecord& key) {
+DeviceRecord* CQolmaxDoc::find_record(devlib::AddressFamily family, const DeviceRecord& key) {
   FoundDevice* node = find_node(found_list(family), key);
   return node != nullptr ? &node->record : nullptr;
 }
 
 int CQolmaxDoc::index_of_record(const DeviceRecord& key) const {
   int index = 0;
-  for (const FoundDevice* node = shown_family_ == 4 ? found_v4_ : found_v6_; node != nullptr; node = node->next) {
+  for (const FoundDevice* node = shown_family_ == devlib::AddressFamily::kIpv4 ? found_v4_ : found_v6_; node != nullptr;
+       node = node->next) {
     if (devlib::same_mac(node->record, key)) return index;
     ++index;
   }
@@ -62,8 +63,8 @@ DeviceRecord* CQolmaxDoc::replace_record(const DeviceRecord& record) {
   return &node->record;
 }
 
-void CQolmaxDoc::mirror_record(int family, const DeviceRecord& record, bool clear) {
-  FoundDevice* node = find_node(family == 4 ? found_v6_ : found_v4_, record);
+void CQolmaxDoc::mirror_record(devlib::AddressFamily family, const DeviceRecord& record, bool clear) {
+  FoundDevice* node = find_node(family == devlib::AddressFamily::kIpv4 ? found_v6_ : found_v4_, record);
   if (node == nullptr) return;
   DeviceRecord& other = node->record;
   other.address_status = record.address_status;

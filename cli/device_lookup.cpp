@@ -87,14 +87,25 @@ DeviceSearch library_search() {
   };
 }
 
+namespace {
+
+std::string with_default(const char* help, long value) { return help + std::to_string(value) + ")"; }
+
+}  // namespace
+
 std::vector<OptionSpec> search_option_specs() {
   return {
-      {"settings", "FILE", "settings file of the search, next to the program (default qolmax.ini)"},
-      {"passes", "N", "discovery passes of the search, 1 to 100 (default 2)"},
-      {"wake-wait", "S", "seconds between wake-up and the first pass, 3 to 3600 (default 10)"},
-      {"reply-wait", "S", "seconds each search receive and check waits, 1 to 3600 (default 3)"},
-      {"hops", "N", "multicast hops of SLP, 0 to 254 (default 5; the search uses N + 1, a wake-up before a retry N)"},
-      {"slp-wait", "S", "seconds the SLP listener waits, 1 to 3600 (default 3)"},
+      {"settings", "FILE",
+       std::string("settings file of the search, next to the program (default ") + ops::kSearchSettingsFile + ")"},
+      {"passes", "N", with_default("discovery passes of the search, 1 to 100 (default ", ops::kSearchPassCount)},
+      {"wake-wait", "S",
+       with_default("seconds between wake-up and the first pass, 3 to 3600 (default ", ops::kSearchWakeWait)},
+      {"reply-wait", "S",
+       with_default("seconds each search receive and check waits, 1 to 3600 (default ", ops::kSearchReplyWait)},
+      {"hops", "N",
+       "multicast hops of SLP, 0 to 254 (default " + std::to_string(ops::kSearchHops) +
+           "; the search uses N + 1, a wake-up before a retry N)"},
+      {"slp-wait", "S", with_default("seconds the SLP listener waits, 1 to 3600 (default ", ops::kSearchWaitSeconds)},
       {"interface", "NAME", "search through this network interface only; repeat for more (default: every one)",
        true},
   };

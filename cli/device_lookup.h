@@ -16,18 +16,19 @@
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
 #include "devlib/search/search.h"
+#include "ops/search_run.h"
 
 namespace qolmax::cli {
 
 struct LookupSettings {
   std::optional<std::string> from_file;
   std::vector<std::string> interfaces;  // searched through (--interface); empty: every one
-  std::string settings_file{devlib::kProductInfoFileName};
-  int passes = 2;
-  std::uint16_t wake_wait = 10;
-  std::uint16_t reply_wait = 3;
-  int hops = 5;
-  std::uint16_t slp_wait = 3;
+  std::string settings_file{ops::kSearchSettingsFile};
+  int passes = ops::kSearchPassCount;
+  std::uint16_t wake_wait = ops::kSearchWakeWait;
+  std::uint16_t reply_wait = ops::kSearchReplyWait;
+  int hops = ops::kSearchHops;
+  std::uint16_t slp_wait = ops::kSearchWaitSeconds;
   std::vector<std::string> addresses;  // asked directly as well (--address)
 };
 

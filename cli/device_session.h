@@ -64,9 +64,9 @@ class CliDocument : public ops::DocumentHooks {
   CliDocument(std::ostream& out, bool show_progress) : out_(out), show_progress_(show_progress) {}
 
   void report_progress(int percent) override;
-  void set_shown_family(int) override {}
+  void set_shown_family(devlib::AddressFamily) override {}
   void replace_record(const devlib::DeviceRecord& record) override { written_ = record; }
-  void mirror_record(int, const devlib::DeviceRecord&, bool) override {}
+  void mirror_record(devlib::AddressFamily, const devlib::DeviceRecord&, bool) override {}
   void reselect(const devlib::DeviceRecord&) override {}
   void clear_library_busy() override {}
 

@@ -69,7 +69,8 @@ std::string_view DiscoverCommand::summary() const {
 std::vector<OptionSpec> DiscoverCommand::options() const {
   return {
       {"version", "1.0|1.1|both", "protocol version to ask with (default both: 1.1 and 1.0 together)"},
-      {"reply-wait", "S", "seconds of silence after which the replies are over (default 3)"},
+      {"reply-wait", "S",
+       "seconds of silence after which the replies are over (default " + std::to_string(ops::kSearchReplyWait) + ")"},
       {"json", "", "print every field of every printer as JSON"},
   };
 }

@@ -11,6 +11,7 @@
 #include "devlib/core/found_list.h"
 #include "devlib/p33717/p33717_message.h"
 #include "devlib/core/result_code.h"
+#include "ops/search_run.h"
 
 namespace qolmax::cli {
 
@@ -38,7 +39,7 @@ class DiscoverCommand : public Command {
   Listener listener_;
   bool want_v10_ = true;
   bool want_v11_ = true;
-  std::uint16_t reply_wait_ = 3;
+  std::uint16_t reply_wait_ = ops::kSearchReplyWait;
   bool json_ = false;
 };
 

@@ -42,7 +42,7 @@ int ResetCommand::run(std::ostream& out, std::ostream& err) {
     return kExitFailure;
   }
   if (!yes_) {
-    err << ops::message_text(ops::msg::kConfirmReset) << " [y/N] " << std::flush;
+    err << ops::message_text(ops::msg::kConfirmFactoryReset) << " [y/N] " << std::flush;
     std::string answer;
     std::getline(std::cin, answer);
     if (answer != "y" && answer != "Y" && answer != "yes") {
@@ -51,8 +51,8 @@ int ResetCommand::run(std::ostream& out, std::ostream& err) {
     }
   }
   CliDocument document(out, session_.show_progress());
-  const int result =
-      session_.adapters().reset_device(&document, over_ipv4 ? devlib::kFamilyCodeIpv4 : devlib::kFamilyCodeIpv6, record);
+  const devlib::AddressFamily family = over_ipv4 ? devlib::AddressFamily::kIpv4 : devlib::AddressFamily::kIpv6;
+  const int result = session_.adapters().reset_device(&document, family, record);
   switch (result) {
     case ops::outcome::kDone:
       print_message(out, ops::msg::kCompleted);

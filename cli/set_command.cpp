@@ -212,10 +212,9 @@ int SetCommand::run(std::ostream& out, std::ostream& err) {
   const std::string ipv6(devlib::field_text(stored.ipv6_access_address));
   const devlib::AddressFamily shown = stored.address_status == devlib::kReachAnswers ? devlib::AddressFamily::kIpv4
                                                                                   : devlib::AddressFamily::kIpv6;
-  const int family = devlib::shown_family_number(shown);
   CliDocument document(out, session_.show_progress());
   const int result = session_.adapters().apply_device_settings(
-      stored, edited, &document, answered ? ipv4.c_str() : nullptr, answered ? ipv6.c_str() : nullptr, family);
+      stored, edited, &document, answered ? ipv4.c_str() : nullptr, answered ? ipv6.c_str() : nullptr, shown);
   if (result == ops::outcome::kDone) {
     print_message(out, ops::msg::kCompleted);
     return kExitOk;

@@ -21,7 +21,7 @@ bool CDlgCertifyPassword::build() {
   auto form = DialogTemplate::load(res::tpl::kCertifyPassword, *this);
   if (!form) return false;
   password_ = form->control<QLineEdit>(res::ctl::kCertifyPassword);
-  ok_ = form->control<QPushButton>(res::ctl::kOk);
+  ok_ = form->control<QPushButton>(res::ctl::kCertifyOk);
   if (!form->complete()) return false;
   make_password_edit(*password_, static_cast<int>(ops::kPasswordTypedLimit));
   ok_->setEnabled(false);
@@ -29,7 +29,7 @@ bool CDlgCertifyPassword::build() {
   password_->setFocus();
   connect(password_, &QLineEdit::textChanged, this, [this](const QString& text) { ok_->setEnabled(!text.isEmpty()); });
   connect(ok_, &QPushButton::clicked, this, &CDlgCertifyPassword::accept);
-  if (auto* cancel = form->optional_control<QPushButton>(res::ctl::kPlatformCancel)) {
+  if (auto* cancel = form->optional_control<QPushButton>(res::ctl::kCertifyCancel)) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   }
   return true;

@@ -24,8 +24,8 @@ bool CDlgChangePassword::build() {
   if (!form) return false;
   edits_ = {form->control<QLineEdit>(res::ctl::kCurrentPassword), form->control<QLineEdit>(res::ctl::kNewPassword),
             form->control<QLineEdit>(res::ctl::kNewPasswordAgain)};
-  ok_ = form->control<QPushButton>(res::ctl::kOk);
-  auto* cancel = form->control<QPushButton>(res::ctl::kCancel);
+  ok_ = form->control<QPushButton>(res::ctl::kChangePasswordOk);
+  auto* cancel = form->control<QPushButton>(res::ctl::kChangePasswordCancel);
   if (!form->complete()) return false;
   for (QLineEdit* edit : edits_) {
     make_password_edit(*edit, static_cast<int>(ops::kPasswordTypedLimit));

@@ -23,7 +23,7 @@ bool cdlg_discover_progress::build() {
   auto* animation = form->control<QLabel>(res::ctl::kAnimation);
   if (!form->complete()) return false;
   attach_animation(animation);
-  if (auto* hide = form->optional_control<QPushButton>(res::ctl::kDialogCancel)) {
+  if (auto* hide = form->optional_control<QPushButton>(res::ctl::kDiscoverCancel)) {
     connect(hide, &QPushButton::clicked, this, &cdlg_discover_progress::destroy_window);
   }
   setWindowTitle(load_string(res::str::kSearchProgressCaption));

@@ -42,8 +42,8 @@ bool CDlgProtocolSetting::build(bool host_has_ipv6) {
   location_ = form->control<QLineEdit>(res::ctl::kLocation);
   tabs_ = form->control<QTabWidget>(res::ctl::kProtocolTabs);
   ok_ = form->control<QPushButton>(res::ctl::kProtocolOk);
-  auto* cancel = form->control<QPushButton>(res::ctl::kCancel);
-  auto* help = form->control<QPushButton>(res::ctl::kHelp);
+  auto* cancel = form->control<QPushButton>(res::ctl::kProtocolCancel);
+  auto* help = form->control<QPushButton>(res::ctl::kProtocolHelp);
   if (!form->complete()) return false;
   name_->setMaxLength(static_cast<int>(ops::kDeviceTextLimit));
   location_->setMaxLength(static_cast<int>(ops::kDeviceTextLimit));

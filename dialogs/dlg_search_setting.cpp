@@ -23,8 +23,8 @@ bool CDlgSearchSetting::build() {
   auto form = DialogTemplate::load(res::tpl::kSearchSettings, *this);
   if (!form) return false;
   auto* tabs = form->control<QTabWidget>(res::ctl::kSearchTabs);
-  auto* ok = form->control<QPushButton>(res::ctl::kOk);
-  auto* cancel = form->control<QPushButton>(res::ctl::kCancel);
+  auto* ok = form->control<QPushButton>(res::ctl::kSearchOk);
+  auto* cancel = form->control<QPushButton>(res::ctl::kSearchCancel);
   if (!form->complete()) return false;
   auto* page = new CPageSearchSetMultiCast(settings_, tabs);  // the tab control owns it
   if (!page->built()) {

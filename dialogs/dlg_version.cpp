@@ -33,7 +33,7 @@ bool CDlgVersion::build() {
   if (!form->complete()) return false;
   version_ = version;
   copy_year_ = copy_year;
-  if (auto* ok = form->optional_control<QPushButton>(res::ctl::kOk)) {
+  if (auto* ok = form->optional_control<QPushButton>(res::ctl::kVersionOk)) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   }
   return true;

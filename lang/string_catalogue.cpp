@@ -2,7 +2,9 @@
 // by a platform name, in the form lupdate reads: lupdate takes these and
 // the dialog templates into every lang/ts/qolmar_XX.ts (cmake --build build
 // --target qolmax_lupdate). Never compiled. The numbers are those of
-// resources/string_numbers.h; "//:" lines are notes for translators.
+// resources/string_numbers.h and resources/message_table.h, whose English
+// texts the messages here repeat word for word; "//:" lines are notes for
+// translators.
 
 //: Status column: the printer answered at its address
 //% "Ready"

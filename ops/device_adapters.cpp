@@ -65,10 +65,11 @@ ResultCode DeviceAdapters::read_password_retry(const DeviceRecord* record, Passw
   if (claimed_twice(record)) return rc::kWrongDevice;
   const auto reach = reach_device(*record);
   if (!reach) return rc::kNoReply;
-  return with_retry(*reach, *record, [&] { return calls_.read_password(devlib::family_code(reach->family), reach->address.c_str(), record, out, kTimeout); });
+  return with_retry(*reach, *record,
+                    [&] { return calls_.read_password(reach->family, reach->address.c_str(), record, out, kTimeout); });
 }
 
-ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, int family_code,
+ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, AddressFamily family,
                                                  const char* new_password) {
   if (record == nullptr || new_password == nullptr) return rc::kInvalidArgument;
   if (claimed_twice(record)) return rc::kWrongDevice;
@@ -76,9 +77,9 @@ ResultCode DeviceAdapters::change_password_retry(const DeviceRecord* record, int
   if (!reach) return rc::kNoReply;
   return with_retry(*reach, *record, [&] {
     const ResultCode confirmed =
-        calls_.confirm_device(devlib::family_code(reach->family), reach->address.c_str(), *record, kTimeout);
+        calls_.confirm_device(reach->family, reach->address.c_str(), *record, kTimeout);
     if (confirmed != rc::kSuccess) return confirmed;
-    return calls_.change_password(family_code, reach->address.c_str(), new_password, kTimeout);
+    return calls_.change_password(family, reach->address.c_str(), new_password, kTimeout);
   });
 }
 
@@ -87,11 +88,10 @@ int DeviceAdapters::factory_reset_retry(const DeviceRecord* record) {
   if (claimed_twice(record)) return outcome::kNotThatPrinter;
   const auto reach = reach_device(*record);
   if (!reach) return outcome::kResetFailed;
-  const int code = devlib::family_code(reach->family);
   const ResultCode r = with_retry(*reach, *record, [&] {
-    const ResultCode confirmed = calls_.confirm_device(code, reach->address.c_str(), *record, kTimeout);
+    const ResultCode confirmed = calls_.confirm_device(reach->family, reach->address.c_str(), *record, kTimeout);
     if (confirmed != rc::kSuccess) return confirmed;
-    return calls_.reset_to_defaults(code, reach->address.c_str(), kTimeout);
+    return calls_.reset_to_defaults(reach->family, reach->address.c_str(), kTimeout);
   });
   switch (r) {
     case rc::kSuccess: return outcome::kDone;
@@ -123,7 +123,7 @@ int DeviceAdapters::change_device_password(const DeviceRecord* selected, const c
   const auto reach = reach_device(*selected);
   if (!reach) return outcome::kNotDone;
   if (devlib::cancel_requested()) return outcome::kNotDone;
-  const ResultCode r = change_password_retry(selected, devlib::family_code(reach->family), new_password);
+  const ResultCode r = change_password_retry(selected, reach->family, new_password);
   if (r == rc::kSuccess || r == rc::kNoReply) return r;
   if (r == rc::kWrongDevice) return outcome::kNotThatPrinter;
   return outcome::kNotDone;
@@ -192,7 +192,7 @@ int DeviceAdapters::write_settings(const char* ipv4, const char* ipv6, DeviceRec
 }
 
 int DeviceAdapters::apply_device_settings(const DeviceRecord& stored, DeviceRecord& edited, DocumentHooks* document,
-                                          const char* ipv4, const char* ipv6, int family) {
+                                          const char* ipv4, const char* ipv6, AddressFamily family) {
   if (devlib::cancel_requested()) return outcome::kCancelled;
   devlib::clear_cancel();
   if (document == nullptr) return outcome::kNotDone;
@@ -246,7 +246,7 @@ int DeviceAdapters::apply_device_settings(const DeviceRecord& stored, DeviceReco
   return r;
 }
 
-int DeviceAdapters::reset_device(DocumentHooks* document, int family_code, DeviceRecord& record) {
+int DeviceAdapters::reset_device(DocumentHooks* document, AddressFamily family, DeviceRecord& record) {
   devlib::clear_cancel();
   if (document == nullptr) return outcome::kNotDone;
   const int r = devlib::cancel_requested() ? outcome::kCancelled : factory_reset_retry(&record);
@@ -263,10 +263,8 @@ int DeviceAdapters::reset_device(DocumentHooks* document, int family_code, Devic
     record.dhcpv6_address.fill('\0');
     record.ipv6_stateless_addresses[0].fill('\0');
     document->replace_record(record);
-    // Any code but IPv4's mirrors into the IPv6 list, as the reset itself went
-    // by the printer's reach, not by the code.
-    const AddressFamily family = devlib::family_from_code(family_code).value_or(AddressFamily::kIpv6);
-    document->mirror_record(devlib::shown_family_number(family), record, true);
+    // The reset itself went by the printer's reach, not by the family.
+    document->mirror_record(family, record, true);
     document->reselect(record);
   }
   document->clear_library_busy();

@@ -54,8 +54,10 @@ class DeviceAdapters {
   static constexpr std::uint16_t kWakeWait = 10;
 
   ResultCode read_password_retry(const devlib::DeviceRecord* record, PasswordBuffer& out);
-  // `family_code` as the device operations take it (2 or 23).
-  ResultCode change_password_retry(const devlib::DeviceRecord* record, int family_code, const char* new_password);
+  // The new password goes to the address of the printer's reach over
+  // `family`.
+  ResultCode change_password_retry(const devlib::DeviceRecord* record, devlib::AddressFamily family,
+                                   const char* new_password);
   int factory_reset_retry(const devlib::DeviceRecord* record);
 
   // 1 certified, 0 wrong (or unreadable for another reason than silence),
@@ -71,13 +73,13 @@ class DeviceAdapters {
   int check_new_addresses(const devlib::DeviceRecord& edited, const devlib::DeviceRecord& stored);
   // 1, 2, 10, 11, 222, 4097, 4098, 4100.
   int write_settings(const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited);
-  // 1, 2, 10, 11, 222, 250, 251, 1231, 4097, 4098, 4100, 0 (no document). `family`
-  // is the window layer's family number (4 or 6).
+  // 1, 2, 10, 11, 222, 250, 251, 1231, 4097, 4098, 4100, 0 (no document).
+  // `family` is the one the front end shows.
   int apply_device_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edited, DocumentHooks* document,
-                            const char* ipv4, const char* ipv6, int family);
-  // 1, 2, 1000, 222, -1, 0 (no document). Marks `record` as reset on success.
-  // `family_code` as the device operations take it (2 or 23).
-  int reset_device(DocumentHooks* document, int family_code, devlib::DeviceRecord& record);
+                            const char* ipv4, const char* ipv6, devlib::AddressFamily family);
+  // 1, 2, 1000, 222, -1, 0 (no document). Marks `record` as reset on success
+  // and mirrors it into the list of the family other than `family`.
+  int reset_device(DocumentHooks* document, devlib::AddressFamily family, devlib::DeviceRecord& record);
 
  private:
   template <typename Call>

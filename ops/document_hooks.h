@@ -4,6 +4,7 @@
 // display. The window layer implements it over its document and views; a
 // front end without lists (the command line) implements what it shows.
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 
 namespace ops {
@@ -14,11 +15,11 @@ class DocumentHooks {
   // Shows the percentage done of a settings write; the write reports
   // through it as it goes.
   virtual void report_progress(int percent) = 0;
-  virtual void set_shown_family(int family) = 0;  // 4 or 6
+  virtual void set_shown_family(devlib::AddressFamily family) = 0;
   // Overwrites the copy with the same MAC in the list of the shown family.
   virtual void replace_record(const devlib::DeviceRecord& record) = 0;
-  // Brings the copy in the other family's list in step.
-  virtual void mirror_record(int family, const devlib::DeviceRecord& record, bool clear) = 0;
+  // Brings the copy in the list of the family other than `family` in step.
+  virtual void mirror_record(devlib::AddressFamily family, const devlib::DeviceRecord& record, bool clear) = 0;
   // Refreshes the views and selects the record's row again.
   virtual void reselect(const devlib::DeviceRecord& record) = 0;
   virtual void clear_library_busy() = 0;

@@ -20,19 +20,21 @@ using devlib::ResultCode;
 inline constexpr std::size_t kPasswordBufferSize = 17;
 using PasswordBuffer = std::array<char, kPasswordBufferSize>;
 
-// The family arguments are the platform family codes of the device
-// operations (devlib::kFamilyCodeIpv4, devlib::kFamilyCodeIpv6).
+// The family arguments name the address family the address is of; the
+// real calls turn it into the device operations' family code.
 struct LibraryCalls {
-  std::function<ResultCode(int family, const char* address, const devlib::DeviceRecord* record, PasswordBuffer& out,
+  std::function<ResultCode(devlib::AddressFamily family, const char* address, const devlib::DeviceRecord* record,
+                           PasswordBuffer& out,
                            std::uint16_t timeout)>
       read_password;
-  std::function<ResultCode(int family, const char* address, const char* new_password, std::uint16_t timeout)>
+  std::function<ResultCode(devlib::AddressFamily family, const char* address, const char* new_password,
+                           std::uint16_t timeout)>
       change_password;
-  std::function<ResultCode(int family, const char* address, std::uint16_t timeout)> reset_to_defaults;
+  std::function<ResultCode(devlib::AddressFamily family, const char* address, std::uint16_t timeout)> reset_to_defaults;
   // Whether the device answering at the address is the record's printer (1),
   // another device (222), or why it could not be asked; asked before every
   // write that goes to an address.
-  std::function<ResultCode(int family, const char* address, const devlib::DeviceRecord& record,
+  std::function<ResultCode(devlib::AddressFamily family, const char* address, const devlib::DeviceRecord& record,
                            std::uint16_t timeout)>
       confirm_device;
   std::function<ResultCode(const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited, std::uint16_t wake_wait,

@@ -15,18 +15,23 @@ namespace ops {
 
 LibraryCalls real_library_calls() {
   LibraryCalls c;
-  c.read_password = [](int family, const char* address, const devlib::DeviceRecord* record, PasswordBuffer& out,
-                       std::uint16_t timeout) {
-    return devlib::device_read_password(family, address, record, &out, timeout);
+  // The device operations take the platform's family codes.
+  using devlib::AddressFamily;
+  using devlib::family_code;
+  c.read_password = [](AddressFamily family, const char* address, const devlib::DeviceRecord* record,
+                       PasswordBuffer& out, std::uint16_t timeout) {
+    return devlib::device_read_password(family_code(family), address, record, &out, timeout);
   };
-  c.change_password = [](int family, const char* address, const char* new_password, std::uint16_t timeout) {
-    return devlib::device_change_password(family, address, new_password, timeout);
+  c.change_password = [](AddressFamily family, const char* address, const char* new_password, std::uint16_t timeout) {
+    return devlib::device_change_password(family_code(family), address, new_password, timeout);
   };
-  c.reset_to_defaults = [](int family, const char* address, std::uint16_t timeout) {
-    return devlib::device_reset_to_defaults(family, address, timeout);
+  c.reset_to_defaults = [](AddressFamily family, const char* address, std::uint16_t timeout) {
+    return devlib::device_reset_to_defaults(family_code(family), address, timeout);
   };
-  c.confirm_device = [](int family, const char* address, const devlib::DeviceRecord& record,
-                        std::uint16_t timeout) { return devlib::device_confirm_mac(family, address, record, timeout); };
+  c.confirm_device = [](AddressFamily family, const char* address, const devlib::DeviceRecord& record,
+                        std::uint16_t timeout) {
+    return devlib::device_confirm_mac(family_code(family), address, record, timeout);
+  };
   c.apply_settings = [](const char* ipv4, const char* ipv6, devlib::DeviceRecord& edited, std::uint16_t wake_wait,
                         std::uint16_t timeout, int wakeup_ttl, const devlib::ProgressReporter& progress) {
     return devlib::device_apply_settings(devlib::library_settings_write_steps(), ipv4, ipv6, &edited, wake_wait,

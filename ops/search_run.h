@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "devlib/config/model_lists.h"
 #include "devlib/core/address_family.h"
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
@@ -24,10 +25,17 @@ using devlib::SearchTally;
 
 // The window's search: the settings file "qolmax.ini", two passes, ten
 // seconds of wake-up wait, three seconds of reply wait.
-inline constexpr const char* kSearchSettingsFile = "qolmax.ini";
+inline constexpr const char* kSearchSettingsFile = devlib::kProductInfoFileName.data();
 inline constexpr std::int32_t kSearchPassCount = 2;
 inline constexpr std::uint16_t kSearchWakeWait = 10;
 inline constexpr std::uint16_t kSearchReplyWait = 3;
+// The user's search settings until they are changed: five hops, three
+// seconds of SLP reply wait. A search takes hops + 1 as its SLP TTL.
+inline constexpr int kSearchHops = 5;
+inline constexpr int kSearchWaitSeconds = 3;
+// The first search of a run, before the settings were ever offered: SLP TTL
+// 5, SLP reply wait three seconds.
+inline constexpr devlib::SlpSearchOptions kFirstSearchSlpOptions{5, 3};
 
 // A search that ends with either code leaves the list as it was shown
 // before: the user cancelled it, or it could not start.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ops/search_run.h"
+
 namespace ops {
 
 // The user's search settings, held by the front end for one run. `hops` is
@@ -10,8 +12,8 @@ namespace ops {
 // IPv4 prefixes every search also asks directly) are kept in the user's own
 // settings from one run to the next; hops and wait are not stored.
 struct SearchSettings {
-  int hops = 5;
-  int wait_seconds = 3;
+  int hops = kSearchHops;
+  int wait_seconds = kSearchWaitSeconds;
   std::vector<std::string> addresses;
 };
 

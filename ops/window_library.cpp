@@ -26,7 +26,7 @@ bool library_config_unreadable() { return devlib::library_config_unreadable(); }
 bool forbid_core_dumps() { return devlib::forbid_core_dumps(); }
 
 bool model_has_password(const devlib::DeviceRecord& record) {
-  return devlib::kvt_lib_model_has_password(devlib::kvt_lib_settings_path(), record) != 0;
+  return devlib::kvt_lib_model_has_password(devlib::kvt_lib_settings_path(), record) != devlib::kModelWithoutPassword;
 }
 
 std::string read_product_value(const std::string& ini_path, std::string_view key, std::string_view missing,

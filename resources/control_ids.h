@@ -7,23 +7,30 @@
 
 namespace res::ctl {
 
-inline constexpr int kOk = 1;  // OK of the password and search settings dialogs
-inline constexpr int kPlatformCancel = 2;  // the platform's cancel command (certify dialog)
+// A number may serve several templates (1, 2, 1104, 1105); each template
+// names it on its own, so a name says where the control lives.
 
 // Version dialog (128)
+inline constexpr int kVersionOk = 1;
 inline constexpr int kVersionText = 1010;
 inline constexpr int kCopyYearText = 1011;
 
-// Password dialogs (141, 142)
+// Change password dialog (141)
+inline constexpr int kChangePasswordOk = 1;
 inline constexpr int kCurrentPassword = 1071;
 inline constexpr int kNewPassword = 1072;
 inline constexpr int kNewPasswordAgain = 1073;
+inline constexpr int kChangePasswordCancel = 1104;
+
+// Certify password dialog (142)
+inline constexpr int kCertifyOk = 1;
+inline constexpr int kCertifyCancel = 2;  // the platform's cancel command
 inline constexpr int kCertifyPassword = 1077;
-inline constexpr int kCancel = 1104;  // also in 147 and 148
 
 // Protocol settings dialog (147)
 inline constexpr int kProtocolOk = 1020;
-inline constexpr int kHelp = 1105;
+inline constexpr int kProtocolCancel = 1104;
+inline constexpr int kProtocolHelp = 1105;
 inline constexpr int kMachineName = 1114;
 inline constexpr int kLocation = 1115;
 inline constexpr int kProtocolTabs = 1116;
@@ -63,6 +70,8 @@ inline constexpr int kNetWareFrameType = 1113;
 inline constexpr int kAppleTalkState = 1105;
 
 // Search settings dialog (148) and its multicast page (138)
+inline constexpr int kSearchOk = 1;
+inline constexpr int kSearchCancel = 1104;
 inline constexpr int kSearchTabs = 1117;
 inline constexpr int kHops = 1066;
 inline constexpr int kWaitSeconds = 1061;
@@ -75,8 +84,8 @@ inline constexpr int kAddressProblem = 1194;
 
 // Progress dialogs (149, 150, 151)
 inline constexpr int kAnimation = 1118;
-// The search dialog's cancel command: hides the dialog, the search goes on
-inline constexpr int kDialogCancel = 2;
+// The search dialog's (149) cancel command: hides the dialog, the search goes on
+inline constexpr int kDiscoverCancel = 2;
 inline constexpr int kProgressBar = 1174;
 
 // The object name a template gives the control with this identifier.

@@ -11,6 +11,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/icon_numbers.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
 
@@ -40,22 +41,22 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kColumnAddressMethod},
     StringEntry{str::kStatusBarSearching},
     StringEntry{str::kStatusBarPrintersShown, 1},
-    StringEntry{str::kInfoCompleted},
-    StringEntry{str::kConfirmFactoryReset},
-    StringEntry{str::kWarnDeviceStatus4098},
-    StringEntry{str::kWarnDeviceStatus4097},
-    StringEntry{str::kWarnDeviceStatus4100},
-    StringEntry{str::kNoUsableNetwork},
+    StringEntry{msg::kCompleted},
+    StringEntry{msg::kConfirmFactoryReset},
+    StringEntry{msg::kStatus4098},
+    StringEntry{msg::kStatus4097},
+    StringEntry{msg::kStatus4100},
+    StringEntry{msg::kNoUsableNetwork},
     StringEntry{str::kWarningCaption},
     StringEntry{str::kInformationCaption},
-    StringEntry{str::kWarnWriteFailed},
+    StringEntry{msg::kWriteFailed},
     StringEntry{str::kAppleTalkOff},
     StringEntry{str::kAppleTalkOn},
-    StringEntry{str::kWarnAddressInvalid},
-    StringEntry{str::kWarnPasswordDigitsOnly},
-    StringEntry{str::kWarnAddressInUse},
-    StringEntry{str::kWarnNothingChanged},
-    StringEntry{str::kWarnNoAnswer},
+    StringEntry{msg::kAddressInvalid},
+    StringEntry{msg::kPasswordDigitsOnly},
+    StringEntry{msg::kAddressInUse},
+    StringEntry{msg::kNothingChanged},
+    StringEntry{msg::kNoAnswer},
     StringEntry{str::kColumnDeviceName},
     StringEntry{str::kColumnLocation},
     StringEntry{str::kFamilyIpv4, 0, true},
@@ -64,29 +65,29 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kColumnIpv6Enabled},
     StringEntry{str::kIpv6EnabledYes},
     StringEntry{str::kIpv6EnabledNo},
-    StringEntry{str::kWarnNoAutomaticMethod},
+    StringEntry{msg::kNoMethodTicked},
     StringEntry{str::kSearchProgressCaption},
     StringEntry{str::kSettingProgressCaption},
     StringEntry{str::kMulticastTab},
     StringEntry{str::kAddressesTab},
-    StringEntry{str::kAddressNotValid},
-    StringEntry{str::kAddressPrefixTooLarge},
-    StringEntry{str::kAddressesTooMany},
-    StringEntry{str::kAddressAlreadyListed},
-    StringEntry{str::kWarnPasswordChangeFailed},
-    StringEntry{str::kWarnPasswordWrong},
+    StringEntry{msg::kAddressNotValid},
+    StringEntry{msg::kAddressPrefixTooLarge},
+    StringEntry{msg::kAddressesTooMany},
+    StringEntry{msg::kAddressAlreadyListed},
+    StringEntry{msg::kPasswordWrongOrChangeFailed},
+    StringEntry{msg::kPasswordWrong},
     StringEntry{str::kContextProtocolSettings},
     StringEntry{str::kContextChangePassword},
     StringEntry{str::kContextOpenWebPage},
-    StringEntry{str::kWarnIpv6Unreachable},
-    StringEntry{str::kWarnSettingsNotRead},
-    StringEntry{str::kWarnNotThatPrinter},
-    StringEntry{str::kWarnEchoNotPermitted},
-    StringEntry{str::kWarnFirewallActive},
-    StringEntry{str::kWarnFirewallPossible},
-    StringEntry{str::kWarnSearchRequestCap},
-    StringEntry{str::kWarnLibrarySettingsUnreadable},
-    StringEntry{str::kComponentLayerFailed},
+    StringEntry{msg::kIpv6Unreachable},
+    StringEntry{msg::kSettingsUnreadable},
+    StringEntry{msg::kNotThatPrinter},
+    StringEntry{msg::kEchoNotPermitted},
+    StringEntry{msg::kFirewallActive},
+    StringEntry{msg::kFirewallPossible},
+    StringEntry{msg::kSearchRequestCap},
+    StringEntry{msg::kLibrarySettingsUnreadable},
+    StringEntry{msg::kComponentLayerFailed},
     StringEntry{str::kTabIpv4, 0, true},
     StringEntry{str::kIpv4ProtocolEntry, 0, true},
     StringEntry{str::kAddressingFixed},
@@ -111,15 +112,15 @@ inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.y
                                                       "platform.help"};
 
 inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYearText};
-inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kOk, ctl::kCancel};
+inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kSearchOk, ctl::kSearchCancel};
 inline constexpr std::array kMulticastPageControls = {ctl::kHops, ctl::kWaitSeconds};
 inline constexpr std::array kAddressesPageControls = {ctl::kAddressEdit, ctl::kAddressAdd, ctl::kAddressList,
                                                       ctl::kAddressRemove, ctl::kAddressProblem};
 inline constexpr std::array kAnimationControls = {ctl::kAnimation};
 inline constexpr std::array kSettingProgressControls = {ctl::kProgressBar};
 inline constexpr std::array kChangePasswordControls = {ctl::kCurrentPassword, ctl::kNewPassword, ctl::kNewPasswordAgain,
-                                                       ctl::kOk, ctl::kCancel};
-inline constexpr std::array kCertifyPasswordControls = {ctl::kCertifyPassword, ctl::kOk, ctl::kPlatformCancel};
+                                                       ctl::kChangePasswordOk, ctl::kChangePasswordCancel};
+inline constexpr std::array kCertifyPasswordControls = {ctl::kCertifyPassword, ctl::kCertifyOk, ctl::kCertifyCancel};
 inline constexpr std::array kIpv4PageControls = {
     ctl::kIpv4Protocol,    ctl::kIpv4Addressing, ctl::kRarp,       ctl::kBootp,          ctl::kDhcp,
     ctl::kIpv4Address,     ctl::kIpv4AddressLabel, ctl::kSubnetMask, ctl::kSubnetMaskLabel, ctl::kDefaultGateway,
@@ -134,7 +135,7 @@ inline constexpr std::array kIpv6PageControls = {
 inline constexpr std::array kNetWarePageControls = {ctl::kNetWareFrameType};
 inline constexpr std::array kAppleTalkPageControls = {ctl::kAppleTalkState};
 inline constexpr std::array kProtocolSettingsControls = {ctl::kMachineName, ctl::kLocation, ctl::kProtocolTabs,
-                                                         ctl::kProtocolOk,  ctl::kCancel,   ctl::kHelp};
+                                                         ctl::kProtocolOk,  ctl::kProtocolCancel, ctl::kProtocolHelp};
 
 struct TemplateEntry {
   int number;

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the string table of the language modules. The window layer
-// never carries a user-visible text of its own: it names one of these.
+// never carries a user-visible text of its own: it names one of these, or a
+// message of resources/message_table.h.
 
 namespace res::str {
 
@@ -31,36 +32,10 @@ inline constexpr int kStatusBarSearching = 13;
 // Format template: exactly one count placeholder (%n), the printers shown.
 inline constexpr int kStatusBarPrintersShown = 14;
 
-// Message box texts and captions
-inline constexpr int kInfoCompleted = 15;
-inline constexpr int kConfirmFactoryReset = 16;
-inline constexpr int kWarnDeviceStatus4098 = 17;
-inline constexpr int kWarnDeviceStatus4097 = 18;
-inline constexpr int kWarnDeviceStatus4100 = 19;
-inline constexpr int kNoUsableNetwork = 23;
+// Message box captions; the message texts are numbered in
+// resources/message_table.h
 inline constexpr int kWarningCaption = 24;
 inline constexpr int kInformationCaption = 25;
-inline constexpr int kWarnWriteFailed = 26;
-inline constexpr int kWarnAddressInvalid = 30;
-inline constexpr int kWarnPasswordDigitsOnly = 38;
-inline constexpr int kWarnAddressInUse = 40;
-inline constexpr int kWarnNothingChanged = 41;
-inline constexpr int kWarnNoAnswer = 42;
-inline constexpr int kWarnNoAutomaticMethod = 52;
-inline constexpr int kWarnPasswordChangeFailed = 67;
-inline constexpr int kWarnPasswordWrong = 71;
-inline constexpr int kWarnIpv6Unreachable = 75;
-inline constexpr int kWarnSettingsNotRead = 76;
-inline constexpr int kWarnNotThatPrinter = 80;
-inline constexpr int kWarnEchoNotPermitted = 81;
-// After a search that heard nothing at all: a firewall is active here, or
-// may be; the commands that open it follow the text.
-inline constexpr int kWarnFirewallActive = 82;
-inline constexpr int kWarnFirewallPossible = 83;
-// After a search that reached its limit of requests.
-inline constexpr int kWarnSearchRequestCap = 85;
-inline constexpr int kWarnLibrarySettingsUnreadable = 84;
-inline constexpr int kComponentLayerFailed = 100;
 
 // Address family tree
 inline constexpr int kFamilyIpv4 = 46;
@@ -95,12 +70,8 @@ inline constexpr int kNetWareFrameBit8 = 157;
 
 // Search settings dialog
 inline constexpr int kMulticastTab = 56;
-// Its Addresses page: the tab, and why a typed address cannot be added
+// Its Addresses page
 inline constexpr int kAddressesTab = 86;
-inline constexpr int kAddressNotValid = 87;
-inline constexpr int kAddressPrefixTooLarge = 88;
-inline constexpr int kAddressesTooMany = 89;
-inline constexpr int kAddressAlreadyListed = 90;
 
 // Help window: its caption, and the text it shows when the help file of the
 // language is missing (the file's path follows on a line of its own)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "widgets/resource_module.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 namespace qolmax {
@@ -107,18 +108,18 @@ void warning_box(QWidget* owner, int text_number) {
 }
 
 void info_box(QWidget* owner) {
-  module_box(owner, res::str::kInfoCompleted, res::str::kInformationCaption, MessageBox::Information, false);
+  module_box(owner, res::msg::kCompleted, res::str::kInformationCaption, MessageBox::Information, false);
 }
 
 bool confirm_box(QWidget* owner) {
-  return module_box(owner, res::str::kConfirmFactoryReset, res::str::kInformationCaption, MessageBox::Question,
+  return module_box(owner, res::msg::kConfirmFactoryReset, res::str::kInformationCaption, MessageBox::Question,
                     true) == MessageBox::Yes;
 }
 
 void network_error_box(QWidget* owner) {
   MessageBox::Shown box;
-  box.text_number = res::str::kNoUsableNetwork;
-  box.text = load_string(res::str::kNoUsableNetwork);
+  box.text_number = res::msg::kNoUsableNetwork;
+  box.text = load_string(res::msg::kNoUsableNetwork);
   box.caption = QString::fromLatin1(kNetworkErrorCaption);
   box.icon = MessageBox::Warning;
   box.owner = owner;

@@ -9,7 +9,7 @@
 //
 //   MessageBox::setNextAnswer(MessageBox::Yes);
 //   QVERIFY(confirm_box(nullptr));
-//   QCOMPARE(MessageBox::shown().back().text_number, res::str::kConfirmFactoryReset);
+//   QCOMPARE(MessageBox::shown().back().text_number, res::msg::kConfirmFactoryReset);
 
 #include <QString>
 #include <optional>

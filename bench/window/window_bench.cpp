@@ -115,8 +115,8 @@ int main(int argc, char** argv) {
       fill.push_back(ms_of([&] { list->OnUpdate(nullptr, 0, &document); }));
       sort.push_back(ms_of([&] { list->sort_by_column(round % 2 == 0 ? 0 : 4); }));
       family.push_back(ms_of([&] {
-        tree->setCurrentItem(tree->leaf(6));
-        tree->setCurrentItem(tree->leaf(4));
+        tree->setCurrentItem(tree->leaf(devlib::AddressFamily::kIpv6));
+        tree->setCurrentItem(tree->leaf(devlib::AddressFamily::kIpv4));
       }) / 2);
       select.push_back(ms_of([&] {
         list->setCurrentItem(list->topLevelItem(list->row_count() / 2));

@@ -28,10 +28,13 @@
 #include "frame_fixture.h"
 #include "modal_script.h"
 #include "resources/command_ids.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
 using test::FrameFixture;
+using test::kV4;
+using test::kV6;
 using test::make_record;
 using test::ModalScript;
 
@@ -55,21 +58,21 @@ struct FakePrinter {
 
   ops::LibraryCalls calls() {
     ops::LibraryCalls c;
-    c.read_password = [this](int, const char*, const devlib::DeviceRecord*, ops::PasswordBuffer& out, std::uint16_t) {
+    c.read_password = [this](devlib::AddressFamily, const char*, const devlib::DeviceRecord*, ops::PasswordBuffer& out, std::uint16_t) {
       ++reads;
       if (read_result == 1) std::copy(password.begin(), password.end(), out.begin());
       return read_result;
     };
-    c.change_password = [this](int, const char*, const char* fresh, std::uint16_t) {
+    c.change_password = [this](devlib::AddressFamily, const char*, const char* fresh, std::uint16_t) {
       changed_to = fresh;
       return change_result;
     };
-    c.reset_to_defaults = [this](int, const char* address, std::uint16_t) {
+    c.reset_to_defaults = [this](devlib::AddressFamily, const char* address, std::uint16_t) {
       ++resets;
       reset_address = address;
       return reset_result;
     };
-    c.confirm_device = [this](int, const char*, const devlib::DeviceRecord&, std::uint16_t) { return confirm_result; };
+    c.confirm_device = [this](devlib::AddressFamily, const char*, const devlib::DeviceRecord&, std::uint16_t) { return confirm_result; };
     c.apply_settings = [this](const char*, const char*, devlib::DeviceRecord& edited, std::uint16_t, std::uint16_t,
                               int, const devlib::ProgressReporter& progress) {
       ++writes;
@@ -183,7 +186,7 @@ class DeviceCommandsTest : public QObject {
     script.start();
     s.fixture->frame().run_command(res::cmd::kProtocolSettings);
     QVERIFY(script.done());
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnPasswordWrong});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kPasswordWrong});
     QVERIFY(buffers_wiped(s.fixture->frame()));
   }
 
@@ -200,14 +203,14 @@ class DeviceCommandsTest : public QObject {
     // A printer that does not answer the check: warning 42, nothing else.
     s.printer->read_result = 1000;
     s.fixture->frame().run_command(res::cmd::kProtocolSettings);
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnNoAnswer});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kNoAnswer});
     QCOMPARE(s.printer->writes, 0);
   }
 
   void settings_unreadable_printer_gets_warning_76() {
     Setup s = frame_with({printer(1, devlib::kReachSlpSilent)}, 1);
     s.fixture->frame().dispatch_command(res::cmd::kProtocolSettings);
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnSettingsNotRead});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kSettingsUnreadable});
     QCOMPARE(s.printer->reads, 0);
   }
 
@@ -225,7 +228,7 @@ class DeviceCommandsTest : public QObject {
     script.start();
     s.fixture->frame().run_command(res::cmd::kProtocolSettings);
     QVERIFY(script.done());
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnNothingChanged});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kNothingChanged});
     QCOMPARE(s.printer->writes, 0);
   }
 
@@ -246,9 +249,9 @@ class DeviceCommandsTest : public QObject {
     QVERIFY(!frame.settings_busy());
     QCOMPARE(s.printer->writes, 1);
     QCOMPARE(std::string(devlib::field_text(s.printer->written.machine_name)), std::string("Renamed"));
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kInfoCompleted});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kCompleted});
     const devlib::DeviceRecord key = printer(2);
-    for (int family : {4, 6}) {
+    for (const devlib::AddressFamily family : {kV4, kV6}) {
       const devlib::DeviceRecord* r = s.fixture->document().find_record(family, key);
       QVERIFY(r != nullptr);
       QCOMPARE(int(r->address_status), int(devlib::kReachWritten));
@@ -263,11 +266,11 @@ class DeviceCommandsTest : public QObject {
   void write_outcomes_warn_and_reopen_with_the_edits_data() {
     QTest::addColumn<int>("library_result");
     QTest::addColumn<int>("warning");
-    QTest::newRow("4098") << 4098 << res::str::kWarnDeviceStatus4098;
-    QTest::newRow("4097") << 4097 << res::str::kWarnDeviceStatus4097;
-    QTest::newRow("4100") << 4100 << res::str::kWarnDeviceStatus4100;
-    QTest::newRow("silent") << 1000 << res::str::kWarnNoAnswer;
-    QTest::newRow("other failure") << 333 << res::str::kWarnWriteFailed;
+    QTest::newRow("4098") << 4098 << res::msg::kStatus4098;
+    QTest::newRow("4097") << 4097 << res::msg::kStatus4097;
+    QTest::newRow("4100") << 4100 << res::msg::kStatus4100;
+    QTest::newRow("silent") << 1000 << res::msg::kNoAnswer;
+    QTest::newRow("other failure") << 333 << res::msg::kWriteFailed;
   }
 
   void write_outcomes_warn_and_reopen_with_the_edits() {
@@ -290,7 +293,7 @@ class DeviceCommandsTest : public QObject {
     s.fixture->frame().run_command(res::cmd::kProtocolSettings);
     QVERIFY(script.done());
     QCOMPARE(shown_numbers(), std::vector<int>{warning});
-    const devlib::DeviceRecord* r = s.fixture->document().find_record(4, printer(1));
+    const devlib::DeviceRecord* r = s.fixture->document().find_record(kV4, printer(1));
     QCOMPARE(int(r->address_status), int(devlib::kReachAnswers));
     QCOMPARE(std::string(devlib::field_text(r->location)), std::string("Lab"));
   }
@@ -309,7 +312,7 @@ class DeviceCommandsTest : public QObject {
     QVERIFY(script.done());
     QCOMPARE(s.printer->pings, 1);
     QCOMPARE(s.printer->writes, 0);
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnAddressInUse});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kAddressInUse});
   }
 
   void the_window_does_not_close_while_a_command_runs() {
@@ -372,13 +375,13 @@ class DeviceCommandsTest : public QObject {
     MessageBox::setNextAnswer(MessageBox::No);
     frame.run_command(res::cmd::kFactoryReset);
     QCOMPARE(s.printer->resets, 0);
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kConfirmFactoryReset});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kConfirmFactoryReset});
     MessageBox::clearShown();
     MessageBox::setNextAnswer(MessageBox::Yes);
     frame.run_command(res::cmd::kFactoryReset);
     QCOMPARE(s.printer->resets, 1);
-    QCOMPARE(shown_numbers(), (std::vector<int>{res::str::kConfirmFactoryReset, res::str::kInfoCompleted}));
-    for (int family : {4, 6}) {
+    QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kCompleted}));
+    for (const devlib::AddressFamily family : {kV4, kV6}) {
       const devlib::DeviceRecord* r = s.fixture->document().find_record(family, printer(1));
       QVERIFY(devlib::field_text(r->machine_name).empty());
       QVERIFY(devlib::field_text(r->ipv4_address).empty());
@@ -406,7 +409,7 @@ class DeviceCommandsTest : public QObject {
     script.start();
     s.fixture->frame().run_command(res::cmd::kChangePassword);
     QVERIFY(script.done());
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnPasswordChangeFailed});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kPasswordWrongOrChangeFailed});
     QCOMPARE(s.printer->changed_to, std::string("5678"));
     QVERIFY(buffers_wiped(s.fixture->frame()));
   }
@@ -417,10 +420,10 @@ class DeviceCommandsTest : public QObject {
     QTest::addColumn<int>("confirm_result");
     QTest::addColumn<std::vector<int>>("messages");
     QTest::newRow("settings: the password read meets another device")
-        << res::cmd::kProtocolSettings << 222 << 1 << std::vector<int>{res::str::kWarnNotThatPrinter};
+        << res::cmd::kProtocolSettings << 222 << 1 << std::vector<int>{res::msg::kNotThatPrinter};
     QTest::newRow("reset: the reset meets another device")
         << res::cmd::kFactoryReset << 1 << 222
-        << std::vector<int>{res::str::kConfirmFactoryReset, res::str::kWarnNotThatPrinter};
+        << std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kNotThatPrinter};
   }
 
   void another_device_at_the_address_stops_the_command() {
@@ -464,9 +467,9 @@ class DeviceCommandsTest : public QObject {
   // view, where the record still names an IPv6 address.
   void a_claimed_mac_is_refused_in_both_views_data() {
     QTest::addColumn<int>("command");
-    QTest::addColumn<int>("family");
-    for (int family : {4, 6}) {
-      const QByteArray view = family == 4 ? "IPv4 view: " : "IPv6 view: ";
+    QTest::addColumn<devlib::AddressFamily>("family");
+    for (const devlib::AddressFamily family : {kV4, kV6}) {
+      const QByteArray view = family == kV4 ? "IPv4 view: " : "IPv6 view: ";
       QTest::newRow(view + "settings") << res::cmd::kProtocolSettings << family;
       QTest::newRow(view + "reset") << res::cmd::kFactoryReset << family;
       QTest::newRow(view + "password change") << res::cmd::kChangePassword << family;
@@ -475,14 +478,14 @@ class DeviceCommandsTest : public QObject {
 
   void a_claimed_mac_is_refused_in_both_views() {
     QFETCH(int, command);
-    QFETCH(int, family);
+    QFETCH(devlib::AddressFamily, family);
     devlib::DeviceRecord claimed = printer(1);
     claimed.mac_conflict = 1;
     claimed.address_status = devlib::kReachDuplicate;  // the IPv6 reach left as an older search set it
     Setup s = frame_with({claimed}, 1);
     CMainFrame& frame = s.fixture->frame();
-    if (family == 6) {
-      frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(6));
+    if (family == kV6) {
+      frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(kV6));
       frame.list_view()->topLevelItem(0)->setSelected(true);
       frame.set_active_pane(CMainFrame::Pane::List);
     }
@@ -501,7 +504,7 @@ class DeviceCommandsTest : public QObject {
     frame.dispatch_command(command);
     QVERIFY(script.done());
     QVERIFY(!script.seen().contains(QStringLiteral("qolmax::CDlgProtocolSetting")));
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnNotThatPrinter});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kNotThatPrinter});
     QCOMPARE(s.printer->reads, 0);
     QCOMPARE(s.printer->writes, 0);
     QCOMPARE(s.printer->resets, 0);
@@ -590,11 +593,11 @@ class DeviceCommandsTest : public QObject {
     script.start();
     frame.run_command(res::cmd::kFactoryReset);
     QVERIFY(script.done());
-    QCOMPARE(shown_numbers(), (std::vector<int>{res::str::kConfirmFactoryReset, res::str::kInfoCompleted}));
+    QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kCompleted}));
     QCOMPARE(s.printer->resets, 1);
     QCOMPARE(s.printer->reset_address, std::string("198.18.1.1"));
-    QCOMPARE(int(s.fixture->document().find_record(4, printer(1))->address_status), int(devlib::kReachWritten));
-    QCOMPARE(int(s.fixture->document().find_record(4, printer(2))->address_status), int(devlib::kReachAnswers));
+    QCOMPARE(int(s.fixture->document().find_record(kV4, printer(1))->address_status), int(devlib::kReachWritten));
+    QCOMPARE(int(s.fixture->document().find_record(kV4, printer(2))->address_status), int(devlib::kReachAnswers));
   }
 
   void ipv6_view_selects_the_written_row_past_printers_without_ipv6() {
@@ -602,7 +605,7 @@ class DeviceCommandsTest : public QObject {
     no_ipv6.ipv6_enabled = devlib::kIpv6NotPresent;
     Setup s = frame_with({no_ipv6, printer(2), printer(3)}, 0);
     CMainFrame& frame = s.fixture->frame();
-    frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(6));
+    frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(kV6));
     CPrinterListView* list = frame.list_view();
     QCOMPARE(list->row_count(), 2);
     list->clearSelection();

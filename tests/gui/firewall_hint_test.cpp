@@ -12,6 +12,7 @@
 #include "frame_fixture.h"
 #include "ops/search_hint.h"
 #include "resources/command_ids.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
@@ -23,7 +24,7 @@ namespace {
 std::vector<MessageBox::Shown> firewall_boxes() {
   std::vector<MessageBox::Shown> boxes;
   for (const MessageBox::Shown& box : MessageBox::shown()) {
-    if (box.text_number == res::str::kWarnFirewallActive || box.text_number == res::str::kWarnFirewallPossible) {
+    if (box.text_number == res::msg::kFirewallActive || box.text_number == res::msg::kFirewallPossible) {
       boxes.push_back(box);
     }
   }
@@ -53,8 +54,8 @@ class FirewallHintTest : public QObject {
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("firewall_active");
     QTest::addColumn<int>("expected_text");  // 0: no box
-    QTest::newRow("silence, firewall active") << 0 << 0 << 1 << true << res::str::kWarnFirewallActive;
-    QTest::newRow("silence, nothing seen") << 0 << 0 << 1 << false << res::str::kWarnFirewallPossible;
+    QTest::newRow("silence, firewall active") << 0 << 0 << 1 << true << res::msg::kFirewallActive;
+    QTest::newRow("silence, nothing seen") << 0 << 0 << 1 << false << res::msg::kFirewallPossible;
     // Printers answered, but the supported list names none of their models.
     QTest::newRow("heard, none listed") << 0 << 3 << 1 << true << 0;
     QTest::newRow("printers listed") << 2 << 2 << 1 << true << 0;

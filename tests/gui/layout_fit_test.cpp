@@ -521,10 +521,10 @@ class LayoutFitTest : public QObject {
     QVERIFY(f.created());
     QVERIFY(f.wait_for_searches(1));
     QCoreApplication::processEvents();
-    for (int family : {4, 6}) {
+    for (const devlib::AddressFamily family : {test::kV4, test::kV6}) {
       f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(family));
       QCoreApplication::processEvents();
-      const QString name = QStringLiteral("main_window_ipv%1").arg(family);
+      const QString name = QStringLiteral("main_window_ipv%1").arg(devlib::shown_family_number(family));
       save_rendering(f.frame(), language, name);
       FitCheck check(language, name);
       check.controls(&f.frame());

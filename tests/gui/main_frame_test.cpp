@@ -16,6 +16,7 @@
 #include "dialogs/dlg_discover_progress.h"
 #include "frame_fixture.h"
 #include "resources/command_ids.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
@@ -117,7 +118,7 @@ class MainFrameTest : public QObject {
       QCOMPARE(f.frame().list_view()->row_count(), 2);
       QCOMPARE(MessageBox::shown().size(), capped ? std::size_t{1} : std::size_t{0});
       if (capped) {
-        QCOMPARE(MessageBox::shown().front().text_number, res::str::kWarnSearchRequestCap);
+        QCOMPARE(MessageBox::shown().front().text_number, res::msg::kSearchRequestCap);
         QCOMPARE(MessageBox::shown().front().icon, MessageBox::Warning);
       }
       MessageBox::setDefaultAnswer(std::nullopt);
@@ -142,7 +143,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!f.frame().command(res::cmd::kSearchAgain)->isEnabled());
     QVERIFY(!f.frame().command(res::cmd::kSearchSettings)->isEnabled());
     QVERIFY(f.frame().command(res::cmd::kOpenHelp)->isEnabled());
-    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(6));
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(kV6));
     QCOMPARE(f.frame().list_view()->columnCount(), CPrinterListView::kIpv6Columns);
     QCOMPARE(f.frame().list_view()->row_count(), 0);
     f.search().hold = false;
@@ -275,7 +276,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!f.frame().command_available(res::cmd::kFactoryReset));
     QVERIFY(!f.frame().command_available(res::cmd::kOpenWebPage));
     // IPv6 view: the web page is offered even without an answer there.
-    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(6));
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(kV6));
     select(2);
     QVERIFY(f.frame().command_available(res::cmd::kOpenWebPage));
     QVERIFY(!f.frame().command_available(res::cmd::kFactoryReset));

@@ -7,6 +7,7 @@
 
 #include "widgets/message_box.h"
 #include "gui_test_support.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
@@ -25,7 +26,7 @@ class MessageBoxTest : public QObject {
     test::CurrentModule module("US");
     QVERIFY(module);
     QWidget owner;
-    warning_box(&owner, res::str::kWarnNoAnswer);
+    warning_box(&owner, res::msg::kNoAnswer);
     info_box(&owner);
     MessageBox::setNextAnswer(MessageBox::Yes);
     QVERIFY(confirm_box(&owner));
@@ -41,10 +42,10 @@ class MessageBoxTest : public QObject {
       QWidget* owner;
     };
     const Expected expected[] = {
-        {res::str::kWarnNoAnswer, res::str::kWarningCaption, "Warning", MessageBox::Warning, &owner},
-        {res::str::kInfoCompleted, res::str::kInformationCaption, "Information", MessageBox::Information, &owner},
-        {res::str::kConfirmFactoryReset, res::str::kInformationCaption, "Information", MessageBox::Question, &owner},
-        {res::str::kNoUsableNetwork, 0, "Zelvantic", MessageBox::Warning, nullptr},
+        {res::msg::kNoAnswer, res::str::kWarningCaption, "Warning", MessageBox::Warning, &owner},
+        {res::msg::kCompleted, res::str::kInformationCaption, "Information", MessageBox::Information, &owner},
+        {res::msg::kConfirmFactoryReset, res::str::kInformationCaption, "Information", MessageBox::Question, &owner},
+        {res::msg::kNoUsableNetwork, 0, "Zelvantic", MessageBox::Warning, nullptr},
     };
     for (std::size_t i = 0; i < shown.size(); ++i) {
       QCOMPARE(shown[i].text_number, expected[i].text);
@@ -74,7 +75,7 @@ class MessageBoxTest : public QObject {
       warning_box(nullptr, 4242);  // no such string
       QVERIFY(MessageBox::shown().empty());
       // The answer was not used up by a box that never appeared.
-      warning_box(nullptr, res::str::kWarnWriteFailed);
+      warning_box(nullptr, res::msg::kWriteFailed);
       QCOMPARE(MessageBox::shown().size(), std::size_t{1});
       QCOMPARE(MessageBox::shown().back().answer, MessageBox::Ok);
     }

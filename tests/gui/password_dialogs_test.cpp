@@ -12,6 +12,7 @@
 #include "dialogs/dlg_certify_password.h"
 #include "dialogs/dlg_change_password.h"
 #include "gui_test_support.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
@@ -113,12 +114,12 @@ class PasswordDialogsTest : public QObject {
     QTest::addColumn<int>("warning");  // 0: accepted
     QTest::newRow("digits, equal") << "123" << "4567" << "4567" << 0;
     QTest::newRow("current empty") << "" << "1" << "1" << 0;
-    QTest::newRow("letter in current") << "12a" << "1" << "1" << res::str::kWarnPasswordDigitsOnly;
-    QTest::newRow("letter in new ones") << "1" << "12x" << "12x" << res::str::kWarnPasswordDigitsOnly;
-    QTest::newRow("letter in again only") << "1" << "12" << "1x" << res::str::kWarnPasswordDigitsOnly;
-    QTest::newRow("non-ASCII digit-like") << QStringLiteral("１") << "1" << "1" << res::str::kWarnPasswordDigitsOnly;
-    QTest::newRow("new ones differ") << "1" << "2" << "3" << res::str::kWarnPasswordChangeFailed;
-    QTest::newRow("new ones differ by length") << "1" << "22" << "2" << res::str::kWarnPasswordChangeFailed;
+    QTest::newRow("letter in current") << "12a" << "1" << "1" << res::msg::kPasswordDigitsOnly;
+    QTest::newRow("letter in new ones") << "1" << "12x" << "12x" << res::msg::kPasswordDigitsOnly;
+    QTest::newRow("letter in again only") << "1" << "12" << "1x" << res::msg::kPasswordDigitsOnly;
+    QTest::newRow("non-ASCII digit-like") << QStringLiteral("１") << "1" << "1" << res::msg::kPasswordDigitsOnly;
+    QTest::newRow("new ones differ") << "1" << "2" << "3" << res::msg::kPasswordWrongOrChangeFailed;
+    QTest::newRow("new ones differ by length") << "1" << "22" << "2" << res::msg::kPasswordWrongOrChangeFailed;
   }
 
   void change_dialog_checks_before_it_hands_over() {

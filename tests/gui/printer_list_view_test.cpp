@@ -19,7 +19,7 @@ using namespace qolmax::test;
 
 namespace {
 
-void show_family(FrameFixture& f, int family) {
+void show_family(FrameFixture& f, devlib::AddressFamily family) {
   f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(family));
 }
 
@@ -60,11 +60,11 @@ class PrinterListViewTest : public QObject {
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
     for (int i = 0; i < 3; ++i) {
-      show_family(f, 6);
+      show_family(f, kV6);
       QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
       QCOMPARE(list->headerItem()->text(6), load_string(res::str::kColumnIpv6Enabled));
       QCOMPARE(list->headerItem()->text(7), load_string(res::str::kColumnMacAddress));
-      show_family(f, 4);
+      show_family(f, kV4);
       QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
       QCOMPARE(list->headerItem()->text(6), load_string(res::str::kColumnMacAddress));
       QCOMPARE(list->row_count(), 1);
@@ -78,13 +78,13 @@ class PrinterListViewTest : public QObject {
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->columnWidth(4), 120);
     list->header()->resizeSection(4, 222);
-    show_family(f, 6);
+    show_family(f, kV6);
     QCOMPARE(list->columnWidth(4), 180);
     list->header()->resizeSection(6, 99);
-    show_family(f, 4);
+    show_family(f, kV4);
     QCOMPARE(list->columnWidth(4), 222);
     QCOMPARE(list->columnWidth(6), 140);
-    show_family(f, 6);
+    show_family(f, kV6);
     QCOMPARE(list->columnWidth(4), 180);
     QCOMPARE(list->columnWidth(6), 99);
   }
@@ -102,7 +102,7 @@ class PrinterListViewTest : public QObject {
       QVERIFY2(width >= kStartWidthsV4[static_cast<std::size_t>(col)], qPrintable(QString::number(col)));
       QVERIFY2(width >= list->header()->sectionSizeHint(col), qPrintable(list->headerItem()->text(col)));
       QVERIFY2(width >= widest_cell(*list, col), qPrintable(QString::number(col)));
-      QCOMPARE(list->width_map(4).at(col), width);
+      QCOMPARE(list->width_map(kV4).at(col), width);
     }
     QVERIFY(list->columnWidth(2) > 90);   // the long product name
     QVERIFY(list->columnWidth(1) > 80);   // "Adresse déjà utilisée"
@@ -132,7 +132,7 @@ class PrinterListViewTest : public QObject {
     // A refresh that is not a search's first fill widens nothing.
     auto longer = long_location;
     devlib::set_padded_text(longer.machine_name, "A printer name of thirty-two ch");
-    *f.document().find_record(4, longer) = longer;
+    *f.document().find_record(kV4, longer) = longer;
     list->OnUpdate(nullptr, 0, &f.document());
     QCOMPARE(list->columnWidth(0), 140);
   }
@@ -165,8 +165,8 @@ class PrinterListViewTest : public QObject {
     }
     QCOMPARE(order, column(*list, 4));
     // And stays so for later rebuilds.
-    show_family(f, 6);
-    show_family(f, 4);
+    show_family(f, kV6);
+    show_family(f, kV4);
     QCOMPARE(column(*list, 4), (QStringList{"192.168.0.100", "192.168.0.20", "192.168.0.3"}));
     // Case-sensitive bytes: upper case before lower case.
     list->sort_by_column(0);  // descending
@@ -182,7 +182,7 @@ class PrinterListViewTest : public QObject {
     hidden.ipv6_enabled = devlib::kIpv6NotPresent;
     FrameFixture f({make_record(1), hidden, make_record(3), make_record(4)});
     QVERIFY(f.wait_for_searches(1));
-    show_family(f, 6);
+    show_family(f, kV6);
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->row_count(), 3);
     for (int click = 0; click < 2; ++click) {
@@ -253,7 +253,7 @@ class PrinterListViewTest : public QObject {
     devlib::set_field_text(written.ipv6_manual_address, "2001:db8::44");
     FrameFixture f({on, absent, off, written});
     QVERIFY(f.wait_for_searches(1));
-    show_family(f, 6);
+    show_family(f, kV6);
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->row_count(), 3);  // the record without IPv6 settings has no row
     QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));

@@ -25,6 +25,7 @@
 #include "dialogs/page_protocol_netware.h"
 #include "gui_test_support.h"
 #include "resources/control_ids.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
@@ -328,9 +329,9 @@ class ProtocolSettingDialogTest : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("warning");
-    QTest::newRow("automatic, nothing ticked") << 1 << "10.0.0.1" << res::str::kWarnNoAutomaticMethod;
-    QTest::newRow("address not valid") << 0 << "0.1.2.3" << res::str::kWarnAddressInvalid;
-    QTest::newRow("address incomplete") << 0 << "10.1" << res::str::kWarnAddressInvalid;
+    QTest::newRow("automatic, nothing ticked") << 1 << "10.0.0.1" << res::msg::kNoMethodTicked;
+    QTest::newRow("address not valid") << 0 << "0.1.2.3" << res::msg::kAddressInvalid;
+    QTest::newRow("address incomplete") << 0 << "10.1" << res::msg::kAddressInvalid;
   }
 
   void tab_guard_brings_the_ipv4_page_back_with_one_warning() {
@@ -509,7 +510,7 @@ class ProtocolSettingDialogTest : public QObject {
     if (!accepted) {
       // Warning 30, the dialog stays, and nothing after the IPv6 page is applied.
       QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-      QCOMPARE(MessageBox::shown().front().text_number, res::str::kWarnAddressInvalid);
+      QCOMPARE(MessageBox::shown().front().text_number, res::msg::kAddressInvalid);
       QVERIFY(dialog.isVisible());
       QCOMPARE(QString::fromUtf8(devlib::field_text(r.machine_name).data()), QStringLiteral("printer-1"));
       return;
@@ -570,11 +571,11 @@ class ProtocolSettingDialogTest : public QObject {
     CDlgProtocolSetting dialog(r, 0, true);
     dialog.show();
     QSignalSpy help(&dialog, &CDlgProtocolSetting::help_requested);
-    QTest::mouseClick(by_id<QPushButton>(&dialog, res::ctl::kHelp), Qt::LeftButton);
+    QTest::mouseClick(by_id<QPushButton>(&dialog, res::ctl::kProtocolHelp), Qt::LeftButton);
     QCOMPARE(help.count(), 1);
     QVERIFY(dialog.isVisible());
     dialog.name_edit()->setText(QStringLiteral("changed"));
-    QTest::mouseClick(by_id<QPushButton>(&dialog, res::ctl::kCancel), Qt::LeftButton);
+    QTest::mouseClick(by_id<QPushButton>(&dialog, res::ctl::kProtocolCancel), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(r == before);
   }

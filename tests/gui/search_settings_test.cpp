@@ -20,6 +20,7 @@
 #include "frame_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
@@ -67,7 +68,7 @@ class SearchSettingsTest : public QObject {
       dialog.page()->hops_spin()->setValue(0);
       dialog.page()->wait_spin()->setValue(8);
       QTimer::singleShot(0, &dialog, [&] {
-        dialog.findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kCancel))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kSearchCancel))->click();
       });
       QCOMPARE(dialog.exec(), int(QDialog::Rejected));
       QCOMPARE(settings.hops, 5);
@@ -110,12 +111,12 @@ class SearchSettingsTest : public QObject {
       int message;  // 0: no complaint
     };
     const Case cases[] = {
-        {"198.18", false, res::str::kAddressNotValid},
+        {"198.18", false, res::msg::kAddressNotValid},
         {"198.18.4.0/22", true, 0},
-        {"198.18.0.0/16", false, res::str::kAddressPrefixTooLarge},
-        {"198.18.30.7", false, res::str::kAddressAlreadyListed},
+        {"198.18.0.0/16", false, res::msg::kAddressPrefixTooLarge},
+        {"198.18.30.7", false, res::msg::kAddressAlreadyListed},
         {"2001:db8::7", true, 0},
-        {"printer.example", false, res::str::kAddressNotValid},
+        {"printer.example", false, res::msg::kAddressNotValid},
     };
     for (const Case& c : cases) {
       page->address_edit()->clear();
@@ -143,7 +144,7 @@ class SearchSettingsTest : public QObject {
         page->address_list()->setCurrentRow(0);
         QVERIFY(page->remove_button()->isEnabled());
         page->remove_button()->click();
-        dialog.findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kOk))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kSearchOk))->click();
       });
       QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     }
@@ -153,7 +154,7 @@ class SearchSettingsTest : public QObject {
       QTimer::singleShot(0, &dialog, [&] {
         dialog.addresses_page()->address_list()->setCurrentRow(0);
         dialog.addresses_page()->remove_button()->click();
-        dialog.findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kCancel))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kSearchCancel))->click();
       });
       QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     }
@@ -169,7 +170,7 @@ class SearchSettingsTest : public QObject {
       QVERIFY(dialog != nullptr);
       QTest::keyClicks(dialog->addresses_page()->address_edit(), QStringLiteral("198.19.128.0/22"));
       dialog->addresses_page()->add_button()->click();
-      dialog->findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kOk))->click();
+      dialog->findChild<QPushButton*>(QStringLiteral("id_%1").arg(res::ctl::kSearchOk))->click();
     });
     f.frame().run_command(res::cmd::kSearchSettings);
     {

@@ -31,6 +31,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/icon_numbers.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
@@ -125,8 +126,8 @@ class StartupTest : public QObject {
     QVERIFY(started);
     QCOMPARE(MessageBox::shown().size(), std::size_t{1});
     const MessageBox::Shown& box = MessageBox::shown().front();
-    QCOMPARE(box.text_number, res::str::kWarnLibrarySettingsUnreadable);
-    QCOMPARE(box.text, app_.resource_module()->string(res::str::kWarnLibrarySettingsUnreadable));
+    QCOMPARE(box.text_number, res::msg::kLibrarySettingsUnreadable);
+    QCOMPARE(box.text, app_.resource_module()->string(res::msg::kLibrarySettingsUnreadable));
     QVERIFY(box.text.contains(QLatin1String("qolmal.ini")));
     QCOMPARE(box.icon, MessageBox::Warning);
     QVERIFY(app_.main_frame() != nullptr && app_.main_frame()->isVisible());
@@ -205,8 +206,8 @@ class StartupTest : public QObject {
   void expect_network_error_box() {
     QCOMPARE(MessageBox::shown().size(), std::size_t{1});
     const MessageBox::Shown& box = MessageBox::shown().front();
-    QCOMPARE(box.text_number, res::str::kNoUsableNetwork);
-    QCOMPARE(box.text, app_.resource_module()->string(res::str::kNoUsableNetwork));
+    QCOMPARE(box.text_number, res::msg::kNoUsableNetwork);
+    QCOMPARE(box.text, app_.resource_module()->string(res::msg::kNoUsableNetwork));
     QCOMPARE(box.caption, QStringLiteral("Zelvantic"));
     QCOMPARE(box.icon, MessageBox::Warning);
     QVERIFY(box.owner == nullptr);

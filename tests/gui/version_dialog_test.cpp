@@ -114,7 +114,7 @@ class VersionDialogTest : public QObject {
     test::CurrentModule module("US");
     QTemporaryDir dir;
     CDlgVersion dialog(write_ini(dir, "[string]\nversion=1\n"));
-    auto* ok = dialog.findChild<QPushButton*>(control_name(res::ctl::kOk));
+    auto* ok = dialog.findChild<QPushButton*>(control_name(res::ctl::kVersionOk));
     QVERIFY(ok != nullptr);
     QTimer::singleShot(0, ok, &QPushButton::click);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));

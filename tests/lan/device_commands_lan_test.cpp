@@ -29,6 +29,7 @@
 #include "dialogs/page_protocol_ipv4.h"
 #include "modal_script.h"
 #include "resources/command_ids.h"
+#include "resources/message_table.h"
 #include "resources/string_numbers.h"
 
 using namespace qolmax;
@@ -196,7 +197,7 @@ class DeviceCommandsLanTest : public QObject {
       press(d.ok_button());
     });
     QVERIFY(w_->run(res::cmd::kProtocolSettings, script));
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kInfoCompleted});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kCompleted});
     const QJsonObject printer = sim_printer(kSnmpPath);
     QCOMPARE(printer.value(QStringLiteral("name")).toString(), QStringLiteral("Lan-Name"));
     QCOMPARE(printer.value(QStringLiteral("location")).toString(), QStringLiteral("Lan-Loc"));
@@ -234,7 +235,7 @@ class DeviceCommandsLanTest : public QObject {
     repaint.stop();
     w_->list().viewport()->removeEventFilter(&counter);
     QVERIFY(ran);
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kInfoCompleted});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kCompleted});
     QVERIFY(paints_during_write > 0);
     QCOMPARE(sim_printer(kSleepy).value(QStringLiteral("ipv4")).toObject().value(QStringLiteral("address")).toString(),
              QStringLiteral("198.18.2.102"));
@@ -256,7 +257,7 @@ class DeviceCommandsLanTest : public QObject {
       press(d.ok_button());
     });
     QVERIFY(w_->run(res::cmd::kProtocolSettings, script));
-    QCOMPARE(shown_numbers(), (std::vector<int>{res::str::kWarnPasswordWrong, res::str::kInfoCompleted}));
+    QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kPasswordWrong, res::msg::kCompleted}));
     QCOMPARE(sim_printer(kGuarded).value(QStringLiteral("location")).toString(), QStringLiteral("Behind-Password"));
   }
 
@@ -274,7 +275,7 @@ class DeviceCommandsLanTest : public QObject {
       d.reject();
     });
     QVERIFY(w_->run(res::cmd::kProtocolSettings, script));
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnDeviceStatus4098});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kStatus4098});
     QCOMPARE(reopened_tab, 1);
     QCOMPARE(sim_printer(kRefuses).value(QStringLiteral("location")).toString(), QStringLiteral("Lab 3"));
   }
@@ -289,7 +290,7 @@ class DeviceCommandsLanTest : public QObject {
     });
     script.then<CDlgProtocolSetting>([](CDlgProtocolSetting& d) { d.reject(); });
     QVERIFY(w_->run(res::cmd::kProtocolSettings, script));
-    QCOMPARE(shown_numbers(), std::vector<int>{res::str::kWarnAddressInUse});
+    QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kAddressInUse});
     QCOMPARE(sets_since(mark, QStringLiteral("198.18.2.6")), 0);
     QCOMPARE(sim_printer(kReset).value(QStringLiteral("ipv4")).toObject().value(QStringLiteral("address")).toString(),
              QStringLiteral("198.18.2.6"));
@@ -308,12 +309,12 @@ class DeviceCommandsLanTest : public QObject {
     MessageBox::setNextAnswer(MessageBox::Yes);
     ModalScript again;
     QVERIFY(w_->run(res::cmd::kFactoryReset, again));
-    QCOMPARE(shown_numbers(), (std::vector<int>{res::str::kConfirmFactoryReset, res::str::kInfoCompleted}));
+    QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kCompleted}));
     QCOMPARE(sim_printer(kReset).value(QStringLiteral("counters")).toObject().value(QStringLiteral("factory_resets")).toInt(),
              1);
     devlib::DeviceRecord key{};
     key.mac_address = mac_bytes(kReset);
-    for (int family : {4, 6}) {
+    for (devlib::AddressFamily family : {devlib::AddressFamily::kIpv4, devlib::AddressFamily::kIpv6}) {
       const devlib::DeviceRecord* r = w_->document.find_record(family, key);
       QVERIFY(r != nullptr);
       QVERIFY(devlib::field_text(r->machine_name).empty());

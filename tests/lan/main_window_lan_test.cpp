@@ -144,8 +144,8 @@ class MainWindowLanTest : public QObject {
 
     // IPv6: the v1.0 printer without IPv6 settings has no row; the two
     // printers with IPv6 answer at their first answering candidate.
-    QVERIFY(w.frame->tree_view()->leaf(6) != nullptr);
-    w.frame->tree_view()->setCurrentItem(w.frame->tree_view()->leaf(6));
+    QVERIFY(w.frame->tree_view()->leaf(devlib::AddressFamily::kIpv6) != nullptr);
+    w.frame->tree_view()->setCurrentItem(w.frame->tree_view()->leaf(devlib::AddressFamily::kIpv6));
     QCOMPARE(list.columnCount(), CPrinterListView::kIpv6Columns);
     QCOMPARE(list.row_count(), 6);
     QCOMPARE(w.row_of(list, QStringLiteral("02:80:92:20:00:02")), -1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
@@ -17,11 +18,17 @@
 
 namespace {
 
+using devlib::AddressFamily;
 using devlib::DeviceRecord;
 using devlib::set_field_text;
 using ops::outcome::kCancelled;
 using ops::outcome::kDone;
 using ops::outcome::kNoAnswer;
+
+// The logs name a family as the device operations' code (2, 23) and as the
+// window's family number (4, 6), so the expected logs read as before.
+std::string code(AddressFamily family) { return std::to_string(devlib::family_code(family)); }
+std::string shown(AddressFamily family) { return std::to_string(devlib::shown_family_number(family)); }
 
 // Each call appends a line to the log and takes its result from the front of
 // a script (the last entry repeats).
@@ -52,23 +59,23 @@ struct FakeLibrary {
 
   ops::LibraryCalls calls() {
     ops::LibraryCalls c;
-    c.read_password = [this](int family, const char* address, const DeviceRecord*, ops::PasswordBuffer& out,
+    c.read_password = [this](AddressFamily family, const char* address, const DeviceRecord*, ops::PasswordBuffer& out,
                              std::uint16_t timeout) {
-      log.push_back("read " + std::to_string(family) + " " + address + " " + std::to_string(timeout));
+      log.push_back("read " + code(family) + " " + address + " " + std::to_string(timeout));
       const int r = next(read_results);
       if (r == 1) set_field_text(out, device_password);
       return r;
     };
-    c.change_password = [this](int family, const char* address, const char* pw, std::uint16_t) {
-      log.push_back("change " + std::to_string(family) + " " + address + " " + pw);
+    c.change_password = [this](AddressFamily family, const char* address, const char* pw, std::uint16_t) {
+      log.push_back("change " + code(family) + " " + address + " " + pw);
       return next(change_results);
     };
-    c.reset_to_defaults = [this](int family, const char* address, std::uint16_t) {
-      log.push_back("reset " + std::to_string(family) + " " + address);
+    c.reset_to_defaults = [this](AddressFamily family, const char* address, std::uint16_t) {
+      log.push_back("reset " + code(family) + " " + address);
       return next(reset_results);
     };
-    c.confirm_device = [this](int family, const char* address, const DeviceRecord&, std::uint16_t) {
-      confirms.push_back(std::to_string(family) + " " + address);
+    c.confirm_device = [this](AddressFamily family, const char* address, const DeviceRecord&, std::uint16_t) {
+      confirms.push_back(code(family) + " " + address);
       return next(confirm_results);
     };
     c.apply_settings = [this](const char* a4, const char* a6, DeviceRecord&, std::uint16_t w, std::uint16_t t,
@@ -411,13 +418,13 @@ struct FakeDocument : ops::DocumentHooks {
   std::vector<std::string> log;
   DeviceRecord last;
   void report_progress(int percent) override { log.push_back("progress " + std::to_string(percent)); }
-  void set_shown_family(int family) override { log.push_back("family " + std::to_string(family)); }
+  void set_shown_family(AddressFamily family) override { log.push_back("family " + shown(family)); }
   void replace_record(const DeviceRecord& r) override {
     last = r;
     log.push_back("replace");
   }
-  void mirror_record(int family, const DeviceRecord&, bool clear) override {
-    log.push_back("mirror " + std::to_string(family) + (clear ? " clear" : ""));
+  void mirror_record(AddressFamily family, const DeviceRecord&, bool clear) override {
+    log.push_back("mirror " + shown(family) + (clear ? " clear" : ""));
   }
   void reselect(const DeviceRecord&) override { log.push_back("reselect"); }
   void clear_library_busy() override { log.push_back("idle"); }
@@ -431,7 +438,7 @@ TEST_F(Adapters, ApplyUpdatesTheListsOnlyAfterSuccess) {
   edited.ipv6_enabled = 1;
   edited.ipv6_manual_enabled = 2;
   fake.write_progress = {60, 90};
-  EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", "2001:db8::101", 4), kDone);
+  EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", "2001:db8::101", AddressFamily::kIpv4), kDone);
   // The write reports through the document while it runs.
   EXPECT_EQ(doc.log, (std::vector<std::string>{"family 4", "progress 60", "progress 90", "replace", "mirror 4",
                                                "progress 50", "idle", "reselect"}));
@@ -444,7 +451,7 @@ TEST_F(Adapters, ApplyUpdatesTheListsOnlyAfterSuccess) {
   fake.write_progress.clear();
   fake.apply_results = {600};
   DeviceRecord again = stored;
-  EXPECT_EQ(adapters().apply_device_settings(stored, again, &doc, "198.18.1.1", nullptr, 4), 10);
+  EXPECT_EQ(adapters().apply_device_settings(stored, again, &doc, "198.18.1.1", nullptr, AddressFamily::kIpv4), 10);
   EXPECT_EQ(doc.log, (std::vector<std::string>{"family 4", "progress 50", "idle"}));
   EXPECT_EQ(again.address_status, 2);
 }
@@ -455,10 +462,10 @@ TEST_F(Adapters, ApplyRefusesAnAddressInUseBeforeWriting) {
   DeviceRecord edited = stored;
   set_field_text(edited.ipv4_address, "198.18.0.2");
   fake.ping_results = {0};
-  EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, 4), 250);
+  EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, AddressFamily::kIpv4), 250);
   EXPECT_EQ(fake.log, (std::vector<std::string>{"ping 198.18.0.2"}));
   EXPECT_TRUE(doc.log.empty());
-  EXPECT_EQ(adapters().apply_device_settings(stored, edited, nullptr, "198.18.1.1", nullptr, 4), 0);
+  EXPECT_EQ(adapters().apply_device_settings(stored, edited, nullptr, "198.18.1.1", nullptr, AddressFamily::kIpv4), 0);
 }
 
 TEST_F(Adapters, ApplyWritesNothingWhenNoEchoMayBeSent) {
@@ -468,7 +475,7 @@ TEST_F(Adapters, ApplyWritesNothingWhenNoEchoMayBeSent) {
   set_field_text(edited.ipv4_address, "198.18.0.2");
   fake.ping_results = {306};
   fake.echo_refused = {devlib::AddressFamily::kIpv4};
-  const int r = adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, 4);
+  const int r = adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, AddressFamily::kIpv4);
   EXPECT_EQ(r, ops::outcome::kEchoNotPermitted);
   EXPECT_EQ(fake.log, (std::vector<std::string>{"ping 198.18.0.2", "echo allowed? 4"}));
   EXPECT_TRUE(doc.log.empty());
@@ -481,12 +488,12 @@ TEST_F(Adapters, ApplyCancelPaths) {
   const DeviceRecord stored = reached_v4();
   DeviceRecord edited = stored;
   devlib::request_cancel();
-  EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, 4), kCancelled);
+  EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, AddressFamily::kIpv4), kCancelled);
   EXPECT_TRUE(devlib::cancel_requested());  // left as it was found
 
   devlib::clear_cancel();
   fake.apply_results = {619};
-  EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, 4), kCancelled);
+  EXPECT_EQ(adapters().apply_device_settings(stored, edited, &doc, "198.18.1.1", nullptr, AddressFamily::kIpv4), kCancelled);
   EXPECT_FALSE(devlib::cancel_requested());
   EXPECT_EQ(doc.log.back(), "idle");
 }
@@ -499,7 +506,7 @@ TEST_F(Adapters, ResetMarksTheRecordAndMirrorsWithClearing) {
   set_field_text(r.ipv6_stateless_addresses[1], "2001:db8::1:0:0:2");
   r.ipv4_method_flags = 4;
   r.ipv6_enabled = 1;
-  EXPECT_EQ(adapters().reset_device(&doc, devlib::kFamilyCodeIpv6, r), kDone);
+  EXPECT_EQ(adapters().reset_device(&doc, AddressFamily::kIpv6, r), kDone);
   EXPECT_EQ(r.ipv6_enabled, 2);
   EXPECT_EQ(r.address_status, 3);
   EXPECT_EQ(r.ipv6_reach, 3);
@@ -513,7 +520,7 @@ TEST_F(Adapters, ResetMarksTheRecordAndMirrorsWithClearing) {
   doc.log.clear();
   fake.reset_results = {1000, 1000};
   DeviceRecord silent = reached_v4();
-  EXPECT_EQ(adapters().reset_device(&doc, devlib::kFamilyCodeIpv4, silent), kNoAnswer);
+  EXPECT_EQ(adapters().reset_device(&doc, AddressFamily::kIpv4, silent), kNoAnswer);
   EXPECT_EQ(silent, reached_v4());
   EXPECT_EQ(doc.log, (std::vector<std::string>{"idle"}));
 }
@@ -545,19 +552,19 @@ TEST_F(Adapters, AClaimedMacIsRefusedEveryWriteInBothFamilies) {
     ops::PasswordBuffer stored{};
     EXPECT_EQ(a.read_password_retry(&claimed, stored), devlib::rc::kWrongDevice);
     EXPECT_EQ(a.change_device_password(&claimed, "new"), ops::outcome::kNotThatPrinter);
-    EXPECT_EQ(a.change_password_retry(&claimed, devlib::kFamilyCodeIpv6, "new"), devlib::rc::kWrongDevice);
+    EXPECT_EQ(a.change_password_retry(&claimed, AddressFamily::kIpv6, "new"), devlib::rc::kWrongDevice);
 
     DeviceRecord edited = claimed;
     set_field_text(edited.machine_name, "Renamed");
     set_field_text(edited.ipv4_address, "198.18.0.77");  // would be pinged first
-    const int written = a.apply_device_settings(claimed, edited, &doc, "198.18.1.1", "2001:db8::101", 6);
+    const int written = a.apply_device_settings(claimed, edited, &doc, "198.18.1.1", "2001:db8::101", AddressFamily::kIpv6);
     EXPECT_EQ(written, ops::outcome::kNotThatPrinter);
     EXPECT_EQ(ops::settings_outcome_message(written), ops::msg::kNotThatPrinter);
     EXPECT_EQ(a.write_settings("198.18.1.1", "2001:db8::101", edited), ops::outcome::kNotThatPrinter);
     EXPECT_EQ(edited.address_status, claimed.address_status) << "a refused write marks nothing";
 
     DeviceRecord reset = claimed;
-    EXPECT_EQ(a.reset_device(&doc, devlib::kFamilyCodeIpv4, reset), ops::outcome::kNotThatPrinter);
+    EXPECT_EQ(a.reset_device(&doc, AddressFamily::kIpv4, reset), ops::outcome::kNotThatPrinter);
     EXPECT_EQ(reset, claimed);
 
     EXPECT_TRUE(fake.log.empty()) << fake.log.front();
@@ -574,7 +581,7 @@ TEST_F(Adapters, ASharedIpv4AddressAloneStillWritesOverIpv6) {
   shared.address_status = devlib::kReachDuplicate;
   DeviceRecord edited = shared;
   set_field_text(edited.machine_name, "Renamed");
-  EXPECT_EQ(adapters().apply_device_settings(shared, edited, &doc, "198.18.1.1", "2001:db8::101", 6), kDone);
+  EXPECT_EQ(adapters().apply_device_settings(shared, edited, &doc, "198.18.1.1", "2001:db8::101", AddressFamily::kIpv6), kDone);
   EXPECT_EQ(fake.log, (std::vector<std::string>{"apply 198.18.1.1 2001:db8::101 10 3"}));
 }
 

@@ -1,0 +1,94 @@
+#pragma once
+// The messages a printer operation, a form check, a search or the start can
+// lead to: number, name and English text, written here once. The window
+// shows the language module's text of the number, the command line prints
+// the English text; a test holds the English module to these texts.
+// Plain C++ without any GUI toolkit, shared by ops/ and the window layer.
+
+#include <array>
+
+// X(number, name, English text) for every message.
+#define QOLMAX_MESSAGES(X) \
+  /* Outcomes of an operation on a printer */ \
+  X(15, kCompleted, "The operation has completed.") \
+  X(16, kConfirmFactoryReset, "Reset the network settings of the selected printer to the factory defaults?") \
+  X(17, kStatus4098, "The printer refused the settings (status 4098).") \
+  X(18, kStatus4097, "The printer refused the settings (status 4097).") \
+  X(19, kStatus4100, "The printer refused the settings (status 4100).") \
+  X(26, kWriteFailed, "The settings could not be written to the printer.") \
+  X(40, kAddressInUse, "The new address is already used by another device.") \
+  X(41, kNothingChanged, "Nothing was changed.") \
+  X(42, kNoAnswer, "The printer does not answer.") \
+  X(75, kIpv6Unreachable, "The IPv6 network cannot be reached.") \
+  X(76, kSettingsUnreadable, "The settings of this printer could not be read. The dialog shows default values.") \
+  X(80, kNotThatPrinter, \
+    "This address is not that printer: another device answers there. Search again; nothing was " \
+    "changed.") \
+  X(81, kEchoNotPermitted, \
+    "You may not send an ICMP echo (ping) from this computer, so whether the new address is free " \
+    "cannot be checked; nothing was changed. Ask the administrator to include your group in " \
+    "net.ipv4.ping_group_range.") \
+  /* What the settings and password forms refuse */ \
+  X(30, kAddressInvalid, "An address is not valid.") \
+  X(38, kPasswordDigitsOnly, "A password may hold only the digits 0 to 9.") \
+  X(52, kNoMethodTicked, "Automatic addressing is selected, but no method is ticked.") \
+  X(67, kPasswordWrongOrChangeFailed, "The password is wrong, or the password could not be changed.") \
+  X(71, kPasswordWrong, "The password is wrong.") \
+  /* After a search that heard nothing (a firewall is or may be active), or hit its limit of requests */ \
+  X(82, kFirewallActive, \
+    "No printer answered the search on any network interface, and a firewall is active on this " \
+    "computer: it most likely drops the printers' replies to the search's broadcasts and " \
+    "multicasts. To let them in, run one of these commands as root, then search again. Help " \
+    "explains the rules and what they open.") \
+  X(83, kFirewallPossible, \
+    "No printer answered the search on any network interface. A firewall on this computer may be " \
+    "dropping the printers' replies to the search's broadcasts and multicasts. If one is active, " \
+    "run one of these commands as root to let them in, then search again. Help explains the rules " \
+    "and what they open.") \
+  X(85, kSearchRequestCap, \
+    "The search stopped asking printers after its limit of requests. Some printers may be missing " \
+    "from the list or shown without their addresses checked.") \
+  /* Why an address typed on the search settings' Addresses page cannot be added */ \
+  X(87, kAddressNotValid, "Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.") \
+  X(88, kAddressPrefixTooLarge, "A prefix may stand for at most 4096 addresses (/20 or longer).") \
+  X(89, kAddressesTooMany, \
+    "The list would stand for more than 16384 addresses; remove some or use smaller prefixes.") \
+  X(90, kAddressAlreadyListed, "This address is already in the list.") \
+  /* At start-up */ \
+  X(23, kNoUsableNetwork, \
+    "No usable network connection was found. Connect this computer to the network and start the " \
+    "program again.") \
+  X(84, kLibrarySettingsUnreadable, \
+    "The library settings file qolmal.ini cannot be read by this user, so the printers' factory " \
+    "communities are used and printers set up with other communities will not answer. Ask the " \
+    "administrator to add you to the group qolmax, then log in again.") \
+  X(100, kComponentLayerFailed, "The program could not start its component layer.")
+
+namespace res::msg {
+
+// No message: what a check gives when it has nothing to object to.
+inline constexpr int kNone = 0;
+
+#define QOLMAX_MESSAGE_NUMBER(number, name, english) inline constexpr int name = number;
+QOLMAX_MESSAGES(QOLMAX_MESSAGE_NUMBER)
+#undef QOLMAX_MESSAGE_NUMBER
+
+struct MessageEntry {
+  int number;
+  const char* name;
+  const char* english;
+};
+
+#define QOLMAX_MESSAGE_ENTRY(number, name, english) MessageEntry{number, #name, english},
+inline constexpr std::array kMessages = {QOLMAX_MESSAGES(QOLMAX_MESSAGE_ENTRY)};
+#undef QOLMAX_MESSAGE_ENTRY
+
+// The table's entry of a number, or null when the number is no message.
+constexpr const MessageEntry* find_message(int number) {
+  for (const MessageEntry& entry : kMessages) {
+    if (entry.number == number) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace res::msg
