@@ -1,7 +1,8 @@
 #pragma once
 // The left pane: a fixed tree whose leaves choose the address family the
 // printer list shows. The IPv6 leaf exists only when IPv6 can be used here.
-// A leaf's family is recognised by its text (strings 46 and 47).
+// A leaf carries its family (4 or 6) as item data (kFamilyRole); the root
+// carries none. The family is never read from an item's translated text.
 
 #include <QIcon>
 #include <QTreeWidget>
@@ -16,6 +17,8 @@ class CIPTypeTreeView : public QTreeWidget {
   Q_OBJECT
 
  public:
+  static constexpr int kFamilyRole = Qt::UserRole + 1;
+
   CIPTypeTreeView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent = nullptr);
   ~CIPTypeTreeView() override;
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -44,8 +45,6 @@ constexpr int kTreeInitialWidth = 90;
 constexpr std::chrono::milliseconds kClosePumpSlice{20};
 constexpr const char* kFirewallHelpPage = "firewall.html";
 
-CMainFrame* g_frame = nullptr;  // the main window, for the library's progress callback
-
 }  // namespace
 
 CMainFrame::Hooks CMainFrame::library_hooks() {
@@ -70,13 +69,11 @@ QSize main_frame_size(QSize screen) { return {screen.width() / 7 * 5 + 30, scree
 CMainFrame::CMainFrame(CQolmaxDoc& document, QWidget* parent)
     : QMainWindow(parent), document_(document), hooks_(library_hooks()) {
   ops::clear_cancel_request();
-  g_frame = this;
 }
 
 CMainFrame::~CMainFrame() {
   wait_for_search_worker();
   if (waiting_worker_.joinable()) waiting_worker_.join();
-  if (g_frame == this) g_frame = nullptr;
 }
 
 void CMainFrame::set_hooks(Hooks hooks) {
@@ -127,7 +124,8 @@ bool CMainFrame::create() {
     if (now == tree_ || tree_->isAncestorOf(now)) set_active_pane(Pane::Tree);
     if (now == list_ || list_->isAncestorOf(now)) set_active_pane(Pane::List);
   });
-  connect(list_, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::update_command_availability);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CMainFrame::update_command_availability);
   update_command_availability();
   return true;
 }
@@ -455,10 +453,14 @@ void CMainFrame::close_setting_progress() {
 
 cdlg_setting_progress* CMainFrame::setting_dialog() const { return setting_dialog_.data(); }
 
-void CMainFrame::progress_callback(int percent) {
-  CMainFrame* frame = g_frame;
-  if (frame == nullptr) return;
-  run_on_window_thread(*frame, [frame, percent] { frame->report_progress(percent); });
+devlib::ProgressReporter CMainFrame::progress_reporter() {
+  QPointer<CMainFrame> frame(this);
+  return [frame](int percent) {
+    if (frame.isNull()) return;
+    run_on_window_thread(*frame, [frame, percent] {
+      if (frame) frame->report_progress(percent);
+    });
+  };
 }
 
 void CMainFrame::run_waiting_worker(std::function<void()> check) {

@@ -22,6 +22,7 @@
 
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
+#include "devlib/settings/progress_callback.h"
 #include "devlib/slp/slp_search_options.h"
 #include "dialogs/password_buffers.h"
 #include "ops/device_adapters.h"
@@ -155,9 +156,9 @@ class CMainFrame : public QMainWindow {
   void report_progress(int percent);
   void close_setting_progress();
   cdlg_setting_progress* setting_dialog() const;
-  // The ProgressCallback the device library takes: reports to the frame
-  // that exists (there is one), on the window thread.
-  static void progress_callback(int percent);
+  // A progress report the device library can take, from any thread: moves
+  // this frame's bar on the window thread; dropped once the frame is gone.
+  devlib::ProgressReporter progress_reporter();
 
   // The password-need check: `check` runs on a worker thread while the
   // waiting dialog runs modally (not shown while the search dialog is up);

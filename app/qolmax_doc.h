@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <unordered_map>
 
 #include "devlib/core/found_list.h"
 #include "devlib/settings/progress_callback.h"
@@ -46,11 +47,15 @@ class CQolmaxDoc : public QObject {
   int shown_family() const { return shown_family_; }  // 4 or 6
   void set_shown_family(int family) { shown_family_ = family; }
 
-  // List heads; the references let the search and the copy fill them.
-  devlib::FoundDevice*& found_v4() { return found_v4_; }
-  devlib::FoundDevice*& found_v6() { return found_v6_; }
+  // List heads; the references let the search and the copy fill them. Any
+  // of the three may change the lists, so the index by MAC is made anew
+  // before the next lookup.
+  devlib::FoundDevice*& found_v4() { return head(4); }
+  devlib::FoundDevice*& found_v6() { return head(6); }
   // found_v4 for family 4, found_v6 for any other value.
-  devlib::FoundDevice*& found_list(int family) { return family == 4 ? found_v4_ : found_v6_; }
+  devlib::FoundDevice*& found_list(int family) { return head(family); }
+  // The same list to read.
+  const devlib::FoundDevice* first_found(int family) const { return family == 4 ? found_v4_ : found_v6_; }
 
   // Takes the lists of a finished search in place of the current ones
   // (which are freed).
@@ -69,7 +74,8 @@ class CQolmaxDoc : public QObject {
   // its six bytes compared in order as unsigned values.
   static void sort_found_list(int family, devlib::FoundDevice** list);
 
-  // The record of the family's list with key's mac_address, or null.
+  // The record of the family's list with key's mac_address, or null. Looked
+  // up by MAC in an index of both lists.
   devlib::DeviceRecord* find_record(int family, const devlib::DeviceRecord& key);
   // Zero-based position of key's mac_address in the shown family's list; -1
   // when the list is empty or lacks it.
@@ -90,12 +96,19 @@ class CQolmaxDoc : public QObject {
   QWidget* list_view() const;
 
  private:
+  devlib::FoundDevice*& head(int family);
+  devlib::FoundDevice* find_node(int family, const devlib::DeviceRecord& key);
+
   devlib::SlpSearchOptions search_options_{5, 3};
   int shown_family_ = 4;
   devlib::FoundDevice* found_v4_ = nullptr;
   devlib::FoundDevice* found_v6_ = nullptr;
   devlib::ProgressCallback progress_callback_ = nullptr;
   QList<QPointer<QWidget>> views_;
+  // The first node of each MAC per list; made when a lookup finds it stale.
+  std::unordered_map<std::uint64_t, devlib::FoundDevice*> index_v4_;
+  std::unordered_map<std::uint64_t, devlib::FoundDevice*> index_v6_;
+  bool index_stale_ = true;
 };
 
 }  // namespace qolmax

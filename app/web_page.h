@@ -28,15 +28,16 @@ std::optional<QString> web_page_url(const devlib::DeviceRecord& device, int fami
 // missing or no usable association exists.
 std::optional<QString> find_browser(const QString& program_directory);
 
-// Starts a program detached with exactly these arguments, no shell. Tests
-// replace it to see what would be started.
+// Starts a program with exactly these arguments, no shell.
 using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
-void set_process_starter_for_test(ProcessStarter starter);
+// The one the command uses: detached.
+bool start_detached(const QString& program, const QStringList& arguments);
 
 // The whole command for `device` in the view of `family`: nothing happens
 // when any step fails. True when a browser was started.
 bool open_web_page(const devlib::DeviceRecord& device, int family);
-// The same with the program's directory given.
-bool open_web_page_from(const QString& program_directory, const devlib::DeviceRecord& device, int family);
+// The same with the program's directory and the way of starting given.
+bool open_web_page_from(const QString& program_directory, const devlib::DeviceRecord& device, int family,
+                        const ProcessStarter& start = start_detached);
 
 }  // namespace qolmax

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         tree->setCurrentItem(tree->leaf(4));
       }) / 2);
       select.push_back(ms_of([&] {
-        list->setCurrentItem(list->topLevelItem(list->row_count() / 2));
+        list->select_row(list->row_count() / 2);
         frame.update_command_availability();
       }));
       QApplication::processEvents();

@@ -110,7 +110,7 @@ Setup frame_with(std::vector<devlib::DeviceRecord> records, std::uint8_t selecte
   CPrinterListView* list = s.fixture->frame().list_view();
   list->clearSelection();
   for (int row = 0; row < list->row_count(); ++row) {
-    if (list->mac_of_row(row)[5] == selected_id) list->topLevelItem(row)->setSelected(true);
+    if (list->mac_of_row(row)[5] == selected_id) list->select_row(row);
   }
   s.fixture->frame().set_active_pane(CMainFrame::Pane::List);
   return s;
@@ -254,9 +254,8 @@ class DeviceCommandsTest : public QObject {
       QCOMPARE(int(r->address_status), int(devlib::kReachWritten));
       QCOMPARE(std::string(devlib::field_text(r->machine_name)), std::string("Renamed"));
     }
-    const QList<QTreeWidgetItem*> selected = frame.list_view()->selectedItems();
-    QCOMPARE(selected.size(), 1);
-    QCOMPARE(frame.list_view()->mac_of_row(frame.list_view()->indexOfTopLevelItem(selected.front()))[5], 2);
+    QCOMPARE(frame.list_view()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(frame.list_view()->mac_of_row(frame.list_view()->selected_row())[5], 2);
     QVERIFY(!frame.command_available(res::cmd::kProtocolSettings));  // status 3 until the next search
   }
 
@@ -483,7 +482,7 @@ class DeviceCommandsTest : public QObject {
     CMainFrame& frame = s.fixture->frame();
     if (family == 6) {
       frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(6));
-      frame.list_view()->topLevelItem(0)->setSelected(true);
+      frame.list_view()->select_row(0);
       frame.set_active_pane(CMainFrame::Pane::List);
     }
     QCOMPARE(frame.shown_family(), family);
@@ -581,7 +580,7 @@ class DeviceCommandsTest : public QObject {
       CPrinterListView* list = frame.list_view();
       list->clearSelection();
       for (int row = 0; row < list->row_count(); ++row) {
-        if (list->mac_of_row(row)[5] == 2) list->topLevelItem(row)->setSelected(true);
+        if (list->mac_of_row(row)[5] == 2) list->select_row(row);
       }
       QTest::keyClicks(d.password_edit(), "7");
       press(d.ok_button());
@@ -607,7 +606,7 @@ class DeviceCommandsTest : public QObject {
     QCOMPARE(list->row_count(), 2);
     list->clearSelection();
     for (int row = 0; row < list->row_count(); ++row) {
-      if (list->mac_of_row(row)[5] == 3) list->topLevelItem(row)->setSelected(true);
+      if (list->mac_of_row(row)[5] == 3) list->select_row(row);
     }
     frame.set_active_pane(CMainFrame::Pane::List);
     ModalScript script;
@@ -618,9 +617,8 @@ class DeviceCommandsTest : public QObject {
     script.start();
     frame.run_command(res::cmd::kProtocolSettings);
     QVERIFY(script.done());
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    QCOMPARE(selected.size(), 1);
-    QCOMPARE(list->mac_of_row(list->indexOfTopLevelItem(selected.front()))[5], 3);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->mac_of_row(list->selected_row())[5], 3);
   }
 };
 

@@ -47,20 +47,20 @@ class IpTypeTreeViewTest : public QObject {
     tree->setCurrentItem(tree->leaf(6));
     QCOMPARE(f.frame().shown_family(), 6);
     QCOMPARE(f.document().shown_family(), 6);
-    QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
+    QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
     tree->setCurrentItem(tree->root_item());
     QCOMPARE(f.frame().shown_family(), 6);
-    QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
+    QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
     QCOMPARE(list->row_count(), 2);
     list->clearSelection();
-    list->topLevelItem(1)->setSelected(true);
+    list->select_row(1);
     tree->setCurrentItem(tree->leaf(4));
     QCOMPARE(f.frame().shown_family(), 4);
-    QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
+    QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
     QCOMPARE(list->row_count(), 2);
     QCOMPARE(list->cell(0, 4), QStringLiteral("198.18.1.1"));
-    QVERIFY(list->topLevelItem(0)->isSelected());
-    QVERIFY(!list->topLevelItem(1)->isSelected());
+    QVERIFY(list->row_selected(0));
+    QVERIFY(!list->row_selected(1));
   }
 };
 

@@ -52,23 +52,21 @@ class PrinterListViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { CPrinterListView::reset_sort_direction_for_test(); }
-
   void columns_follow_the_family_however_often_it_switches() {
     FrameFixture f({make_record(1)});
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
-    QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
+    QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
     for (int i = 0; i < 3; ++i) {
       show_family(f, 6);
-      QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
-      QCOMPARE(list->headerItem()->text(6), load_string(res::str::kColumnIpv6Enabled));
-      QCOMPARE(list->headerItem()->text(7), load_string(res::str::kColumnMacAddress));
+      QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
+      QCOMPARE(list->header_text(6), load_string(res::str::kColumnIpv6Enabled));
+      QCOMPARE(list->header_text(7), load_string(res::str::kColumnMacAddress));
       show_family(f, 4);
-      QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
-      QCOMPARE(list->headerItem()->text(6), load_string(res::str::kColumnMacAddress));
+      QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
+      QCOMPARE(list->header_text(6), load_string(res::str::kColumnMacAddress));
       QCOMPARE(list->row_count(), 1);
-      QVERIFY(list->topLevelItem(0)->isSelected());
+      QVERIFY(list->row_selected(0));
     }
   }
 
@@ -100,7 +98,7 @@ class PrinterListViewTest : public QObject {
     for (int col = 0; col < CPrinterListView::kIpv4Columns; ++col) {
       const int width = list->columnWidth(col);
       QVERIFY2(width >= kStartWidthsV4[static_cast<std::size_t>(col)], qPrintable(QString::number(col)));
-      QVERIFY2(width >= list->header()->sectionSizeHint(col), qPrintable(list->headerItem()->text(col)));
+      QVERIFY2(width >= list->header()->sectionSizeHint(col), qPrintable(list->header_text(col)));
       QVERIFY2(width >= widest_cell(*list, col), qPrintable(QString::number(col)));
       QCOMPARE(list->width_map(4).at(col), width);
     }
@@ -152,10 +150,10 @@ class PrinterListViewTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     list->sort_by_column(4);
-    QCOMPARE(CPrinterListView::sort_direction(), 2);
+    QCOMPARE(list->sort_direction(), 2);
     QCOMPARE(column(*list, 4), (QStringList{"192.168.0.3", "192.168.0.20", "192.168.0.100"}));
     list->sort_by_column(4);
-    QCOMPARE(CPrinterListView::sort_direction(), 1);
+    QCOMPARE(list->sort_direction(), 1);
     QCOMPARE(column(*list, 4), (QStringList{"192.168.0.100", "192.168.0.20", "192.168.0.3"}));
     // The document's list is in row order now.
     QStringList order;
@@ -206,7 +204,7 @@ class PrinterListViewTest : public QObject {
     QCOMPARE(list->cell(0, 3), QString());
     QCOMPARE(list->cell(0, 6), QStringLiteral("02:80:92:00:00:07"));
     // Image 2 is icon 119.
-    const QImage shown = list->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    const QImage shown = list->row_icon(0).pixmap(16, 16).toImage();
     const QImage icon119 = current_module()->icon(119).pixmap(16, 16).toImage();
     QCOMPARE(shown, icon119);
   }
@@ -291,7 +289,7 @@ class PrinterListViewTest : public QObject {
     f.frame().set_active_pane(CMainFrame::Pane::List);
     for (int row = 0; row < list->row_count(); ++row) {
       list->clearSelection();
-      list->topLevelItem(row)->setSelected(true);
+      list->select_row(row);
       std::unique_ptr<QMenu> menu = list->build_context_menu();
       if (list->mac_of_row(row)[5] == 1) {
         QVERIFY(menu == nullptr);
@@ -313,17 +311,30 @@ class PrinterListViewTest : public QObject {
     QVERIFY(list->build_context_menu() == nullptr);
   }
 
-  void mac_of_row_reads_the_mac_column() {
-    FrameFixture f({make_record(0xAB)});
+  // A row's MAC travels as item data: it is the record's whether the row
+  // shows the MAC or the name in column 0, after a sort, and in the IPv6
+  // layout (column 7); a row that does not exist gives zeros.
+  void mac_of_row_is_the_rows_item_data() {
+    FrameFixture f({make_record(0xAB, devlib::kReachNoAnswer), make_record(0x0C)});
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
-    QCOMPARE(list->mac_of_row(0), (devlib::MacAddress{0x02, 0x80, 0x92, 0x00, 0x00, 0xAB}));
-    list->topLevelItem(0)->setText(6, QStringLiteral("0G:80:92:00:00:ab"));
-    const devlib::MacAddress mac = list->mac_of_row(0);
-    QCOMPARE(mac[1], std::uint8_t{0x80});
-    QCOMPARE(mac[5], std::uint8_t{0xAB});
-    QCOMPARE(mac[0], std::uint8_t{(0 * 16 + 255) & 0xFF});
+    const devlib::MacAddress ab{0x02, 0x80, 0x92, 0x00, 0x00, 0xAB};
+    const devlib::MacAddress c{0x02, 0x80, 0x92, 0x00, 0x00, 0x0C};
+    QCOMPARE(list->mac_of_row(0), ab);  // status 0 first
+    QCOMPARE(list->cell(0, 0), QStringLiteral("02:80:92:00:00:AB"));
+    QCOMPARE(list->mac_of_row(1), c);
+    QCOMPARE(list->cell(1, 0), QStringLiteral("Printer-12"));
+    list->sort_by_column(0);  // descending: the name before the MAC text
+    QCOMPARE(list->mac_of_row(0), c);
+    QCOMPARE(list->mac_of_row(1), ab);
+    list->select_row(0);
+    QVERIFY(list->selected_record() != nullptr);
+    QCOMPARE(list->selected_record()->mac_address, c);
+    show_family(f, 6);
+    QCOMPARE(list->cell(1, 7), QStringLiteral("02:80:92:00:00:AB"));
+    QCOMPARE(list->mac_of_row(1), ab);
     QCOMPARE(list->mac_of_row(5), (devlib::MacAddress{}));
+    QCOMPARE(list->mac_of_row(-1), (devlib::MacAddress{}));
   }
 };
 

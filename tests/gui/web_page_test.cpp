@@ -168,25 +168,24 @@ class WebPageTest : public QObject {
 
   void nothing_starts_without_probe_file_or_usable_address() {
     QStringList started;
-    set_process_starter_for_test([&](const QString& program, const QStringList& arguments) {
+    const ProcessStarter record_start = [&](const QString& program, const QStringList& arguments) {
       started << program + u' ' + arguments.join(u'|');
       return true;
-    });
+    };
     {
       FakeDesktop desktop(false, "/bin/true %u");
       QVERIFY(!find_browser(desktop.program_dir()));
-      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), 4));
+      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), 4, record_start));
     }
     {
       FakeDesktop desktop(true, "/bin/true %u");
-      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("not an address", ""), 4));
-      QVERIFY(open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), 4));
+      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("not an address", ""), 4, record_start));
+      QVERIFY(open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), 4, record_start));
     }
     {
       FakeDesktop desktop(true, "/no/such/browser %u");
-      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), 4));
+      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), 4, record_start));
     }
-    set_process_starter_for_test(nullptr);
     QCOMPARE(started, QStringList{QStringLiteral("/bin/true http://198.18.1.7")});
   }
 
