@@ -62,6 +62,23 @@ class IpTypeTreeViewTest : public QObject {
     QVERIFY(list->row_selected(0));
     QVERIFY(!list->row_selected(1));
   }
+
+  // A leaf's family is its item data, never its text: leaves whose texts
+  // read alike (or the other's) still choose their own family.
+  void the_family_comes_from_the_leaf_not_its_text() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    CIPTypeTreeView* tree = f.frame().tree_view();
+    tree->leaf(6)->setText(0, load_string(res::str::kFamilyIpv4));
+    tree->leaf(4)->setText(0, load_string(res::str::kFamilyIpv6));
+    tree->setCurrentItem(tree->root_item()->child(1));
+    QCOMPARE(f.frame().shown_family(), 6);
+    QCOMPARE(f.frame().list_view()->column_count(), CPrinterListView::kIpv6Columns);
+    tree->setCurrentItem(tree->root_item()->child(0));
+    QCOMPARE(f.frame().shown_family(), 4);
+    QCOMPARE(f.document().shown_family(), 4);
+    QCOMPARE(f.frame().list_view()->column_count(), CPrinterListView::kIpv4Columns);
+  }
 };
 
 QTEST_MAIN(IpTypeTreeViewTest)

@@ -173,6 +173,34 @@ class PrinterListViewTest : public QObject {
     QCOMPARE(column(*list, 0), (QStringList{"Beta", "Printer-3", "alpha"}));
   }
 
+  // Rows with equal cells keep the order they were shown in: a sort by a
+  // column where all cells read alike changes nothing, whichever direction;
+  // a selected row stays selected wherever the sort moves it.
+  void equal_cells_keep_the_shown_order_and_the_selection_follows() {
+    auto a = make_record(1);
+    devlib::set_padded_text(a.machine_name, "gamma");
+    auto b = make_record(2);
+    devlib::set_padded_text(b.machine_name, "alpha");
+    auto c = make_record(3);
+    devlib::set_padded_text(c.machine_name, "beta");
+    FrameFixture f({a, b, c});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    list->select_row(0);
+    QCOMPARE(list->cell(0, 0), QStringLiteral("gamma"));
+    list->sort_by_column(0);  // descending
+    QCOMPARE(column(*list, 0), (QStringList{"gamma", "beta", "alpha"}));
+    list->sort_by_column(5);  // ascending: every method cell reads "Fixed"
+    QCOMPARE(column(*list, 0), (QStringList{"gamma", "beta", "alpha"}));
+    list->sort_by_column(0);  // descending again
+    list->sort_by_column(0);  // ascending
+    QCOMPARE(column(*list, 0), (QStringList{"alpha", "beta", "gamma"}));
+    list->sort_by_column(2);  // descending: every product cell reads alike
+    QCOMPARE(column(*list, 0), (QStringList{"alpha", "beta", "gamma"}));
+    QCOMPARE(list->selected_row(), 2);
+    QCOMPARE(list->selected_record()->mac_address[5], std::uint8_t{1});
+  }
+
   // A record without IPv6 has no row in the IPv6 list: after a sort the
   // document's list holds the rows' records in row order, then that record.
   void the_list_follows_rows_with_a_record_left_out() {
