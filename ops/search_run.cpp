@@ -40,12 +40,12 @@ void relink(std::vector<FoundDevice*>& nodes, FoundDevice** head) {
 
 SearchCall library_search() {
   return [](const devlib::SlpSearchOptions* options, const std::vector<std::string>& addresses, FoundDevice** found,
-            SearchTally* tally, const HeardHandler& /*on_heard*/) {
+            SearchTally* tally, const HeardHandler& on_heard) {
     std::vector<const char*> texts;
     texts.reserve(addresses.size());
     for (const std::string& address : addresses) texts.push_back(address.c_str());
-    return devlib::kvt_lib_search_addressed(kSearchSettingsFile, kSearchPassCount, kSearchWakeWait, kSearchReplyWait,
-                                            options, texts.data(), texts.size(), found, tally);
+    return devlib::kvt_lib_search_heard(kSearchSettingsFile, kSearchPassCount, kSearchWakeWait, kSearchReplyWait,
+                                        options, texts.data(), texts.size(), found, tally, on_heard);
   };
 }
 

@@ -39,7 +39,8 @@ inline constexpr ResultCode kSearchNotStarted = 2;
 // (MAC, addresses, model, name where the method carries them), from the
 // look during the wake-up wait and from the passes; before any check or
 // filter, so a printer may be told more than once. Called on the search's
-// own threads, several at a time: it must be thread-safe and quick.
+// own threads, one call at a time; whatever it shares with other threads
+// (a window thread) it must hand over safely, and it should be quick.
 using HeardHandler = std::function<void(const devlib::DeviceRecord& heard)>;
 
 // The search as the window calls it; the library's, or a test's fake.
