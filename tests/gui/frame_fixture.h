@@ -114,7 +114,7 @@ class FrameFixture {
     CMainFrame::Hooks hooks;
     auto search = search_;
     hooks.search = [search](const devlib::SlpSearchOptions* o, const std::vector<std::string>& addresses,
-                            devlib::FoundDevice** l, devlib::SearchTally* t) {
+                            devlib::FoundDevice** l, devlib::SearchTally* t, const ops::HeardHandler&) {
       {
         std::lock_guard lock(search->addresses_mutex);
         search->seen_addresses = addresses;

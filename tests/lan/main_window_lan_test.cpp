@@ -65,8 +65,8 @@ struct LanWindow {
     CMainFrame::Hooks hooks = CMainFrame::library_hooks();
     auto search = hooks.search;
     hooks.search = [this, search](const devlib::SlpSearchOptions* o, const std::vector<std::string>& addresses,
-                                  devlib::FoundDevice** l, devlib::SearchTally* t) {
-      const devlib::ResultCode r = search(o, addresses, l, t);
+                                  devlib::FoundDevice** l, devlib::SearchTally* t, const ops::HeardHandler& heard) {
+      const devlib::ResultCode r = search(o, addresses, l, t, heard);
       library_returned = Clock::now().time_since_epoch().count();
       ++searches;
       return r;
