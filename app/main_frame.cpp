@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <chrono>
 #include <system_error>
 
@@ -270,8 +271,11 @@ void CMainFrame::start_search(const ops::SearchSettings* settings) {
   if (search_worker_running() || closing_) return;
   if (search_thread_.joinable()) search_thread_.join();  // has done its last step
   free_lists();
+  heard_batch_.take();
+  heard_.clear();
   if (list_ != nullptr) list_->search_started();
   show_search_progress();
+  if (discover_dialog_) discover_dialog_->set_heard_count(0);
   if (settings != nullptr) {
     document_.set_search_ttl(settings->hops + 1);
     document_.set_search_wait(static_cast<std::uint16_t>(settings->wait_seconds));
@@ -310,7 +314,7 @@ void CMainFrame::search_worker() {
   // stay as they are until the finished result is handed over below.
   auto result = std::make_shared<ops::SearchResult>(
       ops::run_search(hooks_.search, hooks_.search_request_cap_reached, document_.search_options(),
-                      search_addresses_));
+                      search_addresses_, [this](const devlib::DeviceRecord& record) { heard(record); }));
   library_busy_.store(0);
   // Looked for here, off the window thread: reading the rule set runs nft.
   const ops::SearchHint hint =
@@ -320,9 +324,14 @@ void CMainFrame::search_worker() {
   const bool capped = result->request_cap_reached;
   // The finished lists change hands on the window thread, already ordered,
   // so no refresh or sort there ever sees them half-built.
-  run_on_window_thread(*this, [this, result] {
+  run_on_window_thread(*this, [this, result, shows_list] {
     document_.take_search_result(*result);
+    // Finds still gathered are the search's own; its result replaces them.
+    heard_batch_.take();
+    heard_.clear();
     searching_.store(0);
+    // An early end shows no list: the rows of what it heard go too.
+    if (!shows_list && list_ != nullptr) list_->OnUpdate(nullptr, 0, nullptr);
     const ResourceModule* module = current_module();
     set_status_text(module != nullptr ? module->count_string(res::str::kStatusBarPrintersShown, shown_list_count())
                                       : QString());
@@ -334,7 +343,7 @@ void CMainFrame::search_worker() {
   if (shows_list) {
     run_on_window_thread(*this, [this] {
       if (auto* view = qobject_cast<CPrinterListView*>(document_.list_view())) {
-        view->OnUpdate(nullptr, 0, &document_);
+        view->show_search_result();
         search_done(shown_list_count());
       }
     });
@@ -354,6 +363,19 @@ void CMainFrame::search_worker() {
   if (hint != ops::SearchHint::kNone) {
     QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);
   }
+}
+
+void CMainFrame::heard(const devlib::DeviceRecord& record) {
+  if (!heard_batch_.add(record)) return;  // a show is asked for already
+  post_to_window_thread(*this, [this] { QTimer::singleShot(kHeardCoalesceMs, this, &CMainFrame::show_heard); });
+}
+
+void CMainFrame::show_heard() {
+  const std::vector<devlib::DeviceRecord> batch = heard_batch_.take();
+  if (batch.empty() || !searching()) return;
+  const std::vector<std::size_t> touched = heard_.merge(batch);
+  if (list_ != nullptr) list_->show_heard(touched);
+  if (discover_dialog_) discover_dialog_->set_heard_count(static_cast<int>(heard_.count()));
 }
 
 int CMainFrame::shown_list_count() const {

@@ -24,6 +24,8 @@
 #include "devlib/core/result_code.h"
 #include "devlib/settings/progress_callback.h"
 #include "devlib/slp/slp_search_options.h"
+#include "app/heard_batch.h"
+#include "app/heard_printers.h"
 #include "dialogs/password_buffers.h"
 #include "ops/device_adapters.h"
 #include "ops/library_calls.h"
@@ -147,6 +149,10 @@ class CMainFrame : public QMainWindow {
   void start_search(const ops::SearchSettings* settings);
   void show_search_progress();
   cdlg_discover_progress* discover_dialog() const;
+  // The printers the running search has heard so far (window thread).
+  const HeardPrinters& heard_printers() const { return heard_; }
+  // How long finds gather before the window shows them, at most.
+  static constexpr int kHeardCoalesceMs = 100;
 
   // The settings progress dialog around a settings write or reset: shown
   // modeless (not activated) with its bar at 20; report_progress moves the
@@ -216,6 +222,11 @@ class CMainFrame : public QMainWindow {
   void on_search_again();
   void on_search_settings();
   void search_worker();
+  // Told of a find on a search thread: gathers it and, for the first of a
+  // batch, asks the window thread to show the batch a moment later.
+  void heard(const devlib::DeviceRecord& record);
+  // On the window thread: the gathered finds merged and shown.
+  void show_heard();
   void finish_waiting_worker();
   void wait_for_search_worker();
   const devlib::DeviceRecord* selected_device() const;
@@ -242,6 +253,10 @@ class CMainFrame : public QMainWindow {
   // The addresses of the search running now: copied on the window thread
   // before the worker starts, read only by the worker.
   std::vector<std::string> search_addresses_;
+  // What the search threads hear, handed to the window thread in batches,
+  // and everything heard so far, merged by MAC.
+  HeardBatch heard_batch_;
+  HeardPrinters heard_;
   int shown_family_ = 4;
 
   QPointer<cdlg_discover_progress> discover_dialog_;

@@ -98,7 +98,10 @@ void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_
   if (hint_object == nullptr || !initial_update_done_) return;
   const int family = hint_object->shown_family() == 6 ? 6 : 4;
   build_columns(family);
-  if (frame_.searching()) return;
+  if (frame_.searching()) {
+    show_all_heard();
+    return;
+  }
   fill_rows(family);
   if (hint >= 0 && hint < row_count()) {
     selectionModel()->select(proxy_->index(hint, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -142,6 +145,37 @@ void CPrinterListView::fit_columns(int family, bool cells) {
     setColumnWidth(column, width);
   }
   rebuilding_columns_ = false;
+}
+
+void CPrinterListView::show_heard(const std::vector<std::size_t>& positions) {
+  if (!frame_.searching() || !initial_update_done_ || !images_created_) return;
+  const int family = model_->family();
+  const std::vector<DeviceRecord>& heard = frame_.heard_printers().records();
+  const RowStrings strings = RowStrings::load();
+  std::vector<PrinterRow> rows;
+  rows.reserve(positions.size());
+  for (std::size_t position : positions) {
+    if (position < heard.size() && has_heard_row(family, heard[position])) {
+      rows.push_back(make_heard_row(family, heard[position], strings));
+    }
+  }
+  model_->upsert_rows(std::move(rows));
+}
+
+void CPrinterListView::show_all_heard() {
+  std::vector<std::size_t> all(frame_.heard_printers().count());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  show_heard(all);
+}
+
+void CPrinterListView::show_search_result() {
+  const int selected = selected_row();
+  const devlib::MacAddress mac = mac_of_row(selected);
+  OnUpdate(nullptr, 0, &document_);
+  if (selected < 0) return;
+  const int source = model_->row_of_mac(mac);
+  if (source < 0) return;
+  select_row(proxy_->mapFromSource(model_->index(source, 0)).row());
 }
 
 void CPrinterListView::on_column_resized(int column, int /*old_width*/, int new_width) {
@@ -211,6 +245,10 @@ int CPrinterListView::selected_row() const {
   return rows.isEmpty() ? -1 : rows.front().row();
 }
 
+bool CPrinterListView::row_searching(int row) const {
+  return proxy_->index(row, 0).data(PrinterTableModel::kSearchingRole).toBool();
+}
+
 bool CPrinterListView::row_selected(int row) const {
   return selectionModel()->isRowSelected(row, QModelIndex());
 }
@@ -225,7 +263,8 @@ devlib::MacAddress CPrinterListView::mac_of_row(int row) const {
 
 devlib::DeviceRecord* CPrinterListView::selected_record() const {
   const int row = selected_row();
-  if (row < 0) return nullptr;
+  // A heard printer is not checked yet: no command acts on it.
+  if (row < 0 || row_searching(row)) return nullptr;
   DeviceRecord key{};
   key.mac_address = mac_of_row(row);
   return document_.find_record(document_.shown_family(), key);

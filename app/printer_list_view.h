@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QTreeView>
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,7 +61,8 @@ class CPrinterListView : public QTreeView {
   // as has_row gives them), or -1.
   static int row_of_record(CQolmaxDoc& document, int family, const devlib::DeviceRecord& key);
 
-  // The record behind the selected row, or null.
+  // The record behind the selected row, or null (also for the row of a
+  // printer the running search has heard but not yet checked).
   devlib::DeviceRecord* selected_record() const;
   // The MAC of the printer a row shows (its item data); zeros for no row.
   devlib::MacAddress mac_of_row(int row) const;
@@ -76,6 +78,12 @@ class CPrinterListView : public QTreeView {
   // A search has started: the next fill of each family widens the columns
   // its rows do not fit.
   void search_started();
+  // While a search runs: the rows of the heard printers at these positions
+  // of the frame's heard list, each in place of its MAC's row or added.
+  void show_heard(const std::vector<std::size_t>& positions);
+  // The search's checked result in place of every row, in one update; the
+  // printer selected before stays selected when the result lists it.
+  void show_search_result();
 
   // The context menu for the selected row (items 207, 208, 209), or null
   // when none is offered.
@@ -93,6 +101,8 @@ class CPrinterListView : public QTreeView {
   void select_row(int row);
   int selected_row() const;
   bool row_selected(int row) const;
+  // Whether a row shows a printer heard by the running search, unchecked.
+  bool row_searching(int row) const;
 
  protected:
   void timerEvent(QTimerEvent* event) override;
@@ -106,6 +116,7 @@ class CPrinterListView : public QTreeView {
   // header (and, with `cells`, its rows) need.
   void fit_columns(int family, bool cells);
   void remove_rows();
+  void show_all_heard();
   bool rows_first(std::vector<devlib::FoundDevice*>& nodes) const;
   void move_each_row_node(std::vector<devlib::FoundDevice*>& nodes) const;
 

@@ -94,6 +94,17 @@ PrinterRow ipv6_row(const DeviceRecord& r, const RowStrings& s) {
   return row;
 }
 
+// The IPv6 address a reply told: the access address, else the first of the
+// printer's own addresses that is filled.
+QString heard_ipv6_address(const DeviceRecord& r) {
+  if (r.ipv6_access_address[0] != '\0') return printer_field(r.ipv6_access_address);
+  for (const auto& address : r.ipv6_stateless_addresses) {
+    if (address[0] != '\0') return printer_field(address);
+  }
+  if (r.ipv6_manual_address[0] != '\0') return printer_field(r.ipv6_manual_address);
+  return printer_field(r.dhcpv6_address);
+}
+
 }  // namespace
 
 RowStrings RowStrings::load() {
@@ -106,6 +117,7 @@ RowStrings RowStrings::load() {
   s.automatic = load_string(res::str::kMethodAutomatic);
   s.ipv6_yes = load_string(res::str::kIpv6EnabledYes);
   s.ipv6_no = load_string(res::str::kIpv6EnabledNo);
+  s.searching = load_string(res::str::kStatusSearching);
   return s;
 }
 
@@ -117,6 +129,29 @@ PrinterRow make_row(int family, const DeviceRecord& record, const RowStrings& st
   PrinterRow row = family == 6 ? ipv6_row(record, strings) : ipv4_row(record, strings);
   row.mac = record.mac_address;
   return row;
+}
+
+PrinterRow make_heard_row(int family, const DeviceRecord& r, const RowStrings& strings) {
+  PrinterRow row;
+  row.family = family == 6 ? 6 : 4;
+  row.searching = true;
+  row.mac = r.mac_address;
+  const QString name = name_text(r);
+  row.texts[0] = name.isEmpty() ? mac_text(r.mac_address) : name;
+  row.texts[1] = strings.searching;
+  row.texts[2] = printer_field(r.product_name);
+  row.texts[3] = location_text(r);
+  row.texts[4] = row.family == 6 ? heard_ipv6_address(r) : printer_field(r.ipv4_address);
+  const int columns = row.family == 6 ? 8 : 7;
+  row.texts[static_cast<std::size_t>(columns - 1)] = mac_text(r.mac_address);
+  row.image = kImageAnswers;
+  finish(row, columns);
+  return row;
+}
+
+bool has_heard_row(int family, const DeviceRecord& heard) {
+  if (family != 6) return true;
+  return heard.ipv6_enabled == devlib::kSwitchOn || !heard_ipv6_address(heard).isEmpty();
 }
 
 bool has_row(int family, const DeviceRecord& record) {

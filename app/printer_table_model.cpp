@@ -1,5 +1,6 @@
 #include "app/printer_table_model.h"
 
+
 #include "resources/string_numbers.h"
 #include "widgets/resource_module.h"
 
@@ -45,6 +46,34 @@ void PrinterTableModel::clear_rows() {
   set_rows({});
 }
 
+void PrinterTableModel::upsert_rows(std::vector<PrinterRow> rows) {
+  std::vector<PrinterRow> added;
+  std::unordered_map<std::uint64_t, std::size_t> added_at;
+  for (PrinterRow& r : rows) {
+    const int at = row_of_mac(r.mac);
+    if (at < 0) {
+      // A MAC twice in one batch: the later row wins, as in place.
+      const auto [it, fresh] = added_at.emplace(mac_key(r.mac), added.size());
+      if (fresh) {
+        added.push_back(std::move(r));
+      } else {
+        added[it->second] = std::move(r);
+      }
+      continue;
+    }
+    rows_[static_cast<std::size_t>(at)] = std::move(r);
+    emit dataChanged(index(at, 0), index(at, columnCount() - 1));
+  }
+  if (added.empty()) return;
+  const int first = rowCount();
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.size()) - 1);
+  for (PrinterRow& r : added) {
+    row_by_mac_.emplace(mac_key(r.mac), static_cast<int>(rows_.size()));
+    rows_.push_back(std::move(r));
+  }
+  endInsertRows();
+}
+
 void PrinterTableModel::index_rows() {
   row_by_mac_.clear();
   row_by_mac_.reserve(rows_.size());
@@ -76,6 +105,7 @@ QVariant PrinterTableModel::data(const QModelIndex& index, int role) const {
     case kMacRole:
       return QByteArray(reinterpret_cast<const char*>(r.mac.data()), static_cast<qsizetype>(r.mac.size()));
     case kFamilyRole: return r.family;
+    case kSearchingRole: return r.searching;
     default: return {};
   }
 }

@@ -24,6 +24,8 @@ class PrinterTableModel : public QAbstractTableModel {
   // The six MAC bytes as a QByteArray, and the family (4 or 6), of a row.
   static constexpr int kMacRole = Qt::UserRole + 1;
   static constexpr int kFamilyRole = Qt::UserRole + 2;
+  // True for the row of a printer a running search has heard, not checked.
+  static constexpr int kSearchingRole = Qt::UserRole + 3;
 
   static constexpr int kIpv4Columns = 7;
   static constexpr int kIpv6Columns = 8;
@@ -37,6 +39,8 @@ class PrinterTableModel : public QAbstractTableModel {
   // The rows in place of the ones shown, in one reset.
   void set_rows(std::vector<PrinterRow> rows);
   void clear_rows();
+  // Each row in place of the row with its MAC, or added after the last row.
+  void upsert_rows(std::vector<PrinterRow> rows);
 
   const PrinterRow& row(int source_row) const { return rows_[static_cast<std::size_t>(source_row)]; }
   // The row showing the printer with that MAC, or -1.
