@@ -43,35 +43,29 @@ void CIPTypeTreeView::OnInitialUpdate(const std::function<int()>& ipv6_usable) {
   addTopLevelItem(root);
   auto* ipv4 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv4)});
   ipv4->setIcon(0, images[kImageLeaf]);
+  ipv4->setData(0, kFamilyRole, 4);
   if (ipv6_usable && ipv6_usable() == devlib::rc::kSuccess) {
     auto* ipv6 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv6)});
     ipv6->setIcon(0, images[kImageLeaf]);
+    ipv6->setData(0, kFamilyRole, 6);
   }
   root->setExpanded(true);
   setCurrentItem(ipv4);
 }
 
-QTreeWidgetItem* CIPTypeTreeView::leaf(devlib::AddressFamily family) const {
+QTreeWidgetItem* CIPTypeTreeView::leaf(int family) const {
   QTreeWidgetItem* root = root_item();
   if (root == nullptr) return nullptr;
-  const QString text = load_string(family == devlib::AddressFamily::kIpv6 ? res::str::kFamilyIpv6 : res::str::kFamilyIpv4);
   for (int i = 0; i < root->childCount(); ++i) {
-    if (root->child(i)->text(0) == text) return root->child(i);
+    if (root->child(i)->data(0, kFamilyRole).toInt() == family) return root->child(i);
   }
   return nullptr;
 }
 
 void CIPTypeTreeView::selection_changed(QTreeWidgetItem* current) {
   if (current == nullptr) return;
-  const QString text = current->text(0);
-  devlib::AddressFamily family = devlib::AddressFamily::kIpv4;
-  if (text == load_string(res::str::kFamilyIpv4)) {
-    family = devlib::AddressFamily::kIpv4;
-  } else if (text == load_string(res::str::kFamilyIpv6)) {
-    family = devlib::AddressFamily::kIpv6;
-  } else {
-    return;  // the root chooses nothing
-  }
+  const int family = current->data(0, kFamilyRole).toInt();
+  if (family != 4 && family != 6) return;  // the root chooses nothing
   frame_.set_shown_family(family);
   document_.set_shown_family(family);
   if (auto* list = frame_.list_view()) list->OnUpdate(nullptr, 0, &document_);

@@ -1,13 +1,12 @@
 #pragma once
 // The left pane: a fixed tree whose leaves choose the address family the
 // printer list shows. The IPv6 leaf exists only when IPv6 can be used here.
-// A leaf's family is recognised by its text (strings 46 and 47).
+// A leaf carries its family (4 or 6) as item data (kFamilyRole); the root
+// carries none. The family is never read from an item's translated text.
 
 #include <QIcon>
 #include <QTreeWidget>
 #include <functional>
-
-#include "devlib/core/address_family.h"
 
 namespace qolmax {
 
@@ -18,6 +17,8 @@ class CIPTypeTreeView : public QTreeWidget {
   Q_OBJECT
 
  public:
+  static constexpr int kFamilyRole = Qt::UserRole + 1;
+
   CIPTypeTreeView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent = nullptr);
   ~CIPTypeTreeView() override;
 
@@ -26,8 +27,8 @@ class CIPTypeTreeView : public QTreeWidget {
   void OnInitialUpdate(const std::function<int()>& ipv6_usable);
 
   QTreeWidgetItem* root_item() const { return topLevelItem(0); }
-  // The leaf of the family, or null.
-  QTreeWidgetItem* leaf(devlib::AddressFamily family) const;
+  // The leaf of family 4 or 6, or null.
+  QTreeWidgetItem* leaf(int family) const;
   // The pane width that shows every item whole, indentation, icon and frame
   // included.
   int content_width() const { return sizeHintForColumn(0) + 2 * frameWidth(); }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <chrono>
 #include <system_error>
 
@@ -45,8 +47,6 @@ constexpr int kTreeInitialWidth = 90;
 constexpr std::chrono::milliseconds kClosePumpSlice{20};
 constexpr const char* kFirewallHelpPage = "firewall.html";
 
-CMainFrame* g_frame = nullptr;  // the main window, for the library's progress callback
-
 }  // namespace
 
 CMainFrame::Hooks CMainFrame::library_hooks() {
@@ -71,13 +71,11 @@ QSize main_frame_size(QSize screen) { return {screen.width() / 7 * 5 + 30, scree
 CMainFrame::CMainFrame(CQolmaxDoc& document, QWidget* parent)
     : QMainWindow(parent), document_(document), hooks_(library_hooks()) {
   ops::clear_cancel_request();
-  g_frame = this;
 }
 
 CMainFrame::~CMainFrame() {
   wait_for_search_worker();
   if (waiting_worker_.joinable()) waiting_worker_.join();
-  if (g_frame == this) g_frame = nullptr;
 }
 
 void CMainFrame::set_hooks(Hooks hooks) {
@@ -128,7 +126,8 @@ bool CMainFrame::create() {
     if (now == tree_ || tree_->isAncestorOf(now)) set_active_pane(Pane::Tree);
     if (now == list_ || list_->isAncestorOf(now)) set_active_pane(Pane::List);
   });
-  connect(list_, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::update_command_availability);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CMainFrame::update_command_availability);
   update_command_availability();
   return true;
 }
@@ -192,7 +191,7 @@ const devlib::DeviceRecord* CMainFrame::selected_device() const {
 }
 
 bool CMainFrame::device_reachable_in_shown_family(const devlib::DeviceRecord& device) const {
-  return shown_family_ == devlib::AddressFamily::kIpv4 ? device.address_status == devlib::kReachAnswers
+  return shown_address_family() == devlib::AddressFamily::kIpv4 ? device.address_status == devlib::kReachAnswers
                                                        : device.ipv6_reach == devlib::kReachAnswers;
 }
 
@@ -221,7 +220,7 @@ bool CMainFrame::command_available(int number) const {
       // From platform generation 6 on a printer's IPv6 page is offered even
       // when it did not answer there.
       return device_reachable_in_shown_family(*device) ||
-             (shown_family_ == devlib::AddressFamily::kIpv6 && ops::platform_offers_ipv6_pages());
+             (shown_address_family() == devlib::AddressFamily::kIpv6 && ops::platform_offers_ipv6_pages());
     default: return false;
   }
 }
@@ -273,8 +272,11 @@ void CMainFrame::start_search(const ops::SearchSettings* settings) {
   if (search_worker_running() || closing_) return;
   if (search_thread_.joinable()) search_thread_.join();  // has done its last step
   free_lists();
+  heard_batch_.take();
+  heard_.clear();
   if (list_ != nullptr) list_->search_started();
   show_search_progress();
+  if (discover_dialog_) discover_dialog_->set_heard_count(0);
   if (settings != nullptr) {
     document_.set_search_ttl(settings->hops + 1);
     document_.set_search_wait(static_cast<std::uint16_t>(settings->wait_seconds));
@@ -313,7 +315,7 @@ void CMainFrame::search_worker() {
   // stay as they are until the finished result is handed over below.
   auto result = std::make_shared<ops::SearchResult>(
       ops::run_search(hooks_.search, hooks_.search_request_cap_reached, document_.search_options(),
-                      search_addresses_));
+                      search_addresses_, [this](const devlib::DeviceRecord& record) { heard(record); }));
   library_busy_.store(0);
   // Looked for here, off the window thread: reading the rule set runs nft.
   const ops::SearchHint hint =
@@ -323,9 +325,14 @@ void CMainFrame::search_worker() {
   const bool capped = result->request_cap_reached;
   // The finished lists change hands on the window thread, already ordered,
   // so no refresh or sort there ever sees them half-built.
-  run_on_window_thread(*this, [this, result] {
+  run_on_window_thread(*this, [this, result, shows_list] {
     document_.take_search_result(*result);
+    // Finds still gathered are the search's own; its result replaces them.
+    heard_batch_.take();
+    heard_.clear();
     searching_.store(0);
+    // An early end shows no list: the rows of what it heard go too.
+    if (!shows_list && list_ != nullptr) list_->OnUpdate(nullptr, 0, nullptr);
     const ResourceModule* module = current_module();
     set_status_text(module != nullptr ? module->count_string(res::str::kStatusBarPrintersShown, shown_list_count())
                                       : QString());
@@ -337,7 +344,7 @@ void CMainFrame::search_worker() {
   if (shows_list) {
     run_on_window_thread(*this, [this] {
       if (auto* view = qobject_cast<CPrinterListView*>(document_.list_view())) {
-        view->OnUpdate(nullptr, 0, &document_);
+        view->show_search_result();
         search_done(shown_list_count());
       }
     });
@@ -357,6 +364,19 @@ void CMainFrame::search_worker() {
   if (hint != ops::SearchHint::kNone) {
     QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);
   }
+}
+
+void CMainFrame::heard(const devlib::DeviceRecord& record) {
+  if (!heard_batch_.add(record)) return;  // a show is asked for already
+  post_to_window_thread(*this, [this] { QTimer::singleShot(kHeardCoalesceMs, this, &CMainFrame::show_heard); });
+}
+
+void CMainFrame::show_heard() {
+  const std::vector<devlib::DeviceRecord> batch = heard_batch_.take();
+  if (batch.empty() || !searching()) return;
+  const std::vector<std::size_t> touched = heard_.merge(batch);
+  if (list_ != nullptr) list_->show_heard(touched);
+  if (discover_dialog_) discover_dialog_->set_heard_count(static_cast<int>(heard_.count()));
 }
 
 int CMainFrame::shown_list_count() const {
@@ -456,10 +476,14 @@ void CMainFrame::close_setting_progress() {
 
 cdlg_setting_progress* CMainFrame::setting_dialog() const { return setting_dialog_.data(); }
 
-void CMainFrame::progress_callback(int percent) {
-  CMainFrame* frame = g_frame;
-  if (frame == nullptr) return;
-  run_on_window_thread(*frame, [frame, percent] { frame->report_progress(percent); });
+devlib::ProgressReporter CMainFrame::progress_reporter() {
+  QPointer<CMainFrame> frame(this);
+  return [frame](int percent) {
+    if (frame.isNull()) return;
+    run_on_window_thread(*frame, [frame, percent] {
+      if (frame) frame->report_progress(percent);
+    });
+  };
 }
 
 void CMainFrame::run_waiting_worker(std::function<void()> check) {

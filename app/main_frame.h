@@ -20,9 +20,13 @@
 #include <thread>
 #include <vector>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
+#include "devlib/settings/progress_callback.h"
 #include "devlib/slp/slp_search_options.h"
+#include "app/heard_batch.h"
+#include "app/heard_printers.h"
 #include "dialogs/password_buffers.h"
 #include "ops/device_adapters.h"
 #include "ops/library_calls.h"
@@ -124,8 +128,12 @@ class CMainFrame : public QMainWindow {
   Pane active_pane() const { return active_pane_; }
   void set_active_pane(Pane pane);
 
-  devlib::AddressFamily shown_family() const { return shown_family_; }
-  void set_shown_family(devlib::AddressFamily family) { shown_family_ = family; }
+  int shown_family() const { return shown_family_; }
+  void set_shown_family(int family) { shown_family_ = family == 6 ? 6 : 4; }
+  // The shown family as ops takes it.
+  devlib::AddressFamily shown_address_family() const {
+    return devlib::family_from_shown(shown_family_).value_or(devlib::AddressFamily::kIpv4);
+  }
 
   bool searching() const { return searching_.load() != 0; }
   bool library_busy() const { return library_busy_.load() != 0; }
@@ -146,6 +154,10 @@ class CMainFrame : public QMainWindow {
   void start_search(const ops::SearchSettings* settings);
   void show_search_progress();
   cdlg_discover_progress* discover_dialog() const;
+  // The printers the running search has heard so far (window thread).
+  const HeardPrinters& heard_printers() const { return heard_; }
+  // How long finds gather before the window shows them, at most.
+  static constexpr int kHeardCoalesceMs = 100;
 
   // The settings progress dialog around a settings write or reset: shown
   // modeless (not activated) with its bar at 20; report_progress moves the
@@ -155,9 +167,9 @@ class CMainFrame : public QMainWindow {
   void report_progress(int percent);
   void close_setting_progress();
   cdlg_setting_progress* setting_dialog() const;
-  // The ProgressCallback the device library takes: reports to the frame
-  // that exists (there is one), on the window thread.
-  static void progress_callback(int percent);
+  // A progress report the device library can take, from any thread: moves
+  // this frame's bar on the window thread; dropped once the frame is gone.
+  devlib::ProgressReporter progress_reporter();
 
   // The password-need check: `check` runs on a worker thread while the
   // waiting dialog runs modally (not shown while the search dialog is up);
@@ -215,6 +227,11 @@ class CMainFrame : public QMainWindow {
   void on_search_again();
   void on_search_settings();
   void search_worker();
+  // Told of a find on a search thread: gathers it and, for the first of a
+  // batch, asks the window thread to show the batch a moment later.
+  void heard(const devlib::DeviceRecord& record);
+  // On the window thread: the gathered finds merged and shown.
+  void show_heard();
   void finish_waiting_worker();
   void wait_for_search_worker();
   const devlib::DeviceRecord* selected_device() const;
@@ -241,7 +258,11 @@ class CMainFrame : public QMainWindow {
   // The addresses of the search running now: copied on the window thread
   // before the worker starts, read only by the worker.
   std::vector<std::string> search_addresses_;
-  devlib::AddressFamily shown_family_ = devlib::AddressFamily::kIpv4;
+  // What the search threads hear, handed to the window thread in batches,
+  // and everything heard so far, merged by MAC.
+  HeardBatch heard_batch_;
+  HeardPrinters heard_;
+  int shown_family_ = 4;
 
   QPointer<cdlg_discover_progress> discover_dialog_;
   QPointer<cdlg_setting_progress> setting_dialog_;

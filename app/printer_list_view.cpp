@@ -2,21 +2,23 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QTimerEvent>
 #include <algorithm>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "app/main_frame.h"
-#include "widgets/printer_text.h"
+#include "app/printer_row.h"
+#include "app/printer_sort_proxy.h"
+#include "app/printer_table_model.h"
 #include "app/qolmax_doc.h"
-#include "widgets/resource_module.h"
 #include "resources/command_ids.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
+#include "widgets/resource_module.h"
 
 namespace qolmax {
 namespace {
@@ -24,79 +26,20 @@ namespace {
 using devlib::DeviceRecord;
 using devlib::FoundDevice;
 
-int g_sort_direction = 1;  // one value for every column and both families
-
 constexpr int kStartTimerPeriodMs = 10;
-constexpr int kRowNumberRole = Qt::UserRole;
 
-// Image numbers of the status images (icons 120, 122, 119, 125).
-constexpr int kImageAnswers = 0;
-constexpr int kImageWritten = 1;
-constexpr int kImageNoAnswer = 2;
-constexpr int kImageShared = 3;
-
-constexpr std::array<int, 7> kIpv4Headers = {res::str::kColumnDeviceName, res::str::kColumnStatus,
-                                             res::str::kColumnProductName, res::str::kColumnLocation,
-                                             res::str::kColumnIpAddress,   res::str::kColumnAddressMethod,
-                                             res::str::kColumnMacAddress};
-constexpr std::array<int, 8> kIpv6Headers = {res::str::kColumnDeviceName,  res::str::kColumnStatus,
-                                             res::str::kColumnProductName, res::str::kColumnLocation,
-                                             res::str::kColumnIpAddress,   res::str::kColumnAddressMethod,
-                                             res::str::kColumnIpv6Enabled, res::str::kColumnMacAddress};
 const std::map<int, int> kInitialWidthsV4 = {{0, 140}, {1, 80}, {2, 90}, {3, 140}, {4, 120}, {5, 60}, {6, 140}};
 const std::map<int, int> kInitialWidthsV6 = {{0, 140}, {1, 80}, {2, 90}, {3, 140},
                                              {4, 180}, {5, 60}, {6, 60}, {7, 140}};
 
-std::uint64_t mac_key(const devlib::MacAddress& mac) {
-  std::uint64_t key = 0;
-  for (std::uint8_t byte : mac) key = key << 8 | byte;
-  return key;
-}
-
-QString mac_text(const devlib::MacAddress& mac) {
-  return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
-}
-
-// The status column text for a status byte.
-QString status_text(std::uint8_t status) {
-  switch (status) {
-    case devlib::kReachNoAnswer:
-    case devlib::kReachSlpSilent: return load_string(res::str::kStatusNoAnswer);
-    case devlib::kReachDuplicate: return load_string(res::str::kStatusAddressShared);
-    case devlib::kReachAnswers: return load_string(res::str::kStatusAnswers);
-    case devlib::kReachWritten: return load_string(res::str::kStatusWritten);
-    default: return {};
-  }
-}
-
-QString name_text(const DeviceRecord& record) {
-  return printer_field(record.machine_name, record.machine_name_charset).left(CPrinterListView::kNameLimit);
-}
-
-QString location_text(const DeviceRecord& record) {
-  return printer_field(record.location, record.location_charset).left(CPrinterListView::kNameLimit);
-}
-
-int hex_digit(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= '0' && u <= '9') return u - '0';
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-  return 255;
-}
-
-// Byte-wise, case-sensitive, no numeric order.
-int compare_cells(const QString& a, const QString& b) {
-  const std::string x = a.left(CPrinterListView::kCellTextLimit).toStdString();
-  const std::string y = b.left(CPrinterListView::kCellTextLimit).toStdString();
-  const int c = x.compare(y);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
 }  // namespace
 
 CPrinterListView::CPrinterListView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent)
-    : QTreeWidget(parent), document_(document), frame_(frame) {
+    : QTreeView(parent), document_(document), frame_(frame) {
+  model_ = new PrinterTableModel(this);
+  proxy_ = new PrinterSortProxy(this);
+  proxy_->set_printer_model(model_);
+  setModel(proxy_);
   setRootIsDecorated(false);
   setItemsExpandable(false);
   setUniformRowHeights(true);
@@ -114,22 +57,24 @@ CPrinterListView::CPrinterListView(CQolmaxDoc& document, CMainFrame& frame, QWid
 
 CPrinterListView::~CPrinterListView() { document_.remove_view(this); }
 
-int CPrinterListView::sort_direction() { return g_sort_direction; }
-void CPrinterListView::reset_sort_direction_for_test() { g_sort_direction = 1; }
-
-void CPrinterListView::remove_rows() { clear(); }
+void CPrinterListView::remove_rows() {
+  // The next rows come in the document's order, whatever order the last
+  // ones were sorted in.
+  proxy_->sort_rows(-1, true);
+  model_->clear_rows();
+}
 
 void CPrinterListView::OnInitialUpdate() {
   remove_rows();
   if (const ResourceModule* module = current_module()) {
-    images_ = {module->icon(res::icon::kListImage0), module->icon(res::icon::kListImage1),
-               module->icon(res::icon::kListImage2), module->icon(res::icon::kListImage3)};
+    model_->set_images({module->icon(res::icon::kListImage0), module->icon(res::icon::kListImage1),
+                        module->icon(res::icon::kListImage2), module->icon(res::icon::kListImage3)});
   }
   images_created_ = true;  // an icon the module lacks shows as no image
   widths_v4_ = kInitialWidthsV4;
   widths_v6_ = kInitialWidthsV6;
   initial_update_done_ = true;
-  build_columns(frame_.shown_family());
+  build_columns(frame_.shown_family() == 6 ? 6 : 4);
   start_timer_ = startTimer(kStartTimerPeriodMs);
   if (start_timer_ == 0) {
     remove_rows();
@@ -145,18 +90,21 @@ void CPrinterListView::timerEvent(QTimerEvent* event) {
     frame_.start_search(nullptr);
     return;
   }
-  QTreeWidget::timerEvent(event);
+  QTreeView::timerEvent(event);
 }
 
 void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_object) {
   remove_rows();
   if (hint_object == nullptr || !initial_update_done_) return;
-  const devlib::AddressFamily family = hint_object->shown_family();
+  const int family = hint_object->shown_family() == 6 ? 6 : 4;
   build_columns(family);
-  if (frame_.searching()) return;
+  if (frame_.searching()) {
+    show_all_heard();
+    return;
+  }
   fill_rows(family);
-  if (QTreeWidgetItem* item = topLevelItem(hint)) {
-    selectionModel()->select(indexFromItem(item), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  if (hint >= 0 && hint < row_count()) {
+    selectionModel()->select(proxy_->index(hint, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
   frame_.set_status_text(current_module() != nullptr
                              ? current_module()->count_string(res::str::kStatusBarPrintersShown, row_count())
@@ -164,26 +112,15 @@ void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_
   frame_.update_command_availability();
 }
 
-void CPrinterListView::build_columns(devlib::AddressFamily family) {
+void CPrinterListView::build_columns(int family) {
   setUpdatesEnabled(false);
   rebuilding_columns_ = true;
-  setColumnCount(0);
+  model_->set_family(family);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setAllColumnsShowFocus(true);
-  QStringList headers;
-  if (family == devlib::AddressFamily::kIpv6) {
-    for (int number : kIpv6Headers) headers << load_string(number);
-  } else {
-    for (int number : kIpv4Headers) headers << load_string(number);
-  }
-  setColumnCount(static_cast<int>(headers.size()));
-  setHeaderLabels(headers);
-  for (int column = 0; column < headers.size(); ++column) {
-    headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
-  }
   const std::map<int, int>& widths = width_map(family);
   for (const auto& [column, width] : widths) {
-    if (column < columnCount()) setColumnWidth(column, width);
+    if (column < column_count()) setColumnWidth(column, width);
   }
   rebuilding_columns_ = false;
   fit_columns(family, false);
@@ -195,12 +132,12 @@ void CPrinterListView::search_started() {
   cells_fit_pending_v6_ = true;
 }
 
-void CPrinterListView::fit_columns(devlib::AddressFamily family, bool cells) {
-  std::map<int, int>& widths = family == devlib::AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
-  const std::set<int>& user_sized = family == devlib::AddressFamily::kIpv6 ? user_sized_v6_ : user_sized_v4_;
+void CPrinterListView::fit_columns(int family, bool cells) {
+  std::map<int, int>& widths = family == 6 ? widths_v6_ : widths_v4_;
+  const std::set<int>& user_sized = family == 6 ? user_sized_v6_ : user_sized_v4_;
   rebuilding_columns_ = true;
   for (auto& [column, width] : widths) {
-    if (column >= columnCount() || user_sized.count(column) != 0) continue;
+    if (column >= column_count() || user_sized.count(column) != 0) continue;
     int needed = header()->sectionSizeHint(column);
     if (cells) needed = std::max(needed, sizeHintForColumn(column));
     if (needed <= width) continue;
@@ -210,28 +147,56 @@ void CPrinterListView::fit_columns(devlib::AddressFamily family, bool cells) {
   rebuilding_columns_ = false;
 }
 
+void CPrinterListView::show_heard(const std::vector<std::size_t>& positions) {
+  if (!frame_.searching() || !initial_update_done_ || !images_created_) return;
+  const int family = model_->family();
+  const std::vector<DeviceRecord>& heard = frame_.heard_printers().records();
+  const RowStrings strings = RowStrings::load();
+  std::vector<PrinterRow> rows;
+  rows.reserve(positions.size());
+  for (std::size_t position : positions) {
+    if (position < heard.size() && has_heard_row(family, heard[position])) {
+      rows.push_back(make_heard_row(family, heard[position], strings));
+    }
+  }
+  model_->upsert_rows(std::move(rows));
+}
+
+void CPrinterListView::show_all_heard() {
+  std::vector<std::size_t> all(frame_.heard_printers().count());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  show_heard(all);
+}
+
+void CPrinterListView::show_search_result() {
+  const int selected = selected_row();
+  const devlib::MacAddress mac = mac_of_row(selected);
+  OnUpdate(nullptr, 0, &document_);
+  if (selected < 0) return;
+  const int source = model_->row_of_mac(mac);
+  if (source < 0) return;
+  select_row(proxy_->mapFromSource(model_->index(source, 0)).row());
+}
+
 void CPrinterListView::on_column_resized(int column, int /*old_width*/, int new_width) {
   if (rebuilding_columns_ || !initial_update_done_) return;
-  const devlib::AddressFamily family = frame_.shown_family();
-  std::map<int, int>& widths = family == devlib::AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
+  std::map<int, int>& widths = frame_.shown_family() == 6 ? widths_v6_ : widths_v4_;
   auto it = widths.find(column);
   if (it == widths.end()) return;
   it->second = new_width;
-  (family == devlib::AddressFamily::kIpv6 ? user_sized_v6_ : user_sized_v4_).insert(column);
+  (frame_.shown_family() == 6 ? user_sized_v6_ : user_sized_v4_).insert(column);
 }
 
-void CPrinterListView::fill_rows(devlib::AddressFamily family) {
+void CPrinterListView::fill_rows(int family) {
   if (!images_created_) return;
   setUpdatesEnabled(false);
-  for (const FoundDevice* node = document_.found_list(family); node != nullptr; node = node->next) {
-    if (!has_row(family, node->record)) continue;
-    if (family == devlib::AddressFamily::kIpv6) {
-      add_ipv6_row(node->record);
-    } else {
-      add_ipv4_row(node->record);
-    }
+  const RowStrings strings = RowStrings::load();
+  std::vector<PrinterRow> rows;
+  for (const FoundDevice* node = document_.first_found(family); node != nullptr; node = node->next) {
+    if (has_row(family, node->record)) rows.push_back(make_row(family, node->record, strings));
   }
-  bool& pending = family == devlib::AddressFamily::kIpv6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_;
+  model_->set_rows(std::move(rows));
+  bool& pending = family == 6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_;
   if (pending && row_count() > 0) {
     fit_columns(family, true);
     pending = false;
@@ -239,13 +204,11 @@ void CPrinterListView::fill_rows(devlib::AddressFamily family) {
   setUpdatesEnabled(true);
 }
 
-bool CPrinterListView::has_row(devlib::AddressFamily family, const DeviceRecord& record) {
-  return family != devlib::AddressFamily::kIpv6 || record.ipv6_enabled != devlib::kIpv6NotPresent;
-}
+bool CPrinterListView::has_row(int family, const DeviceRecord& record) { return qolmax::has_row(family, record); }
 
-int CPrinterListView::row_of_record(CQolmaxDoc& document, devlib::AddressFamily family, const DeviceRecord& key) {
+int CPrinterListView::row_of_record(CQolmaxDoc& document, int family, const DeviceRecord& key) {
   int row = 0;
-  for (const FoundDevice* node = document.found_list(family); node != nullptr; node = node->next) {
+  for (const FoundDevice* node = document.first_found(family); node != nullptr; node = node->next) {
     if (!has_row(family, node->record)) continue;
     if (devlib::same_mac(node->record, key)) return row;
     ++row;
@@ -253,114 +216,64 @@ int CPrinterListView::row_of_record(CQolmaxDoc& document, devlib::AddressFamily 
   return -1;
 }
 
-void CPrinterListView::add_row(const QStringList& texts, int image) {
-  auto* item = new QTreeWidgetItem(texts);  // the list owns it once added
-  item->setIcon(0, images_[static_cast<std::size_t>(image)]);
-  addTopLevelItem(item);
-}
-
-void CPrinterListView::add_ipv4_row(const DeviceRecord& r) {
-  const bool named = r.address_status >= devlib::kReachDuplicate && r.address_status <= devlib::kReachWritten;
-  const bool address_hidden = r.address_status == devlib::kReachWritten && r.ipv4_method_flags != 0;
-  const QStringList texts = {
-      named ? name_text(r) : mac_text(r.mac_address),
-      status_text(r.address_status),
-      printer_field(r.product_name),
-      named ? location_text(r) : QString(),
-      address_hidden ? QString() : printer_field(r.ipv4_address),
-      load_string(r.ipv4_method_flags == 0 ? res::str::kMethodFixed : res::str::kMethodAutomatic),
-      mac_text(r.mac_address),
-  };
-  int image = kImageAnswers;
-  switch (r.address_status) {
-    case devlib::kReachNoAnswer:
-    case devlib::kReachSlpSilent: image = kImageNoAnswer; break;
-    case devlib::kReachDuplicate: image = kImageShared; break;
-    case devlib::kReachWritten: image = kImageWritten; break;
-    default: break;
-  }
-  add_row(texts, image);
-}
-
-void CPrinterListView::add_ipv6_row(const DeviceRecord& r) {
-  const bool named = r.ipv6_reach == devlib::kReachAnswers || r.ipv6_reach == devlib::kReachWritten;
-  QString address;
-  if (r.address_status != devlib::kReachWritten) {
-    address = printer_field(r.ipv6_access_address);
-  } else if (r.ipv6_manual_enabled == devlib::kSwitchOn && r.ipv6_stateless_enabled != devlib::kSwitchOn &&
-             r.dhcpv6_enabled != devlib::kSwitchOn) {
-    address = printer_field(r.ipv6_manual_address);
-  }
-  QString method;
-  if (r.ipv6_enabled == devlib::kSwitchOn) {
-    method = load_string(r.ipv6_auto_flag == 0 ? res::str::kMethodFixed : res::str::kMethodAutomatic);
-  }
-  const QStringList texts = {
-      named ? name_text(r) : mac_text(r.mac_address),
-      status_text(r.ipv6_reach),
-      printer_field(r.product_name),
-      named ? location_text(r) : QString(),
-      address,
-      method,
-      load_string(r.ipv6_enabled == devlib::kSwitchOn ? res::str::kIpv6EnabledYes : res::str::kIpv6EnabledNo),
-      mac_text(r.mac_address),
-  };
-  int image = kImageAnswers;
-  switch (r.ipv6_reach) {
-    case devlib::kReachWritten: image = kImageWritten; break;
-    case devlib::kReachNoAnswer: image = kImageNoAnswer; break;
-    case devlib::kReachDuplicate: image = kImageShared; break;
-    default: break;
-  }
-  add_row(texts, image);
-}
+int CPrinterListView::row_count() const { return proxy_->rowCount(); }
+int CPrinterListView::column_count() const { return proxy_->columnCount(); }
 
 QString CPrinterListView::cell(int row, int column) const {
-  const QTreeWidgetItem* item = topLevelItem(row);
-  return item != nullptr ? item->text(column) : QString();
+  return proxy_->index(row, column).data(Qt::DisplayRole).toString();
+}
+
+QString CPrinterListView::header_text(int column) const {
+  return proxy_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+QIcon CPrinterListView::row_icon(int row) const {
+  return proxy_->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+}
+
+void CPrinterListView::select_row(int row) {
+  const QModelIndex index = proxy_->index(row, 0);
+  if (!index.isValid()) {
+    selectionModel()->clearSelection();
+    return;
+  }
+  selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int CPrinterListView::selected_row() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+bool CPrinterListView::row_searching(int row) const {
+  return proxy_->index(row, 0).data(PrinterTableModel::kSearchingRole).toBool();
+}
+
+bool CPrinterListView::row_selected(int row) const {
+  return selectionModel()->isRowSelected(row, QModelIndex());
 }
 
 devlib::MacAddress CPrinterListView::mac_of_row(int row) const {
-  QString text = cell(row, 7).left(kNameLimit);
-  if (text.isEmpty()) text = cell(row, 6).left(kNameLimit);
   devlib::MacAddress mac{};
-  if (text.isEmpty()) return mac;
-  for (std::size_t i = 0; i < mac.size(); ++i) {
-    const auto pos = static_cast<qsizetype>(i * 3);
-    const int high = pos < text.size() ? hex_digit(text[pos]) : 255;
-    const int low = pos + 1 < text.size() ? hex_digit(text[pos + 1]) : 255;
-    mac[i] = static_cast<std::uint8_t>((high * 16 + low) & 0xFF);
-  }
+  const QByteArray bytes = proxy_->index(row, 0).data(PrinterTableModel::kMacRole).toByteArray();
+  if (bytes.size() != static_cast<qsizetype>(mac.size())) return mac;
+  std::copy(bytes.begin(), bytes.end(), mac.begin());
   return mac;
 }
 
 devlib::DeviceRecord* CPrinterListView::selected_record() const {
-  const QList<QTreeWidgetItem*> selected = selectedItems();
-  if (selected.isEmpty()) return nullptr;
+  const int row = selected_row();
+  // A heard printer is not checked yet: no command acts on it.
+  if (row < 0 || row_searching(row)) return nullptr;
   DeviceRecord key{};
-  key.mac_address = mac_of_row(indexOfTopLevelItem(selected.front()));
+  key.mac_address = mac_of_row(row);
   return document_.find_record(document_.shown_family(), key);
 }
 
 void CPrinterListView::sort_by_column(int column) {
-  const int rows = row_count();
-  for (int i = 0; i < rows; ++i) topLevelItem(i)->setData(0, kRowNumberRole, i);
-  g_sort_direction = g_sort_direction == 1 ? 2 : 1;
-  const bool ascending = g_sort_direction == 1;
-
-  QTreeWidgetItem* selected = selectedItems().isEmpty() ? nullptr : selectedItems().front();
-  std::vector<QTreeWidgetItem*> items;
-  items.reserve(static_cast<std::size_t>(rows));
+  sort_direction_ = sort_direction_ == 1 ? 2 : 1;
   setUpdatesEnabled(false);
-  while (topLevelItemCount() > 0) items.push_back(takeTopLevelItem(0));
-  std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-    const int c = compare_cells(a->text(column), b->text(column));
-    return ascending ? c < 0 : c > 0;
-  });
-  for (QTreeWidgetItem* item : items) addTopLevelItem(item);
-  if (selected != nullptr) {
-    selectionModel()->select(indexFromItem(selected), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
+  proxy_->sort_rows(column, sort_direction_ == 1);
   setUpdatesEnabled(true);
   follow_row_order();
 }
@@ -403,10 +316,9 @@ bool CPrinterListView::rows_first(std::vector<FoundDevice*>& nodes) const {
 
 void CPrinterListView::move_each_row_node(std::vector<FoundDevice*>& nodes) const {
   for (int row = 0; row < row_count(); ++row) {
-    DeviceRecord key{};
-    key.mac_address = mac_of_row(row);
+    const std::uint64_t key = mac_key(mac_of_row(row));
     auto it = std::find_if(nodes.begin(), nodes.end(),
-                           [&](const FoundDevice* node) { return devlib::same_mac(node->record, key); });
+                           [&](const FoundDevice* node) { return mac_key(node->record.mac_address) == key; });
     // The head stays where it is, as the list's own re-linking leaves it.
     if (it == nodes.end() || it == nodes.begin()) continue;
     FoundDevice* node = *it;

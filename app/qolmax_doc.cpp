@@ -1,5 +1,6 @@
 #include "app/qolmax_doc.h"
 
+#include "app/mac_key.h"
 #include "ops/window_library.h"
 
 namespace qolmax {
@@ -8,11 +9,9 @@ namespace {
 using devlib::DeviceRecord;
 using devlib::FoundDevice;
 
-FoundDevice* find_node(FoundDevice* head, const DeviceRecord& key) {
-  for (FoundDevice* node = head; node != nullptr; node = node->next) {
-    if (devlib::same_mac(node->record, key)) return node;
-  }
-  return nullptr;
+void index_list(FoundDevice* head, std::unordered_map<std::uint64_t, FoundDevice*>& index) {
+  index.clear();
+  for (FoundDevice* node = head; node != nullptr; node = node->next) index.emplace(mac_key(node->record.mac_address), node);
 }
 
 void free_list(FoundDevice*& head) { ops::free_found_list(head); }
@@ -30,26 +29,42 @@ bool CQolmaxDoc::copy_found_list(const FoundDevice* from, FoundDevice** to) {
   return ops::copy_found_list(from, to);
 }
 
-void CQolmaxDoc::sort_found_list(devlib::AddressFamily family, FoundDevice** list) {
-  ops::order_found_list(family, list);
+void CQolmaxDoc::sort_found_list(int family, FoundDevice** list) {
+  ops::order_found_list(devlib::family_from_shown(family).value_or(devlib::AddressFamily::kIpv6), list);
 }
 
 void CQolmaxDoc::take_search_result(ops::SearchResult& result) {
+  index_stale_ = true;
   free_list(found_v4_);
   free_list(found_v6_);
   found_v4_ = result.ipv4.release();
   found_v6_ = result.ipv6.release();
 }
 
-DeviceRecord* CQolmaxDoc::find_record(devlib::AddressFamily family, const DeviceRecord& key) {
-  FoundDevice* node = find_node(found_list(family), key);
+FoundDevice*& CQolmaxDoc::head(int family) {
+  index_stale_ = true;
+  return family == 4 ? found_v4_ : found_v6_;
+}
+
+FoundDevice* CQolmaxDoc::find_node(int family, const DeviceRecord& key) {
+  if (index_stale_) {
+    index_list(found_v4_, index_v4_);
+    index_list(found_v6_, index_v6_);
+    index_stale_ = false;
+  }
+  const auto& index = family == 4 ? index_v4_ : index_v6_;
+  const auto it = index.find(mac_key(key.mac_address));
+  return it == index.end() ? nullptr : it->second;
+}
+
+DeviceRecord* CQolmaxDoc::find_record(int family, const DeviceRecord& key) {
+  FoundDevice* node = find_node(family, key);
   return node != nullptr ? &node->record : nullptr;
 }
 
 int CQolmaxDoc::index_of_record(const DeviceRecord& key) const {
   int index = 0;
-  for (const FoundDevice* node = shown_family_ == devlib::AddressFamily::kIpv4 ? found_v4_ : found_v6_; node != nullptr;
-       node = node->next) {
+  for (const FoundDevice* node = shown_family_ == 4 ? found_v4_ : found_v6_; node != nullptr; node = node->next) {
     if (devlib::same_mac(node->record, key)) return index;
     ++index;
   }
@@ -57,14 +72,14 @@ int CQolmaxDoc::index_of_record(const DeviceRecord& key) const {
 }
 
 DeviceRecord* CQolmaxDoc::replace_record(const DeviceRecord& record) {
-  FoundDevice* node = find_node(found_list(shown_family_), record);
+  FoundDevice* node = find_node(shown_family_, record);
   if (node == nullptr) return nullptr;
   node->record = record;
   return &node->record;
 }
 
-void CQolmaxDoc::mirror_record(devlib::AddressFamily family, const DeviceRecord& record, bool clear) {
-  FoundDevice* node = find_node(family == devlib::AddressFamily::kIpv4 ? found_v6_ : found_v4_, record);
+void CQolmaxDoc::mirror_record(int family, const DeviceRecord& record, bool clear) {
+  FoundDevice* node = find_node(family == 4 ? 6 : 4, record);
   if (node == nullptr) return;
   DeviceRecord& other = node->record;
   other.address_status = record.address_status;

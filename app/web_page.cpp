@@ -14,13 +14,6 @@ namespace {
 
 constexpr qsizetype kZoneMaxLength = 15;  // an interface name or index
 
-ProcessStarter& starter() {
-  static ProcessStarter start = [](const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
-  };
-  return start;
-}
-
 bool numeric_ipv4(const QString& text) {
   const QByteArray bytes = text.toLatin1();
   in_addr address{};
@@ -48,8 +41,8 @@ bool plain_zone(const QString& zone) {
 
 }  // namespace
 
-std::optional<QString> web_page_url(const devlib::DeviceRecord& device, devlib::AddressFamily family) {
-  if (family == devlib::AddressFamily::kIpv4) {
+std::optional<QString> web_page_url(const devlib::DeviceRecord& device, int family) {
+  if (family == 4) {
     const QString address = printer_field(device.ipv4_address);
     if (!numeric_ipv4(address)) return std::nullopt;
     return QStringLiteral("http://") + address;
@@ -78,22 +71,20 @@ std::optional<QString> find_browser(const QString& program_directory) {
   return desktop_entry_program(*entry);
 }
 
-void set_process_starter_for_test(ProcessStarter start) {
-  starter() = start ? std::move(start) : [](const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
-  };
+bool start_detached(const QString& program, const QStringList& arguments) {
+  return QProcess::startDetached(program, arguments);
 }
 
-bool open_web_page_from(const QString& program_directory, const devlib::DeviceRecord& device,
-                        devlib::AddressFamily family) {
+bool open_web_page_from(const QString& program_directory, const devlib::DeviceRecord& device, int family,
+                        const ProcessStarter& start) {
   const std::optional<QString> browser = find_browser(program_directory);
   if (!browser) return false;
   const std::optional<QString> url = web_page_url(device, family);
   if (!url) return false;
-  return starter()(*browser, QStringList{*url});
+  return start(*browser, QStringList{*url});
 }
 
-bool open_web_page(const devlib::DeviceRecord& device, devlib::AddressFamily family) {
+bool open_web_page(const devlib::DeviceRecord& device, int family) {
   const std::optional<QString> directory = program_directory();
   if (!directory) return false;
   return open_web_page_from(*directory, device, family);

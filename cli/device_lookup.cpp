@@ -68,7 +68,8 @@ std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, 
 }
 
 DeviceSearch library_search() {
-  return [](const LookupSettings& settings, std::vector<devlib::DeviceRecord>& found, devlib::SearchTally* tally) {
+  return [](const LookupSettings& settings, std::vector<devlib::DeviceRecord>& found, devlib::SearchTally* tally,
+            const devlib::HeardReport& heard) {
     if (const devlib::ResultCode chosen = devlib::kvt_lib_select_interfaces(settings.interfaces);
         chosen != devlib::rc::kSuccess) {
       return chosen;
@@ -77,9 +78,9 @@ DeviceSearch library_search() {
     devlib::FoundList list;
     std::vector<const char*> addresses;
     for (const std::string& a : settings.addresses) addresses.push_back(a.c_str());
-    const devlib::ResultCode r = devlib::kvt_lib_search_addressed(
+    const devlib::ResultCode r = devlib::kvt_lib_search_heard(
         settings.settings_file.c_str(), settings.passes, settings.wake_wait, settings.reply_wait, &slp,
-        addresses.data(), addresses.size(), list.head_address(), tally);
+        addresses.data(), addresses.size(), list.head_address(), tally, heard);
     for (const devlib::FoundDevice* node = list.head(); node != nullptr; node = node->next) {
       found.push_back(node->record);
     }
@@ -184,7 +185,7 @@ std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings
     status = kExitUsage;
     return std::nullopt;
   } else {
-    const devlib::ResultCode r = search(settings, found, nullptr);
+    const devlib::ResultCode r = search(settings, found, nullptr, {});
     if (r != devlib::rc::kSuccess) {
       err << "search failed (" << r << ")\n";
       return std::nullopt;

@@ -33,9 +33,10 @@ struct LookupSettings {
 };
 
 // Runs a search with the settings into `found`; the search's result code.
-// `tally`, when not null, gets what the search heard before filtering.
+// `tally`, when not null, gets what the search heard before filtering;
+// `heard`, when not empty, each printer as it is heard (kvt_lib_search_heard).
 using DeviceSearch = std::function<devlib::ResultCode(const LookupSettings&, std::vector<devlib::DeviceRecord>& found,
-                                                      devlib::SearchTally* tally)>;
+                                                      devlib::SearchTally* tally, const devlib::HeardReport& heard)>;
 DeviceSearch library_search();
 
 // The search options shared by `search` and the commands that find their

@@ -230,8 +230,10 @@ std::optional<DeviceRecord> record_from_json(const json& object) {
 // escapes anyway, that is DEL and the C1 controls, so non-ASCII is written
 // as \u escapes and DEL (the one ASCII control JSON leaves alone, and only
 // ever inside a string) is escaped by hand.
-std::string json_text(const nlohmann::ordered_json& value) {
-  const std::string text = value.dump(2, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
+namespace {
+
+std::string escaped_dump(const nlohmann::ordered_json& value, int indent) {
+  const std::string text = value.dump(indent, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
@@ -243,5 +245,11 @@ std::string json_text(const nlohmann::ordered_json& value) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string json_text(const nlohmann::ordered_json& value) { return escaped_dump(value, 2); }
+
+std::string json_line(const nlohmann::ordered_json& value) { return escaped_dump(value, -1); }
 
 }  // namespace qolmax::cli

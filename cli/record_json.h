@@ -30,5 +30,7 @@ std::optional<devlib::MacAddress> parse_mac(std::string_view text);
 // Serialises for output; bytes that are not valid UTF-8 (device names in
 // other character sets) become U+FFFD instead of failing.
 std::string json_text(const nlohmann::ordered_json& value);
+// json_text on one line, without a line break (JSON lines).
+std::string json_line(const nlohmann::ordered_json& value);
 
 }  // namespace qolmax::cli

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/exit_status.h"
+#include "cli/heard_printers.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
 #include "devlib/platform/discovery_interfaces.h"
@@ -65,18 +66,27 @@ std::string ipv6_text(const devlib::DeviceRecord& r) {
   return "silent";
 }
 
-// Runs the search on a worker so that a terminal can see it is alive.
+void show_count(std::ostream& err, std::size_t count, std::chrono::steady_clock::time_point start) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  err << '\r' << heard_count_text(count) << " (" << seconds.count() << " s)\033[K" << std::flush;
+}
+
+// Runs the search, telling `heard` of every printer as it is heard; with
+// `live`, on a worker, so that the terminal sees the count grow meanwhile.
 devlib::ResultCode search_with_progress(const DeviceSearch& search, const LookupSettings& settings,
                                         std::vector<devlib::DeviceRecord>& found, devlib::SearchTally& tally,
-                                        std::ostream& err) {
-  if (isatty(STDERR_FILENO) == 0) return search(settings, found, &tally);
-  auto running = std::async(std::launch::async, [&] { return search(settings, found, &tally); });
+                                        HeardPrinters& heard, bool live, std::ostream& err) {
+  const devlib::HeardReport report = [&heard](const devlib::DeviceRecord& r) { heard.heard(r); };
+  if (!live) return search(settings, found, &tally, report);
+  auto running = std::async(std::launch::async, [&] { return search(settings, found, &tally, report); });
   const auto start = std::chrono::steady_clock::now();
-  while (running.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    err << "\rsearching... " << seconds.count() << " s" << std::flush;
+  show_count(err, heard.count(), start);
+  while (running.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+    show_count(err, heard.count(), start);
   }
-  err << "\r\033[K" << std::flush;
+  // The last count stays on its own line, above what the search found.
+  show_count(err, heard.count(), start);
+  err << '\n' << std::flush;
   return running.get();
 }
 
@@ -107,7 +117,7 @@ void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecor
 }
 
 void print_device_json(std::ostream& out, devlib::ResultCode result, const std::vector<devlib::DeviceRecord>& devices,
-                       ops::SearchHint hint) {
+                       ops::SearchHint hint, bool one_line) {
   nlohmann::ordered_json document;
   document["result"] = result;
   document["devices"] = nlohmann::ordered_json::array();
@@ -120,7 +130,13 @@ void print_device_json(std::ostream& out, devlib::ResultCode result, const std::
     h["commands"] = ops::firewall_ways_through();
     h["by_address"] = ops::search_by_address_way();
   }
-  out << json_text(document) << '\n';
+  out << (one_line ? json_line(document) : json_text(document)) << '\n';
+}
+
+bool SearchCommand::shows_live_count() const {
+  const Terminals terminals =
+      terminals_ ? terminals_() : Terminals{isatty(STDOUT_FILENO) != 0, isatty(STDERR_FILENO) != 0};
+  return terminals.err && !(json_lines_ && terminals.out);
 }
 
 SearchCommand::FirewallCheck SearchCommand::system_firewall_check() {
@@ -138,11 +154,19 @@ std::vector<OptionSpec> SearchCommand::options() const {
   specs.push_back({"json", "",
                    "print {\"result\": CODE, \"devices\": [...]} with every field of every printer (and \"hint\" "
                    "when nothing at all answered)"});
+  specs.push_back({"json-lines", "",
+                   "print each printer as it is heard, one JSON object a line with the fields of --json and "
+                   "\"heard\": true (not yet checked), then the result of --json on one line"});
   return specs;
 }
 
 bool SearchCommand::configure(const ParsedOptions& options, std::string& error) {
   json_ = options.has("json");
+  json_lines_ = options.has("json-lines");
+  if (json_ && json_lines_) {
+    error = "--json and --json-lines exclude each other";
+    return false;
+  }
   sequential_checks_ = options.has("sequential-checks");
   return configure_search_options(options, settings_, error) && configure_search_addresses(options, settings_, error);
 }
@@ -161,10 +185,12 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   }
   std::vector<devlib::DeviceRecord> found;
   devlib::SearchTally tally;
-  const devlib::ResultCode result = search_with_progress(search_, settings_, found, tally, err);
+  HeardPrinters heard(json_lines_ ? &out : nullptr);
+  const devlib::ResultCode result =
+      search_with_progress(search_, settings_, found, tally, heard, shows_live_count(), err);
   const ops::SearchHint hint = ops::search_hint({result, found.size(), tally.heard}, firewall_check_);
-  if (json_) {
-    print_device_json(out, result, found, hint);
+  if (json_ || json_lines_) {
+    print_device_json(out, result, found, hint, json_lines_);
   } else {
     print_device_table(out, found);
     out << found.size() << (found.size() == 1 ? " printer" : " printers") << " found\n";

@@ -32,13 +32,25 @@ class SearchCommand : public Command {
 
   const LookupSettings& settings() const { return settings_; }
 
+  // Which of stdout and stderr are terminals; tests pretend.
+  struct Terminals {
+    bool out = false;
+    bool err = false;
+  };
+  void set_terminals(std::function<Terminals()> terminals) { terminals_ = std::move(terminals); }
+
  private:
   static FirewallCheck system_firewall_check();
+  // The live count goes to a terminal's stderr, but not over JSON lines
+  // that go to the same screen (they tell the same news themselves).
+  bool shows_live_count() const;
 
   DeviceSearch search_;
   FirewallCheck firewall_check_;
   LookupSettings settings_;
+  std::function<Terminals()> terminals_;
   bool json_ = false;
+  bool json_lines_ = false;
   bool sequential_checks_ = false;
 };
 
@@ -47,8 +59,9 @@ void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecor
 // {"result": <code>, "devices": [<record>...]}, and after a search that
 // heard nothing "hint": {"cause": "firewall", "firewall": "active" or
 // "possible", "text": <the message>, "commands": [<way through>...]}.
+// `one_line`: all of it on one line (the last line of --json-lines).
 void print_device_json(std::ostream& out, devlib::ResultCode result, const std::vector<devlib::DeviceRecord>& devices,
-                       ops::SearchHint hint = ops::SearchHint::kNone);
+                       ops::SearchHint hint = ops::SearchHint::kNone, bool one_line = false);
 // A short name for a result code in messages ("cancelled", ...).
 const char* result_text(devlib::ResultCode result);
 

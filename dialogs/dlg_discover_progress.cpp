@@ -21,7 +21,9 @@ bool cdlg_discover_progress::build() {
   auto form = DialogTemplate::load(res::tpl::kDiscoverProgress, *this);
   if (!form) return false;
   auto* animation = form->control<QLabel>(res::ctl::kAnimation);
+  heard_ = form->control<QLabel>(res::ctl::kHeardCount);
   if (!form->complete()) return false;
+  heard_->setTextFormat(Qt::PlainText);
   attach_animation(animation);
   if (auto* hide = form->optional_control<QPushButton>(res::ctl::kDiscoverCancel)) {
     connect(hide, &QPushButton::clicked, this, &cdlg_discover_progress::destroy_window);
@@ -37,6 +39,15 @@ void cdlg_discover_progress::destroy_window() {
   hide();
   deleteLater();
 }
+
+void cdlg_discover_progress::set_heard_count(int count) {
+  if (heard_ == nullptr) return;
+  const ResourceModule* module = current_module();
+  heard_->setText(count > 0 && module != nullptr ? module->count_string(res::str::kSearchHeardCount, count)
+                                                 : QString());
+}
+
+QString cdlg_discover_progress::heard_text() const { return heard_ != nullptr ? heard_->text() : QString(); }
 
 void cdlg_discover_progress::showEvent(QShowEvent* event) {
   ProgressDialogBase::showEvent(event);

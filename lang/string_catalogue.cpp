@@ -45,6 +45,12 @@ QT_TRID_NOOP("string.13");
 //: Status bar text after a search; %n is the number of printers shown
 //% "%n printer(s) found"
 QT_TRID_N_NOOP("string.14");
+//: List status of a printer a running search has heard but not yet checked
+//% "Searching…"
+QT_TRID_NOOP("string.91");
+//: Search dialog: how many printers the running search has heard so far
+//% "%n printer(s) heard so far"
+QT_TRID_N_NOOP("string.92");
 //: Information message
 //% "The operation has completed."
 QT_TRID_NOOP("string.15");

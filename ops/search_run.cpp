@@ -40,23 +40,24 @@ void relink(std::vector<FoundDevice*>& nodes, FoundDevice** head) {
 
 SearchCall library_search() {
   return [](const devlib::SlpSearchOptions* options, const std::vector<std::string>& addresses, FoundDevice** found,
-            SearchTally* tally) {
+            SearchTally* tally, const HeardHandler& on_heard) {
     std::vector<const char*> texts;
     texts.reserve(addresses.size());
     for (const std::string& address : addresses) texts.push_back(address.c_str());
-    return devlib::kvt_lib_search_addressed(kSearchSettingsFile, kSearchPassCount, kSearchWakeWait, kSearchReplyWait,
-                                            options, texts.data(), texts.size(), found, tally);
+    return devlib::kvt_lib_search_heard(kSearchSettingsFile, kSearchPassCount, kSearchWakeWait, kSearchReplyWait,
+                                        options, texts.data(), texts.size(), found, tally, on_heard);
   };
 }
 
 bool search_request_cap_reached() { return devlib::kvt_lib_search_request_cap_reached(); }
 
 SearchResult run_search(const SearchCall& search, const std::function<bool()>& request_cap_reached,
-                        const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses) {
+                        const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses,
+                        const HeardHandler& on_heard) {
   SearchResult result;
   devlib::clear_cancel();
   SearchTally tally;
-  result.code = search(&options, addresses, result.ipv4.head_address(), &tally);
+  result.code = search(&options, addresses, result.ipv4.head_address(), &tally, on_heard);
   result.request_cap_reached = request_cap_reached && request_cap_reached();
   devlib::clear_cancel();
   result.heard = tally.heard;

@@ -13,6 +13,7 @@
 
 #include "devlib/config/model_lists.h"
 #include "devlib/core/address_family.h"
+#include "devlib/core/device_record.h"
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
 #include "devlib/search/search.h"
@@ -42,11 +43,19 @@ inline constexpr devlib::SlpSearchOptions kFirstSearchSlpOptions{5, 3};
 inline constexpr ResultCode kSearchCancelled = devlib::rc::kSearchCancelled;
 inline constexpr ResultCode kSearchNotStarted = 2;
 
+// Told of every printer as it is heard, with what that one reply carried
+// (MAC, addresses, model, name where the method carries them), from the
+// look during the wake-up wait and from the passes; before any check or
+// filter, so a printer may be told more than once. Called on the search's
+// own threads, one call at a time; whatever it shares with other threads
+// (a window thread) it must hand over safely, and it should be quick.
+using HeardHandler = std::function<void(const devlib::DeviceRecord& heard)>;
+
 // The search as the window calls it; the library's, or a test's fake.
 // The addresses are asked directly besides the broadcasts and multicasts.
 using SearchCall = std::function<ResultCode(const devlib::SlpSearchOptions* options,
                                             const std::vector<std::string>& addresses, devlib::FoundDevice** found,
-                                            SearchTally* tally)>;
+                                            SearchTally* tally, const HeardHandler& on_heard)>;
 SearchCall library_search();
 // Whether the library's last search stopped sending at its limit of requests.
 bool search_request_cap_reached();
@@ -66,7 +75,8 @@ struct SearchResult {
 // Runs the search into a list of its own and orders the copies; the cap
 // question may be empty. Runs on any thread; touches nothing but its result.
 SearchResult run_search(const SearchCall& search, const std::function<bool()>& request_cap_reached,
-                        const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses = {});
+                        const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses = {},
+                        const HeardHandler& on_heard = {});
 
 // The order a list is shown in after a search: by the family's status, then
 // by MAC address byte by byte; the order among equals is kept.

@@ -87,6 +87,8 @@ inline constexpr int kAnimation = 1118;
 // The search dialog's (149) cancel command: hides the dialog, the search goes on
 inline constexpr int kDiscoverCancel = 2;
 inline constexpr int kProgressBar = 1174;
+// The search dialog's count of the printers heard so far
+inline constexpr int kHeardCount = 1195;
 
 // The object name a template gives the control with this identifier.
 inline std::string control_object_name(int id) { return "id_" + std::to_string(id); }

@@ -41,6 +41,8 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kColumnAddressMethod},
     StringEntry{str::kStatusBarSearching},
     StringEntry{str::kStatusBarPrintersShown, 1},
+    StringEntry{str::kStatusSearching},
+    StringEntry{str::kSearchHeardCount, 1},
     StringEntry{msg::kCompleted},
     StringEntry{msg::kConfirmFactoryReset},
     StringEntry{msg::kStatus4098},
@@ -117,6 +119,7 @@ inline constexpr std::array kMulticastPageControls = {ctl::kHops, ctl::kWaitSeco
 inline constexpr std::array kAddressesPageControls = {ctl::kAddressEdit, ctl::kAddressAdd, ctl::kAddressList,
                                                       ctl::kAddressRemove, ctl::kAddressProblem};
 inline constexpr std::array kAnimationControls = {ctl::kAnimation};
+inline constexpr std::array kDiscoverProgressControls = {ctl::kAnimation, ctl::kHeardCount};
 inline constexpr std::array kSettingProgressControls = {ctl::kProgressBar};
 inline constexpr std::array kChangePasswordControls = {ctl::kCurrentPassword, ctl::kNewPassword, ctl::kNewPasswordAgain,
                                                        ctl::kChangePasswordOk, ctl::kChangePasswordCancel};
@@ -147,7 +150,7 @@ inline constexpr std::array kModuleTemplates = {
     TemplateEntry{tpl::kSearchSettings, kSearchSettingsControls},
     TemplateEntry{tpl::kMulticastPage, kMulticastPageControls},
     TemplateEntry{tpl::kAddressesPage, kAddressesPageControls},
-    TemplateEntry{tpl::kDiscoverProgress, kAnimationControls},
+    TemplateEntry{tpl::kDiscoverProgress, kDiscoverProgressControls},
     TemplateEntry{tpl::kSettingProgress, kSettingProgressControls},
     TemplateEntry{tpl::kWaitingProgress, kAnimationControls},
     TemplateEntry{tpl::kChangePassword, kChangePasswordControls},

@@ -31,6 +31,8 @@ inline constexpr int kIpv6EnabledNo = 51;
 inline constexpr int kStatusBarSearching = 13;
 // Format template: exactly one count placeholder (%n), the printers shown.
 inline constexpr int kStatusBarPrintersShown = 14;
+// A row's status while the search that heard the printer still runs
+inline constexpr int kStatusSearching = 91;
 
 // Message box captions; the message texts are numbered in
 // resources/message_table.h
@@ -49,6 +51,8 @@ inline constexpr int kContextOpenWebPage = 74;
 
 // Progress dialog captions
 inline constexpr int kSearchProgressCaption = 53;
+// The search dialog: how many printers were heard so far (%n)
+inline constexpr int kSearchHeardCount = 92;
 inline constexpr int kSettingProgressCaption = 54;
 
 // Protocol settings dialog and its pages

@@ -23,4 +23,11 @@ void run_on_window_thread(QObject& context, Step&& step) {
   QMetaObject::invokeMethod(&context, std::forward<Step>(step), Qt::BlockingQueuedConnection);
 }
 
+// Runs `step` on the thread of `context` later, without waiting: for a
+// worker that must not be held up. Dropped when `context` is gone by then.
+template <class Step>
+void post_to_window_thread(QObject& context, Step&& step) {
+  QMetaObject::invokeMethod(&context, std::forward<Step>(step), Qt::QueuedConnection);
+}
+
 }  // namespace qolmax

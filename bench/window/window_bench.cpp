@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     devlib::FoundList found;
     for (int id = 0; id < size; ++id) devlib::found_list_append_unique(found.head_address(), record(id));
     const ops::SearchCall search = [&found](const devlib::SlpSearchOptions*, const std::vector<std::string>&,
-                                            devlib::FoundDevice** list, devlib::SearchTally*) {
+                                            devlib::FoundDevice** list, devlib::SearchTally*,
+                                            const ops::HeardHandler&) {
       ops::copy_found_list(found.head(), list);
       return devlib::rc::kSuccess;
     };
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     CMainFrame frame(document);
     CMainFrame::Hooks hooks;
     hooks.search = [](const devlib::SlpSearchOptions*, const std::vector<std::string>&, devlib::FoundDevice**,
-                      devlib::SearchTally*) {
+                      devlib::SearchTally*, const ops::HeardHandler&) {
       return devlib::rc::kSuccess;
     };
     hooks.firewall_check = [] { return ops::FirewallState::kUnknown; };
@@ -115,11 +116,11 @@ int main(int argc, char** argv) {
       fill.push_back(ms_of([&] { list->OnUpdate(nullptr, 0, &document); }));
       sort.push_back(ms_of([&] { list->sort_by_column(round % 2 == 0 ? 0 : 4); }));
       family.push_back(ms_of([&] {
-        tree->setCurrentItem(tree->leaf(devlib::AddressFamily::kIpv6));
-        tree->setCurrentItem(tree->leaf(devlib::AddressFamily::kIpv4));
+        tree->setCurrentItem(tree->leaf(6));
+        tree->setCurrentItem(tree->leaf(4));
       }) / 2);
       select.push_back(ms_of([&] {
-        list->setCurrentItem(list->topLevelItem(list->row_count() / 2));
+        list->select_row(list->row_count() / 2);
         frame.update_command_availability();
       }));
       QApplication::processEvents();

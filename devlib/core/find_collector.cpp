@@ -6,6 +6,8 @@
 #include <new>
 #include <string>
 
+#include "devlib/core/heard_report.h"
+
 namespace devlib {
 namespace {
 
@@ -40,6 +42,7 @@ bool FindCollector::offer(const DeviceRecord& record, std::uint32_t sender) {
   if (found == by_mac_.end()) {
     if (count_ >= kMaxFindsPerList || per_sender_[sender] >= kMaxFindsPerSender) return false;
     append(record, sender);
+    report_heard(record);
     return true;
   }
   Claim& claim = found->second;
@@ -54,6 +57,7 @@ bool FindCollector::offer(const DeviceRecord& record, std::uint32_t sender) {
     const bool changed = !(updated == claim.node->record);
     claim.node->record = updated;
     claim.sender = sender;
+    if (changed) report_heard(updated);
     return changed;
   }
   // Two senders claim one MAC. The one that owns the address it reports is

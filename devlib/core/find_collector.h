@@ -31,6 +31,7 @@ class FindCollector {
   // find; false for a repeat of what is there, a cap reached, or a claim on
   // another sender's find. Only true keeps a listener listening, so that
   // no host can hold it open by answering the same thing over and over.
+  // What true took is also told to the thread's report (heard_report.h).
   bool offer(const DeviceRecord& record, std::uint32_t sender);
 
  private:

@@ -14,6 +14,7 @@
 #include "devlib/core/cancel_ends_waits.h"
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/find_collector.h"
+#include "devlib/core/heard_report.h"
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
 #include "devlib/search/search_by_address.h"
@@ -69,16 +70,20 @@ class PassEnd {
 };
 
 // One pass: the four listeners in their order, each into its own list, and
-// the requests to the user's addresses beside them. false when they were not
-// all done within the time limit (they have ended by the time this returns,
-// stopped by CancelFlag).
+// the requests to the user's addresses beside them when `addresses`. Each
+// listener thread tells `report` (may be null) of what it hears. false when
+// they were not all done within the time limit (they have ended by the time
+// this returns, stopped by CancelFlag).
 bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
-              MethodFinds& finds) {
-  const bool addresses = static_cast<bool>(env.listen_addresses);
+              MethodFinds& finds, const HeardReport* report, bool addresses = true) {
+  addresses = addresses && static_cast<bool>(env.listen_addresses);
   PassEnd end(addresses ? 5 : 4);
-  const auto ended = [&end](auto&& listen) {
-    return [&end, listen] {
-      listen();
+  const auto ended = [&end, report](auto&& listen) {
+    return [&end, report, listen] {
+      {
+        const ReportsHeard reports(report);
+        listen();
+      }
       end.one_ended();
     };
   };
@@ -96,6 +101,36 @@ bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpS
   for (std::thread& t : threads) t.join();
   return in_time;
 }
+
+// Awake printers answer at once; only sleeping ones need the wake-up wait.
+// So one pass of the four listeners also runs during the wait, only to tell
+// the report what it hears: its finds are dropped, and the passes after the
+// wait run as they always have, so the search's result does not depend on
+// it. It is over before the passes start, as no two listeners of a method
+// ever share the ports. Runs only for a report: nobody else would see it.
+class EarlyLook {
+ public:
+  EarlyLook(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+            const HeardReport* report) {
+    if (report == nullptr) return;
+    thread_ = std::thread(carry_cancel_mark([this, &env, reply_wait, slp_options, report] {
+      in_time_ = run_pass(env, reply_wait, slp_options, finds_, report, false);
+    }));
+  }
+  ~EarlyLook() { (void)finish(); }
+  EarlyLook(const EarlyLook&) = delete;
+  EarlyLook& operator=(const EarlyLook&) = delete;
+  // Waits for its listeners; false when they overran the pass time limit.
+  bool finish() {
+    if (thread_.joinable()) thread_.join();
+    return in_time_;
+  }
+
+ private:
+  MethodFinds finds_;
+  bool in_time_ = true;
+  std::thread thread_;
+};
 
 bool has_mac(const FoundDevice* list, const DeviceRecord& record) {
   for (; list != nullptr; list = list->next) {
@@ -151,11 +186,12 @@ class EarlyCompletions {
 };
 
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
-                            const SlpSearchOptions* slp_options, FoundDevice** result, SearchTally* tally) {
+                            const SlpSearchOptions* slp_options, FoundDevice** result, SearchTally* tally,
+                            const HeardReport* report) {
   g_request_cap_reached.store(false);
   MethodFinds finds;
   for (std::int32_t pass = 0; pass < pass_count; ++pass) {
-    if (!run_pass(env, reply_wait, slp_options, finds)) return rc::kThreadsStillRunning;
+    if (!run_pass(env, reply_wait, slp_options, finds, report)) return rc::kThreadsStillRunning;
   }
   if (cancel_requested()) return rc::kSearchCancelled;
   // Counted before the gaps are asked: those requests go only to printers
@@ -263,10 +299,18 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
     ~StopWakeup() { env.wakeup_stop(); }
   } stop_wakeup{env};
 
-  env.wait(wake_wait);
+  // Shared by the early look's and the passes' threads, which hear at once.
+  const SerialHeardReport heard(env.heard);
+  bool early_in_time = true;
+  {
+    EarlyLook early(env, reply_wait, slp_options, heard.report());
+    env.wait(wake_wait);
+    early_in_time = early.finish();
+  }
+  if (!early_in_time) return rc::kThreadsStillRunning;
   if (cancel_requested()) return rc::kSearchCancelled;
 
-  return listen_and_check(env, pass_count, reply_wait, slp_options, result, tally);
+  return listen_and_check(env, pass_count, reply_wait, slp_options, result, tally, heard.report());
 }
 
 ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
@@ -285,6 +329,14 @@ ResultCode kvt_lib_search_addressed(const char* settings_file, std::int32_t pass
                                     std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
                                     const char* const* addresses, std::size_t address_count, FoundDevice** result,
                                     SearchTally* tally) {
+  return kvt_lib_search_heard(settings_file, pass_count, wake_wait, reply_wait, slp_options, addresses, address_count,
+                              result, tally, {});
+}
+
+ResultCode kvt_lib_search_heard(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
+                                std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+                                const char* const* addresses, std::size_t address_count, FoundDevice** result,
+                                SearchTally* tally, const HeardReport& heard) {
   if (address_count > 0 && addresses == nullptr) return rc::kInvalidArgument;
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < address_count; ++i) {
@@ -294,6 +346,7 @@ ResultCode kvt_lib_search_addressed(const char* settings_file, std::int32_t pass
   std::vector<SearchTarget> targets;
   if (search_targets_of(texts, targets) != SearchAddressCheck::kOk) return rc::kInvalidArgument;
   SearchEnvironment env = library_search_environment();
+  env.heard = heard;
   std::unordered_set<std::uint32_t> asked;
   for (const SearchTarget& t : targets) {
     in_addr a{};

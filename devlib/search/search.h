@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devlib/core/found_list.h"
+#include "devlib/core/heard_report.h"
 #include "devlib/core/result_code.h"
 #include "devlib/search/search_addresses.h"
 #include "devlib/search/search_checks.h"
@@ -51,6 +52,18 @@ ResultCode kvt_lib_search_addressed(const char* settings_file, std::int32_t pass
                                     const char* const* addresses, std::size_t address_count, FoundDevice** result,
                                     SearchTally* tally);
 
+// kvt_lib_search_addressed that tells `heard` (when not empty) of every
+// printer as a listener hears it, with what that reply carried, before any
+// merge, check or model filter: from a pass of the four listeners that runs
+// during the wake-up wait (the early look) and from the passes after it. The
+// same printer may be told more than once. `heard` runs on the search's
+// threads, one call at a time; it should return quickly, as the listener
+// that heard waits for it. The result is the one the search gives without it.
+ResultCode kvt_lib_search_heard(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
+                                std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
+                                const char* const* addresses, std::size_t address_count, FoundDevice** result,
+                                SearchTally* tally, const HeardReport& heard);
+
 inline constexpr std::chrono::milliseconds kPassTimeLimit{60000};
 
 // Everything the search reaches outside itself; kvt_lib_search uses
@@ -80,6 +93,8 @@ struct SearchEnvironment {
   std::size_t request_cap = kSearchRequestCap;
   std::size_t checks_in_flight = kCheckRequestsInFlight;
   std::chrono::milliseconds pass_time_limit = kPassTimeLimit;
+  // Told of every find as it is heard; none: nobody is, and no early look.
+  HeardReport heard;
 };
 SearchEnvironment library_search_environment();
 

@@ -235,6 +235,18 @@
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>此地址已在列表中。</translation>
     </message>
+    <message id="string.91">
+        <source>Searching…</source>
+        <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
+        <translation>正在搜索…</translation>
+    </message>
+    <message id="string.92" numerus="yes">
+        <source>%n printer(s) heard so far</source>
+        <extracomment>Search dialog: how many printers the running search has heard so far</extracomment>
+        <translation>
+            <numerusform>目前已发现 %n 台打印机</numerusform>
+        </translation>
+    </message>
     <message id="string.67">
         <source>The password is wrong, or the password could not be changed.</source>
         <extracomment>Warning</extracomment>

@@ -236,6 +236,19 @@
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>Diese Adresse steht schon in der Liste.</translation>
     </message>
+    <message id="string.91">
+        <source>Searching…</source>
+        <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
+        <translation>Suche…</translation>
+    </message>
+    <message id="string.92" numerus="yes">
+        <source>%n printer(s) heard so far</source>
+        <extracomment>Search dialog: how many printers the running search has heard so far</extracomment>
+        <translation>
+            <numerusform>Bisher %n Drucker erkannt</numerusform>
+            <numerusform>Bisher %n Drucker erkannt</numerusform>
+        </translation>
+    </message>
     <message id="string.67">
         <source>The password is wrong, or the password could not be changed.</source>
         <extracomment>Warning</extracomment>

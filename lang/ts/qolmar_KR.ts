@@ -235,6 +235,18 @@
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>이 주소는 이미 목록에 있습니다.</translation>
     </message>
+    <message id="string.91">
+        <source>Searching…</source>
+        <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
+        <translation>검색 중…</translation>
+    </message>
+    <message id="string.92" numerus="yes">
+        <source>%n printer(s) heard so far</source>
+        <extracomment>Search dialog: how many printers the running search has heard so far</extracomment>
+        <translation>
+            <numerusform>지금까지 프린터 %n대를 감지했습니다</numerusform>
+        </translation>
+    </message>
     <message id="string.67">
         <source>The password is wrong, or the password could not be changed.</source>
         <extracomment>Warning</extracomment>

@@ -3,7 +3,9 @@
 // what the JSON and the exit status say.
 
 #include <memory>
+#include <set>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 
 #include "cli/command_registry.h"
 #include "cli/exit_status.h"
+#include "cli/heard_printers.h"
+#include "cli/record_json.h"
 #include "cli/search_command.h"
 #include "cli/show_command.h"
 
@@ -24,6 +28,7 @@ struct FakeSearch {
   devlib::ResultCode result = devlib::rc::kSuccess;
   std::vector<devlib::DeviceRecord> devices;
   std::uint32_t heard = 0;
+  std::vector<devlib::DeviceRecord> heard_records;  // told as heard before the search ends
   ops::FirewallState firewall = ops::FirewallState::kUnknown;
   int firewall_checks = 0;
   SearchCommand::FirewallCheck firewall_check() {
@@ -33,7 +38,11 @@ struct FakeSearch {
     };
   }
   DeviceSearch function() {
-    return [this](const LookupSettings& s, std::vector<devlib::DeviceRecord>& found, devlib::SearchTally* tally) {
+    return [this](const LookupSettings& s, std::vector<devlib::DeviceRecord>& found, devlib::SearchTally* tally,
+                  const devlib::HeardReport& report) {
+      for (const devlib::DeviceRecord& r : heard_records) {
+        if (report) report(r);
+      }
       if (tally != nullptr) tally->heard = heard;
       ++calls;
       seen = s;
@@ -43,9 +52,12 @@ struct FakeSearch {
   }
 };
 
-int run_search(FakeSearch& fake, const std::vector<std::string_view>& args, std::string& out, std::string& err) {
+int run_search(FakeSearch& fake, const std::vector<std::string_view>& args, std::string& out, std::string& err,
+               SearchCommand::Terminals terminals = {}) {
   CommandRegistry registry("qolmax-cli");
-  registry.add(std::make_unique<SearchCommand>(fake.function(), fake.firewall_check()));
+  auto command = std::make_unique<SearchCommand>(fake.function(), fake.firewall_check());
+  command->set_terminals([terminals] { return terminals; });
+  registry.add(std::move(command));
   std::vector<std::string_view> line{"search"};
   line.insert(line.end(), args.begin(), args.end());
   std::ostringstream o, e;
@@ -273,6 +285,113 @@ TEST(ShowCommandOptions, AddressAndWaitsChecked) {
       EXPECT_EQ(timeout_seen, 2);
     }
   }
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// --json-lines: each printer once, the moment it is first heard, as the
+// record JSON of --json marked "heard"; then the --json result on one line.
+TEST(SearchCommandJsonLines, EachHeardPrinterOnceThenTheResultOnOneLine) {
+  FakeSearch fake;
+  devlib::DeviceRecord other_model = printer(3);
+  devlib::set_field_text(other_model.product_name, "Other 1");
+  devlib::DeviceRecord renamed = printer(1);
+  devlib::set_field_text(renamed.machine_name, "heard again");
+  fake.heard_records = {printer(1), printer(2), renamed, other_model};
+  fake.devices = {printer(2), printer(1)};
+  fake.heard = 4;
+  std::string out, err;
+  ASSERT_EQ(run_search(fake, {"--json-lines"}, out, err), kExitOk) << err;
+  const std::vector<std::string> lines = lines_of(out);
+  ASSERT_EQ(lines.size(), 4u) << out;
+  const std::vector<std::string> macs{"02:80:92:0A:BC:01", "02:80:92:0A:BC:02", "02:80:92:0A:BC:03"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto line = nlohmann::ordered_json::parse(lines[i]);
+    EXPECT_EQ(line.at("heard"), true) << lines[i];
+    EXPECT_EQ(line.at("mac_address"), macs[i]) << lines[i];
+    // The fields of --json, and only the marker besides.
+    nlohmann::ordered_json without_marker = line;
+    without_marker.erase("heard");
+    const devlib::DeviceRecord told = i == 2 ? other_model : printer(static_cast<std::uint8_t>(i + 1));
+    EXPECT_EQ(without_marker, record_to_json(told)) << lines[i];
+  }
+  const auto result = nlohmann::json::parse(lines[3]);
+  EXPECT_EQ(result.at("result"), devlib::rc::kSuccess);
+  EXPECT_FALSE(result.contains("heard"));
+  ASSERT_EQ(result.at("devices").size(), 2u);
+  EXPECT_EQ(result["devices"][0]["mac_address"], "02:80:92:0A:BC:02");
+  EXPECT_EQ(result["devices"][0]["address_status"], devlib::kReachAnswers);
+}
+
+TEST(SearchCommandJsonLines, RefusedBesideJson) {
+  FakeSearch fake;
+  std::string out, err;
+  EXPECT_EQ(run_search(fake, {"--json", "--json-lines"}, out, err), kExitUsage);
+  EXPECT_EQ(fake.calls, 0);
+  EXPECT_NE(err.find("--json-lines"), std::string::npos) << err;
+}
+
+// The live count is for a person at a terminal: never on a stderr that is
+// not one, and not over JSON lines that go to the same screen.
+TEST(SearchCommandLiveCount, OnlyOnATerminalEndedByALineBreakBeforeTheOutput) {
+  struct Case {
+    const char* what;
+    SearchCommand::Terminals terminals;
+    bool json_lines;
+    bool counted;
+  };
+  const Case cases[] = {
+      {"stderr a terminal", {false, true}, false, true},
+      {"both terminals, table", {true, true}, false, true},
+      {"stderr a terminal, JSON lines to a pipe", {false, true}, true, true},
+      {"both terminals, JSON lines", {true, true}, true, false},
+      {"stderr a file", {true, false}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeSearch fake;
+    fake.heard_records = {printer(1), printer(2), printer(1), printer(3)};
+    fake.devices = {printer(1)};
+    std::string out, err;
+    const std::vector<std::string_view> args =
+        c.json_lines ? std::vector<std::string_view>{"--json-lines"} : std::vector<std::string_view>{};
+    ASSERT_EQ(run_search(fake, args, out, err, c.terminals), kExitOk) << err;
+    EXPECT_EQ(err.find("heard…") != std::string::npos, c.counted) << err;
+    if (!c.counted) continue;
+    // The last count rewrites the line and ends it before anything else.
+    const std::string last = "\r3 printers heard…";
+    const std::size_t at = err.rfind(last);
+    ASSERT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find('\n', at), err.size() - 1) << err;
+  }
+}
+
+// The search's threads report at once: every printer is counted and
+// written once, each line whole.
+TEST(HeardPrinters, ConcurrentReportsCountEachMacOnceAndKeepLinesWhole) {
+  std::ostringstream lines;
+  HeardPrinters heard(&lines);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&heard] {
+      for (int id = 0; id < 100; ++id) heard.heard(printer(static_cast<std::uint8_t>(id)));
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(heard.count(), 100u);
+  std::set<std::string> macs;
+  for (const std::string& line : lines_of(lines.str())) {
+    const auto object = nlohmann::json::parse(line);
+    macs.insert(object.at("mac_address").get<std::string>());
+  }
+  EXPECT_EQ(macs.size(), 100u);
+  EXPECT_EQ(lines_of(lines.str()).size(), 100u);
+  EXPECT_EQ(heard_count_text(1), "1 printer heard…");
 }
 
 }  // namespace

@@ -33,8 +33,6 @@
 
 using namespace qolmax;
 using test::FrameFixture;
-using test::kV4;
-using test::kV6;
 using test::make_record;
 using test::ModalScript;
 
@@ -113,7 +111,7 @@ Setup frame_with(std::vector<devlib::DeviceRecord> records, std::uint8_t selecte
   CPrinterListView* list = s.fixture->frame().list_view();
   list->clearSelection();
   for (int row = 0; row < list->row_count(); ++row) {
-    if (list->mac_of_row(row)[5] == selected_id) list->topLevelItem(row)->setSelected(true);
+    if (list->mac_of_row(row)[5] == selected_id) list->select_row(row);
   }
   s.fixture->frame().set_active_pane(CMainFrame::Pane::List);
   return s;
@@ -251,15 +249,14 @@ class DeviceCommandsTest : public QObject {
     QCOMPARE(std::string(devlib::field_text(s.printer->written.machine_name)), std::string("Renamed"));
     QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kCompleted});
     const devlib::DeviceRecord key = printer(2);
-    for (const devlib::AddressFamily family : {kV4, kV6}) {
+    for (int family : {4, 6}) {
       const devlib::DeviceRecord* r = s.fixture->document().find_record(family, key);
       QVERIFY(r != nullptr);
       QCOMPARE(int(r->address_status), int(devlib::kReachWritten));
       QCOMPARE(std::string(devlib::field_text(r->machine_name)), std::string("Renamed"));
     }
-    const QList<QTreeWidgetItem*> selected = frame.list_view()->selectedItems();
-    QCOMPARE(selected.size(), 1);
-    QCOMPARE(frame.list_view()->mac_of_row(frame.list_view()->indexOfTopLevelItem(selected.front()))[5], 2);
+    QCOMPARE(frame.list_view()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(frame.list_view()->mac_of_row(frame.list_view()->selected_row())[5], 2);
     QVERIFY(!frame.command_available(res::cmd::kProtocolSettings));  // status 3 until the next search
   }
 
@@ -293,7 +290,7 @@ class DeviceCommandsTest : public QObject {
     s.fixture->frame().run_command(res::cmd::kProtocolSettings);
     QVERIFY(script.done());
     QCOMPARE(shown_numbers(), std::vector<int>{warning});
-    const devlib::DeviceRecord* r = s.fixture->document().find_record(kV4, printer(1));
+    const devlib::DeviceRecord* r = s.fixture->document().find_record(4, printer(1));
     QCOMPARE(int(r->address_status), int(devlib::kReachAnswers));
     QCOMPARE(std::string(devlib::field_text(r->location)), std::string("Lab"));
   }
@@ -381,7 +378,7 @@ class DeviceCommandsTest : public QObject {
     frame.run_command(res::cmd::kFactoryReset);
     QCOMPARE(s.printer->resets, 1);
     QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kCompleted}));
-    for (const devlib::AddressFamily family : {kV4, kV6}) {
+    for (int family : {4, 6}) {
       const devlib::DeviceRecord* r = s.fixture->document().find_record(family, printer(1));
       QVERIFY(devlib::field_text(r->machine_name).empty());
       QVERIFY(devlib::field_text(r->ipv4_address).empty());
@@ -467,9 +464,9 @@ class DeviceCommandsTest : public QObject {
   // view, where the record still names an IPv6 address.
   void a_claimed_mac_is_refused_in_both_views_data() {
     QTest::addColumn<int>("command");
-    QTest::addColumn<devlib::AddressFamily>("family");
-    for (const devlib::AddressFamily family : {kV4, kV6}) {
-      const QByteArray view = family == kV4 ? "IPv4 view: " : "IPv6 view: ";
+    QTest::addColumn<int>("family");
+    for (int family : {4, 6}) {
+      const QByteArray view = family == 4 ? "IPv4 view: " : "IPv6 view: ";
       QTest::newRow(view + "settings") << res::cmd::kProtocolSettings << family;
       QTest::newRow(view + "reset") << res::cmd::kFactoryReset << family;
       QTest::newRow(view + "password change") << res::cmd::kChangePassword << family;
@@ -478,15 +475,15 @@ class DeviceCommandsTest : public QObject {
 
   void a_claimed_mac_is_refused_in_both_views() {
     QFETCH(int, command);
-    QFETCH(devlib::AddressFamily, family);
+    QFETCH(int, family);
     devlib::DeviceRecord claimed = printer(1);
     claimed.mac_conflict = 1;
     claimed.address_status = devlib::kReachDuplicate;  // the IPv6 reach left as an older search set it
     Setup s = frame_with({claimed}, 1);
     CMainFrame& frame = s.fixture->frame();
-    if (family == kV6) {
-      frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(kV6));
-      frame.list_view()->topLevelItem(0)->setSelected(true);
+    if (family == 6) {
+      frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(6));
+      frame.list_view()->select_row(0);
       frame.set_active_pane(CMainFrame::Pane::List);
     }
     QCOMPARE(frame.shown_family(), family);
@@ -584,7 +581,7 @@ class DeviceCommandsTest : public QObject {
       CPrinterListView* list = frame.list_view();
       list->clearSelection();
       for (int row = 0; row < list->row_count(); ++row) {
-        if (list->mac_of_row(row)[5] == 2) list->topLevelItem(row)->setSelected(true);
+        if (list->mac_of_row(row)[5] == 2) list->select_row(row);
       }
       QTest::keyClicks(d.password_edit(), "7");
       press(d.ok_button());
@@ -596,8 +593,8 @@ class DeviceCommandsTest : public QObject {
     QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kCompleted}));
     QCOMPARE(s.printer->resets, 1);
     QCOMPARE(s.printer->reset_address, std::string("198.18.1.1"));
-    QCOMPARE(int(s.fixture->document().find_record(kV4, printer(1))->address_status), int(devlib::kReachWritten));
-    QCOMPARE(int(s.fixture->document().find_record(kV4, printer(2))->address_status), int(devlib::kReachAnswers));
+    QCOMPARE(int(s.fixture->document().find_record(4, printer(1))->address_status), int(devlib::kReachWritten));
+    QCOMPARE(int(s.fixture->document().find_record(4, printer(2))->address_status), int(devlib::kReachAnswers));
   }
 
   void ipv6_view_selects_the_written_row_past_printers_without_ipv6() {
@@ -605,12 +602,12 @@ class DeviceCommandsTest : public QObject {
     no_ipv6.ipv6_enabled = devlib::kIpv6NotPresent;
     Setup s = frame_with({no_ipv6, printer(2), printer(3)}, 0);
     CMainFrame& frame = s.fixture->frame();
-    frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(kV6));
+    frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(6));
     CPrinterListView* list = frame.list_view();
     QCOMPARE(list->row_count(), 2);
     list->clearSelection();
     for (int row = 0; row < list->row_count(); ++row) {
-      if (list->mac_of_row(row)[5] == 3) list->topLevelItem(row)->setSelected(true);
+      if (list->mac_of_row(row)[5] == 3) list->select_row(row);
     }
     frame.set_active_pane(CMainFrame::Pane::List);
     ModalScript script;
@@ -621,9 +618,8 @@ class DeviceCommandsTest : public QObject {
     script.start();
     frame.run_command(res::cmd::kProtocolSettings);
     QVERIFY(script.done());
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    QCOMPARE(selected.size(), 1);
-    QCOMPARE(list->mac_of_row(list->indexOfTopLevelItem(selected.front()))[5], 3);
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->mac_of_row(list->selected_row())[5], 3);
   }
 };
 

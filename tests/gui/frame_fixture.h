@@ -50,14 +50,23 @@ struct FakeSearch {
   std::atomic<int> nodes_at_end{-1};
   std::atomic<bool> links_whole_at_end{false};
 
+  // Told as heard, in this order, before anything else the search does;
+  // with a pause after each, so that each reaches the window on its own.
+  std::vector<devlib::DeviceRecord> heard_records;
+  std::atomic<int> heard_pause_ms{0};
+
   devlib::ResultCode operator()(const devlib::SlpSearchOptions* options, devlib::FoundDevice** list,
-                                devlib::SearchTally* tally) {
+                                devlib::SearchTally* tally, const ops::HeardHandler& on_heard = {}) {
     if (tally != nullptr) tally->heard = heard.load();
     inside = true;
     ++calls;
     seen_ttl = options->ttl;
     seen_wait = devlib::slp_reply_wait_seconds(*options);
     devlib::ResultCode code = result;
+    for (const devlib::DeviceRecord& record : heard_records) {
+      if (on_heard) on_heard(record);
+      if (heard_pause_ms.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(heard_pause_ms.load()));
+    }
     for (const devlib::DeviceRecord& record : early_records) devlib::found_list_append_unique(list, record);
     building = *list;
     while (hold.load()) {
@@ -114,12 +123,12 @@ class FrameFixture {
     CMainFrame::Hooks hooks;
     auto search = search_;
     hooks.search = [search](const devlib::SlpSearchOptions* o, const std::vector<std::string>& addresses,
-                            devlib::FoundDevice** l, devlib::SearchTally* t) {
+                            devlib::FoundDevice** l, devlib::SearchTally* t, const ops::HeardHandler& on_heard) {
       {
         std::lock_guard lock(search->addresses_mutex);
         search->seen_addresses = addresses;
       }
-      return (*search)(o, l, t);
+      return (*search)(o, l, t, on_heard);
     };
     // The user's own settings file is never read or written from a test.
     hooks.load_addresses = [search] {

@@ -6,17 +6,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "devlib/core/address_family.h"
 #include "widgets/resource_module.h"
 
-// Lets test tables carry an address family in a column.
-Q_DECLARE_METATYPE(devlib::AddressFamily)
-
 namespace qolmax::test {
-
-// The two address families, short for test tables.
-inline constexpr devlib::AddressFamily kV4 = devlib::AddressFamily::kIpv4;
-inline constexpr devlib::AddressFamily kV6 = devlib::AddressFamily::kIpv6;
 
 inline QString stage_file(const QString& name) { return QStringLiteral(QOLMAX_STAGE_DIR "/") + name; }
 

@@ -22,9 +22,9 @@ class IpTypeTreeViewTest : public QObject {
     QCOMPARE(tree->root_item()->text(0), load_string(res::str::kTreeRoot));
     QVERIFY(tree->root_item()->isExpanded());
     QCOMPARE(tree->root_item()->childCount(), 2);
-    QCOMPARE(tree->currentItem(), tree->leaf(kV4));
-    QCOMPARE(f.frame().shown_family(), kV4);
-    QCOMPARE(f.document().shown_family(), kV4);
+    QCOMPARE(tree->currentItem(), tree->leaf(4));
+    QCOMPARE(f.frame().shown_family(), 4);
+    QCOMPARE(f.document().shown_family(), 4);
   }
 
   void without_ipv6_only_root_and_ipv4_leaf() {
@@ -33,7 +33,7 @@ class IpTypeTreeViewTest : public QObject {
       CIPTypeTreeView* tree = f.frame().tree_view();
       QCOMPARE(tree->root_item()->childCount(), 1);
       QCOMPARE(tree->root_item()->child(0)->text(0), load_string(res::str::kFamilyIpv4));
-      QVERIFY(tree->leaf(kV6) == nullptr);
+      QVERIFY(tree->leaf(6) == nullptr);
     }
   }
 
@@ -44,23 +44,40 @@ class IpTypeTreeViewTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     CIPTypeTreeView* tree = f.frame().tree_view();
     CPrinterListView* list = f.frame().list_view();
-    tree->setCurrentItem(tree->leaf(kV6));
-    QCOMPARE(f.frame().shown_family(), kV6);
-    QCOMPARE(f.document().shown_family(), kV6);
-    QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
+    tree->setCurrentItem(tree->leaf(6));
+    QCOMPARE(f.frame().shown_family(), 6);
+    QCOMPARE(f.document().shown_family(), 6);
+    QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
     tree->setCurrentItem(tree->root_item());
-    QCOMPARE(f.frame().shown_family(), kV6);
-    QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
+    QCOMPARE(f.frame().shown_family(), 6);
+    QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
     QCOMPARE(list->row_count(), 2);
     list->clearSelection();
-    list->topLevelItem(1)->setSelected(true);
-    tree->setCurrentItem(tree->leaf(kV4));
-    QCOMPARE(f.frame().shown_family(), kV4);
-    QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
+    list->select_row(1);
+    tree->setCurrentItem(tree->leaf(4));
+    QCOMPARE(f.frame().shown_family(), 4);
+    QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
     QCOMPARE(list->row_count(), 2);
     QCOMPARE(list->cell(0, 4), QStringLiteral("198.18.1.1"));
-    QVERIFY(list->topLevelItem(0)->isSelected());
-    QVERIFY(!list->topLevelItem(1)->isSelected());
+    QVERIFY(list->row_selected(0));
+    QVERIFY(!list->row_selected(1));
+  }
+
+  // A leaf's family is its item data, never its text: leaves whose texts
+  // read alike (or the other's) still choose their own family.
+  void the_family_comes_from_the_leaf_not_its_text() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    CIPTypeTreeView* tree = f.frame().tree_view();
+    tree->leaf(6)->setText(0, load_string(res::str::kFamilyIpv4));
+    tree->leaf(4)->setText(0, load_string(res::str::kFamilyIpv6));
+    tree->setCurrentItem(tree->root_item()->child(1));
+    QCOMPARE(f.frame().shown_family(), 6);
+    QCOMPARE(f.frame().list_view()->column_count(), CPrinterListView::kIpv6Columns);
+    tree->setCurrentItem(tree->root_item()->child(0));
+    QCOMPARE(f.frame().shown_family(), 4);
+    QCOMPARE(f.document().shown_family(), 4);
+    QCOMPARE(f.frame().list_view()->column_count(), CPrinterListView::kIpv4Columns);
   }
 };
 

@@ -140,6 +140,8 @@ class FitCheck {
         check_combo(combo);
       } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
         check_tree(tree);
+      } else if (auto* view = qobject_cast<QTreeView*>(widget); view != nullptr && !view->isHeaderHidden()) {
+        check_columns(view);
       }
     }
   }
@@ -297,11 +299,12 @@ class FitCheck {
 
   // A list with a header: every header title within its section's margins,
   // every cell within its column as the item delegate lays it out.
-  void check_columns(QTreeWidget* tree) {
+  void check_columns(QTreeView* tree) {
     const QHeaderView* header = tree->header();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int column = 0; column < tree->columnCount(); ++column) {
-      const QString title = tree->headerItem()->text(column);
+    const int columns = tree->model()->columnCount();
+    for (int column = 0; column < columns; ++column) {
+      const QString title = tree->model()->headerData(column, Qt::Horizontal).toString();
       text(tree, QStringLiteral("column header"), title, header->fontMetrics().horizontalAdvance(title) + 2 * margin,
            header->sectionSize(column));
     }
@@ -313,8 +316,8 @@ class FitCheck {
     option.decorationPosition = QStyleOptionViewItem::Left;
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.showDecorationSelected = true;
-    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-      for (int column = 0; column < tree->columnCount(); ++column) {
+    for (int row = 0; row < tree->model()->rowCount(); ++row) {
+      for (int column = 0; column < columns; ++column) {
         const QModelIndex index = tree->model()->index(row, column);
         const QString cell = index.data().toString();
         text(tree, QStringLiteral("cell"), cell, tree->itemDelegateForIndex(index)->sizeHint(option, index).width(),
@@ -521,10 +524,10 @@ class LayoutFitTest : public QObject {
     QVERIFY(f.created());
     QVERIFY(f.wait_for_searches(1));
     QCoreApplication::processEvents();
-    for (const devlib::AddressFamily family : {test::kV4, test::kV6}) {
+    for (int family : {4, 6}) {
       f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(family));
       QCoreApplication::processEvents();
-      const QString name = QStringLiteral("main_window_ipv%1").arg(devlib::shown_family_number(family));
+      const QString name = QStringLiteral("main_window_ipv%1").arg(family);
       save_rendering(f.frame(), language, name);
       FitCheck check(language, name);
       check.controls(&f.frame());

@@ -143,8 +143,8 @@ class MainFrameTest : public QObject {
     QVERIFY(!f.frame().command(res::cmd::kSearchAgain)->isEnabled());
     QVERIFY(!f.frame().command(res::cmd::kSearchSettings)->isEnabled());
     QVERIFY(f.frame().command(res::cmd::kOpenHelp)->isEnabled());
-    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(kV6));
-    QCOMPARE(f.frame().list_view()->columnCount(), CPrinterListView::kIpv6Columns);
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(6));
+    QCOMPARE(f.frame().list_view()->column_count(), CPrinterListView::kIpv6Columns);
     QCOMPARE(f.frame().list_view()->row_count(), 0);
     f.search().hold = false;
     QVERIFY(f.wait_for_searches(1));
@@ -231,7 +231,7 @@ class MainFrameTest : public QObject {
   void tree_pane_disables_printer_commands() {
     FrameFixture f({make_record(1)});
     QVERIFY(f.wait_for_searches(1));
-    QVERIFY(!f.frame().list_view()->selectedItems().isEmpty());
+    QVERIFY(f.frame().list_view()->selected_row() >= 0);
     f.frame().set_active_pane(CMainFrame::Pane::List);
     for (int c : {res::cmd::kProtocolSettings, res::cmd::kFactoryReset, res::cmd::kOpenWebPage,
                   res::cmd::kChangePassword}) {
@@ -262,7 +262,7 @@ class MainFrameTest : public QObject {
       CPrinterListView* list = f.frame().list_view();
       list->clearSelection();
       for (int row = 0; row < list->row_count(); ++row) {
-        if (list->mac_of_row(row)[5] == id) list->topLevelItem(row)->setSelected(true);
+        if (list->mac_of_row(row)[5] == id) list->select_row(row);
       }
       f.frame().set_active_pane(CMainFrame::Pane::List);
     };
@@ -276,7 +276,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!f.frame().command_available(res::cmd::kFactoryReset));
     QVERIFY(!f.frame().command_available(res::cmd::kOpenWebPage));
     // IPv6 view: the web page is offered even without an answer there.
-    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(kV6));
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(6));
     select(2);
     QVERIFY(f.frame().command_available(res::cmd::kOpenWebPage));
     QVERIFY(!f.frame().command_available(res::cmd::kFactoryReset));

@@ -19,7 +19,7 @@ using namespace qolmax::test;
 
 namespace {
 
-void show_family(FrameFixture& f, devlib::AddressFamily family) {
+void show_family(FrameFixture& f, int family) {
   f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(family));
 }
 
@@ -52,23 +52,21 @@ class PrinterListViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { CPrinterListView::reset_sort_direction_for_test(); }
-
   void columns_follow_the_family_however_often_it_switches() {
     FrameFixture f({make_record(1)});
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
-    QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
+    QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
     for (int i = 0; i < 3; ++i) {
-      show_family(f, kV6);
-      QCOMPARE(list->columnCount(), CPrinterListView::kIpv6Columns);
-      QCOMPARE(list->headerItem()->text(6), load_string(res::str::kColumnIpv6Enabled));
-      QCOMPARE(list->headerItem()->text(7), load_string(res::str::kColumnMacAddress));
-      show_family(f, kV4);
-      QCOMPARE(list->columnCount(), CPrinterListView::kIpv4Columns);
-      QCOMPARE(list->headerItem()->text(6), load_string(res::str::kColumnMacAddress));
+      show_family(f, 6);
+      QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
+      QCOMPARE(list->header_text(6), load_string(res::str::kColumnIpv6Enabled));
+      QCOMPARE(list->header_text(7), load_string(res::str::kColumnMacAddress));
+      show_family(f, 4);
+      QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
+      QCOMPARE(list->header_text(6), load_string(res::str::kColumnMacAddress));
       QCOMPARE(list->row_count(), 1);
-      QVERIFY(list->topLevelItem(0)->isSelected());
+      QVERIFY(list->row_selected(0));
     }
   }
 
@@ -78,13 +76,13 @@ class PrinterListViewTest : public QObject {
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->columnWidth(4), 120);
     list->header()->resizeSection(4, 222);
-    show_family(f, kV6);
+    show_family(f, 6);
     QCOMPARE(list->columnWidth(4), 180);
     list->header()->resizeSection(6, 99);
-    show_family(f, kV4);
+    show_family(f, 4);
     QCOMPARE(list->columnWidth(4), 222);
     QCOMPARE(list->columnWidth(6), 140);
-    show_family(f, kV6);
+    show_family(f, 6);
     QCOMPARE(list->columnWidth(4), 180);
     QCOMPARE(list->columnWidth(6), 99);
   }
@@ -100,9 +98,9 @@ class PrinterListViewTest : public QObject {
     for (int col = 0; col < CPrinterListView::kIpv4Columns; ++col) {
       const int width = list->columnWidth(col);
       QVERIFY2(width >= kStartWidthsV4[static_cast<std::size_t>(col)], qPrintable(QString::number(col)));
-      QVERIFY2(width >= list->header()->sectionSizeHint(col), qPrintable(list->headerItem()->text(col)));
+      QVERIFY2(width >= list->header()->sectionSizeHint(col), qPrintable(list->header_text(col)));
       QVERIFY2(width >= widest_cell(*list, col), qPrintable(QString::number(col)));
-      QCOMPARE(list->width_map(kV4).at(col), width);
+      QCOMPARE(list->width_map(4).at(col), width);
     }
     QVERIFY(list->columnWidth(2) > 90);   // the long product name
     QVERIFY(list->columnWidth(1) > 80);   // "Adresse déjà utilisée"
@@ -132,7 +130,7 @@ class PrinterListViewTest : public QObject {
     // A refresh that is not a search's first fill widens nothing.
     auto longer = long_location;
     devlib::set_padded_text(longer.machine_name, "A printer name of thirty-two ch");
-    *f.document().find_record(kV4, longer) = longer;
+    *f.document().find_record(4, longer) = longer;
     list->OnUpdate(nullptr, 0, &f.document());
     QCOMPARE(list->columnWidth(0), 140);
   }
@@ -152,10 +150,10 @@ class PrinterListViewTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     list->sort_by_column(4);
-    QCOMPARE(CPrinterListView::sort_direction(), 2);
+    QCOMPARE(list->sort_direction(), 2);
     QCOMPARE(column(*list, 4), (QStringList{"192.168.0.3", "192.168.0.20", "192.168.0.100"}));
     list->sort_by_column(4);
-    QCOMPARE(CPrinterListView::sort_direction(), 1);
+    QCOMPARE(list->sort_direction(), 1);
     QCOMPARE(column(*list, 4), (QStringList{"192.168.0.100", "192.168.0.20", "192.168.0.3"}));
     // The document's list is in row order now.
     QStringList order;
@@ -165,14 +163,42 @@ class PrinterListViewTest : public QObject {
     }
     QCOMPARE(order, column(*list, 4));
     // And stays so for later rebuilds.
-    show_family(f, kV6);
-    show_family(f, kV4);
+    show_family(f, 6);
+    show_family(f, 4);
     QCOMPARE(column(*list, 4), (QStringList{"192.168.0.100", "192.168.0.20", "192.168.0.3"}));
     // Case-sensitive bytes: upper case before lower case.
     list->sort_by_column(0);  // descending
     QCOMPARE(column(*list, 0), (QStringList{"alpha", "Printer-3", "Beta"}));
     list->sort_by_column(0);  // ascending
     QCOMPARE(column(*list, 0), (QStringList{"Beta", "Printer-3", "alpha"}));
+  }
+
+  // Rows with equal cells keep the order they were shown in: a sort by a
+  // column where all cells read alike changes nothing, whichever direction;
+  // a selected row stays selected wherever the sort moves it.
+  void equal_cells_keep_the_shown_order_and_the_selection_follows() {
+    auto a = make_record(1);
+    devlib::set_padded_text(a.machine_name, "gamma");
+    auto b = make_record(2);
+    devlib::set_padded_text(b.machine_name, "alpha");
+    auto c = make_record(3);
+    devlib::set_padded_text(c.machine_name, "beta");
+    FrameFixture f({a, b, c});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    list->select_row(0);
+    QCOMPARE(list->cell(0, 0), QStringLiteral("gamma"));
+    list->sort_by_column(0);  // descending
+    QCOMPARE(column(*list, 0), (QStringList{"gamma", "beta", "alpha"}));
+    list->sort_by_column(5);  // ascending: every method cell reads "Fixed"
+    QCOMPARE(column(*list, 0), (QStringList{"gamma", "beta", "alpha"}));
+    list->sort_by_column(0);  // descending again
+    list->sort_by_column(0);  // ascending
+    QCOMPARE(column(*list, 0), (QStringList{"alpha", "beta", "gamma"}));
+    list->sort_by_column(2);  // descending: every product cell reads alike
+    QCOMPARE(column(*list, 0), (QStringList{"alpha", "beta", "gamma"}));
+    QCOMPARE(list->selected_row(), 2);
+    QCOMPARE(list->selected_record()->mac_address[5], std::uint8_t{1});
   }
 
   // A record without IPv6 has no row in the IPv6 list: after a sort the
@@ -182,7 +208,7 @@ class PrinterListViewTest : public QObject {
     hidden.ipv6_enabled = devlib::kIpv6NotPresent;
     FrameFixture f({make_record(1), hidden, make_record(3), make_record(4)});
     QVERIFY(f.wait_for_searches(1));
-    show_family(f, kV6);
+    show_family(f, 6);
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->row_count(), 3);
     for (int click = 0; click < 2; ++click) {
@@ -206,7 +232,7 @@ class PrinterListViewTest : public QObject {
     QCOMPARE(list->cell(0, 3), QString());
     QCOMPARE(list->cell(0, 6), QStringLiteral("02:80:92:00:00:07"));
     // Image 2 is icon 119.
-    const QImage shown = list->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    const QImage shown = list->row_icon(0).pixmap(16, 16).toImage();
     const QImage icon119 = current_module()->icon(119).pixmap(16, 16).toImage();
     QCOMPARE(shown, icon119);
   }
@@ -253,7 +279,7 @@ class PrinterListViewTest : public QObject {
     devlib::set_field_text(written.ipv6_manual_address, "2001:db8::44");
     FrameFixture f({on, absent, off, written});
     QVERIFY(f.wait_for_searches(1));
-    show_family(f, kV6);
+    show_family(f, 6);
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->row_count(), 3);  // the record without IPv6 settings has no row
     QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));
@@ -291,7 +317,7 @@ class PrinterListViewTest : public QObject {
     f.frame().set_active_pane(CMainFrame::Pane::List);
     for (int row = 0; row < list->row_count(); ++row) {
       list->clearSelection();
-      list->topLevelItem(row)->setSelected(true);
+      list->select_row(row);
       std::unique_ptr<QMenu> menu = list->build_context_menu();
       if (list->mac_of_row(row)[5] == 1) {
         QVERIFY(menu == nullptr);
@@ -313,17 +339,30 @@ class PrinterListViewTest : public QObject {
     QVERIFY(list->build_context_menu() == nullptr);
   }
 
-  void mac_of_row_reads_the_mac_column() {
-    FrameFixture f({make_record(0xAB)});
+  // A row's MAC travels as item data: it is the record's whether the row
+  // shows the MAC or the name in column 0, after a sort, and in the IPv6
+  // layout (column 7); a row that does not exist gives zeros.
+  void mac_of_row_is_the_rows_item_data() {
+    FrameFixture f({make_record(0xAB, devlib::kReachNoAnswer), make_record(0x0C)});
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
-    QCOMPARE(list->mac_of_row(0), (devlib::MacAddress{0x02, 0x80, 0x92, 0x00, 0x00, 0xAB}));
-    list->topLevelItem(0)->setText(6, QStringLiteral("0G:80:92:00:00:ab"));
-    const devlib::MacAddress mac = list->mac_of_row(0);
-    QCOMPARE(mac[1], std::uint8_t{0x80});
-    QCOMPARE(mac[5], std::uint8_t{0xAB});
-    QCOMPARE(mac[0], std::uint8_t{(0 * 16 + 255) & 0xFF});
+    const devlib::MacAddress ab{0x02, 0x80, 0x92, 0x00, 0x00, 0xAB};
+    const devlib::MacAddress c{0x02, 0x80, 0x92, 0x00, 0x00, 0x0C};
+    QCOMPARE(list->mac_of_row(0), ab);  // status 0 first
+    QCOMPARE(list->cell(0, 0), QStringLiteral("02:80:92:00:00:AB"));
+    QCOMPARE(list->mac_of_row(1), c);
+    QCOMPARE(list->cell(1, 0), QStringLiteral("Printer-12"));
+    list->sort_by_column(0);  // descending: the name before the MAC text
+    QCOMPARE(list->mac_of_row(0), c);
+    QCOMPARE(list->mac_of_row(1), ab);
+    list->select_row(0);
+    QVERIFY(list->selected_record() != nullptr);
+    QCOMPARE(list->selected_record()->mac_address, c);
+    show_family(f, 6);
+    QCOMPARE(list->cell(1, 7), QStringLiteral("02:80:92:00:00:AB"));
+    QCOMPARE(list->mac_of_row(1), ab);
     QCOMPARE(list->mac_of_row(5), (devlib::MacAddress{}));
+    QCOMPARE(list->mac_of_row(-1), (devlib::MacAddress{}));
   }
 };
 

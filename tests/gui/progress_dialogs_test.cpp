@@ -73,7 +73,7 @@ class ProgressDialogsTest : public QObject {
   void setting_dialog_bar_starts_at_20_and_follows_reports() {
     FrameFixture f;
     QVERIFY(f.wait_for_searches(1));
-    CMainFrame::progress_callback(50);  // no dialog: dropped
+    f.frame().progress_reporter()(50);  // no dialog: dropped
     f.frame().show_setting_progress();
     cdlg_setting_progress* dialog = f.frame().setting_dialog();
     QVERIFY(dialog != nullptr);
@@ -81,14 +81,14 @@ class ProgressDialogsTest : public QObject {
     QCOMPARE(dialog->percent(), 20);
     check_user_cannot_end(dialog);
     for (int percent : {60, 70, 80, 90, 95}) {
-      CMainFrame::progress_callback(percent);
+      f.frame().progress_reporter()(percent);
       QCOMPARE(dialog->percent(), percent);
     }
     QPointer<cdlg_setting_progress> guard(dialog);
     f.frame().close_setting_progress();
     QVERIFY(f.frame().setting_dialog() == nullptr);
     QTRY_VERIFY(guard.isNull());
-    CMainFrame::progress_callback(40);  // after the close: dropped, no crash
+    f.frame().progress_reporter()(40);  // after the close: dropped, no crash
   }
 
   // Reports from another thread reach the bar on the window thread.
@@ -98,7 +98,7 @@ class ProgressDialogsTest : public QObject {
     f.frame().show_setting_progress();
     std::atomic<bool> done{false};
     std::thread worker([&] {
-      CMainFrame::progress_callback(77);
+      f.frame().progress_reporter()(77);
       done = true;
     });
     QTRY_VERIFY(done.load());

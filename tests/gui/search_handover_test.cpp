@@ -34,8 +34,6 @@ class SearchHandoverTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { CPrinterListView::reset_sort_direction_for_test(); }
-
   void a_header_click_during_a_search_leaves_its_list_alone() {
     FrameFixture f({make_record(4), make_record(2)});
     QVERIFY(f.wait_for_searches(1));

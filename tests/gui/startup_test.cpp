@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
   // It says it heard something: the start-up tests do not look at the
   // firewall message of a silent search.
   environment.frame_hooks.search = [](const devlib::SlpSearchOptions*, const std::vector<std::string>&,
-                                      devlib::FoundDevice**, devlib::SearchTally* tally) {
+                                      devlib::FoundDevice**, devlib::SearchTally* tally, const ops::HeardHandler&) {
     if (tally != nullptr) tally->heard = 1;
     return devlib::ResultCode{1};
   };

@@ -111,7 +111,7 @@ struct LanWindow {
   }
   CPrinterListView& list() { return *frame->list_view(); }
   int row_of(const QString& mac) {
-    const int mac_column = list().columnCount() - 1;
+    const int mac_column = list().column_count() - 1;
     for (int row = 0; row < list().row_count(); ++row) {
       if (list().cell(row, mac_column) == mac) return row;
     }
@@ -121,7 +121,7 @@ struct LanWindow {
     const int row = row_of(mac);
     if (row < 0) return false;
     list().clearSelection();
-    list().topLevelItem(row)->setSelected(true);
+    list().select_row(row);
     frame->set_active_pane(CMainFrame::Pane::List);
     return true;
   }
@@ -174,7 +174,7 @@ class DeviceCommandsLanTest : public QObject {
     CPrinterListView& list = w_->list();
     for (const auto& [mac, name] : named) {
       for (int row = 0; row < list.row_count(); ++row) {
-        if (list.cell(row, 0) == QLatin1String(name)) *mac = list.cell(row, list.columnCount() - 1);
+        if (list.cell(row, 0) == QLatin1String(name)) *mac = list.cell(row, list.column_count() - 1);
       }
       QVERIFY2(!mac->isEmpty(), name);
     }
@@ -205,7 +205,7 @@ class DeviceCommandsLanTest : public QObject {
     QVERIFY(row >= 0);
     QCOMPARE(w_->list().cell(row, 0), QStringLiteral("Lan-Name"));
     QCOMPARE(w_->list().cell(row, 1), load_string(res::str::kStatusWritten));
-    QVERIFY(w_->list().topLevelItem(row)->isSelected());
+    QVERIFY(w_->list().row_selected(row));
   }
 
   // A new fixed address is first checked with an echo that nobody answers:
@@ -314,7 +314,7 @@ class DeviceCommandsLanTest : public QObject {
              1);
     devlib::DeviceRecord key{};
     key.mac_address = mac_bytes(kReset);
-    for (devlib::AddressFamily family : {devlib::AddressFamily::kIpv4, devlib::AddressFamily::kIpv6}) {
+    for (int family : {4, 6}) {
       const devlib::DeviceRecord* r = w_->document.find_record(family, key);
       QVERIFY(r != nullptr);
       QVERIFY(devlib::field_text(r->machine_name).empty());

@@ -65,8 +65,8 @@ struct LanWindow {
     CMainFrame::Hooks hooks = CMainFrame::library_hooks();
     auto search = hooks.search;
     hooks.search = [this, search](const devlib::SlpSearchOptions* o, const std::vector<std::string>& addresses,
-                                  devlib::FoundDevice** l, devlib::SearchTally* t) {
-      const devlib::ResultCode r = search(o, addresses, l, t);
+                                  devlib::FoundDevice** l, devlib::SearchTally* t, const ops::HeardHandler& heard) {
+      const devlib::ResultCode r = search(o, addresses, l, t, heard);
       library_returned = Clock::now().time_since_epoch().count();
       ++searches;
       return r;
@@ -86,7 +86,7 @@ struct LanWindow {
                            kSearchTimeoutMs);
   }
   int row_of(CPrinterListView& list, const QString& mac) {
-    const int mac_column = list.columnCount() - 1;
+    const int mac_column = list.column_count() - 1;
     for (int row = 0; row < list.row_count(); ++row) {
       if (list.cell(row, mac_column) == mac) return row;
     }
@@ -130,7 +130,7 @@ class MainWindowLanTest : public QObject {
         {"02:80:92:20:00:08", "Sleeper", res::str::kStatusAnswers, "198.18.20.8"},
         {"02:80:92:20:00:09", "Slp-Only", res::str::kStatusAnswers, "198.18.20.9"},
     };
-    QCOMPARE(list.columnCount(), CPrinterListView::kIpv4Columns);
+    QCOMPARE(list.column_count(), CPrinterListView::kIpv4Columns);
     QCOMPARE(list.row_count(), int(std::size(v4)));
     QCOMPARE(w.frame->status_text(), w.module->count_string(res::str::kStatusBarPrintersShown, 7));
     QCOMPARE(w.frame->active_pane(), CMainFrame::Pane::List);
@@ -144,9 +144,9 @@ class MainWindowLanTest : public QObject {
 
     // IPv6: the v1.0 printer without IPv6 settings has no row; the two
     // printers with IPv6 answer at their first answering candidate.
-    QVERIFY(w.frame->tree_view()->leaf(devlib::AddressFamily::kIpv6) != nullptr);
-    w.frame->tree_view()->setCurrentItem(w.frame->tree_view()->leaf(devlib::AddressFamily::kIpv6));
-    QCOMPARE(list.columnCount(), CPrinterListView::kIpv6Columns);
+    QVERIFY(w.frame->tree_view()->leaf(6) != nullptr);
+    w.frame->tree_view()->setCurrentItem(w.frame->tree_view()->leaf(6));
+    QCOMPARE(list.column_count(), CPrinterListView::kIpv6Columns);
     QCOMPARE(list.row_count(), 6);
     QCOMPARE(w.row_of(list, QStringLiteral("02:80:92:20:00:02")), -1);
     for (const auto& [mac, address] : {std::pair{"02:80:92:20:00:01", "2001:db8::80:92ff:fe20:1"},

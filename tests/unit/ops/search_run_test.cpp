@@ -36,7 +36,7 @@ std::vector<int> last_bytes(const FoundDevice* head) {
 ops::SearchCall search_giving(std::vector<DeviceRecord> records, devlib::ResultCode code,
                               std::atomic<bool>* go = nullptr) {
   return [records, code, go](const devlib::SlpSearchOptions*, const std::vector<std::string>&, FoundDevice** list,
-                             devlib::SearchTally* tally) {
+                             devlib::SearchTally* tally, const ops::HeardHandler&) {
     for (const DeviceRecord& r : records) {
       while (go != nullptr && !go->load()) std::this_thread::yield();
       devlib::found_list_append_unique(list, r);
