@@ -160,6 +160,9 @@ void CPrinterListView::show_heard(const std::vector<std::size_t>& positions) {
     }
   }
   model_->upsert_rows(std::move(rows));
+  // The heard rows widen what they do not fit, as the first fill after a
+  // search does; that fill still widens for the checked rows.
+  if (family == 6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_) fit_columns(family, true);
 }
 
 void CPrinterListView::show_all_heard() {
