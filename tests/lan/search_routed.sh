@@ -104,4 +104,11 @@ expect_fail "without it the printer is not found" "$CLI" set 02:80:92:40:00:01 "
 search after_set --address 198.19.129.1
 expect_eq "location written" "Renamed behind the router" "$(field after_set Routed-All location)"
 
+note "a routed printer without IPv6 is listed so, and a write leaves IPv6 alone"
+expect_eq "no IPv6 settings" 3 "$(field walled Routed-Snmp-Only ipv6_enabled)"
+expect_ok "set without IPv6" "$CLI" set 02:80:92:40:00:02 "${SHORT[@]}" --search-address 198.19.129.2 \
+  --location "No IPv6 here" < /dev/null
+search after_set2 --address 198.19.129.2
+expect_eq "location written" "No IPv6 here" "$(field after_set2 Routed-Snmp-Only location)"
+
 finish
