@@ -524,7 +524,7 @@ void CMainFrame::show_waiting_dialog() {
 void CMainFrame::on_open_web_page() {
   const devlib::DeviceRecord* device = selected_device();
   if (device == nullptr) return;
-  open_web_page(*device, shown_family_);
+  open_web_page(*device, shown_address_family());
 }
 
 void CMainFrame::on_open_help() {

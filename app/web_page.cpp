@@ -41,8 +41,8 @@ bool plain_zone(const QString& zone) {
 
 }  // namespace
 
-std::optional<QString> web_page_url(const devlib::DeviceRecord& device, int family) {
-  if (family == 4) {
+std::optional<QString> web_page_url(const devlib::DeviceRecord& device, devlib::AddressFamily family) {
+  if (family == devlib::AddressFamily::kIpv4) {
     const QString address = printer_field(device.ipv4_address);
     if (!numeric_ipv4(address)) return std::nullopt;
     return QStringLiteral("http://") + address;
@@ -75,8 +75,8 @@ bool start_detached(const QString& program, const QStringList& arguments) {
   return QProcess::startDetached(program, arguments);
 }
 
-bool open_web_page_from(const QString& program_directory, const devlib::DeviceRecord& device, int family,
-                        const ProcessStarter& start) {
+bool open_web_page_from(const QString& program_directory, const devlib::DeviceRecord& device,
+                        devlib::AddressFamily family, const ProcessStarter& start) {
   const std::optional<QString> browser = find_browser(program_directory);
   if (!browser) return false;
   const std::optional<QString> url = web_page_url(device, family);
@@ -84,7 +84,7 @@ bool open_web_page_from(const QString& program_directory, const devlib::DeviceRe
   return start(*browser, QStringList{*url});
 }
 
-bool open_web_page(const devlib::DeviceRecord& device, int family) {
+bool open_web_page(const devlib::DeviceRecord& device, devlib::AddressFamily family) {
   const std::optional<QString> directory = program_directory();
   if (!directory) return false;
   return open_web_page_from(*directory, device, family);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 
 namespace qolmax {
@@ -18,9 +19,9 @@ namespace qolmax {
 // program, never opened.
 inline constexpr const char* kBrowserProbeFile = "KVTtmp.html";
 
-// "http://<ipv4>" for family 4, "http://[<ipv6>]" (zone as %25<zone>) for 6;
+// "http://<ipv4>" for IPv4, "http://[<ipv6>]" (zone as %25<zone>) for IPv6;
 // nullopt when the record's address for the family is not a numeric address.
-std::optional<QString> web_page_url(const devlib::DeviceRecord& device, int family);
+std::optional<QString> web_page_url(const devlib::DeviceRecord& device, devlib::AddressFamily family);
 
 // The program that opens the probe file in `program_directory` (ending in
 // '/'): the desktop's default application for the file's MIME type, the
@@ -35,9 +36,9 @@ bool start_detached(const QString& program, const QStringList& arguments);
 
 // The whole command for `device` in the view of `family`: nothing happens
 // when any step fails. True when a browser was started.
-bool open_web_page(const devlib::DeviceRecord& device, int family);
+bool open_web_page(const devlib::DeviceRecord& device, devlib::AddressFamily family);
 // The same with the program's directory and the way of starting given.
-bool open_web_page_from(const QString& program_directory, const devlib::DeviceRecord& device, int family,
-                        const ProcessStarter& start = start_detached);
+bool open_web_page_from(const QString& program_directory, const devlib::DeviceRecord& device,
+                        devlib::AddressFamily family, const ProcessStarter& start = start_detached);
 
 }  // namespace qolmax

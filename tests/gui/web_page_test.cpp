@@ -17,6 +17,9 @@ using namespace qolmax::test;
 
 namespace {
 
+constexpr devlib::AddressFamily kV4 = devlib::AddressFamily::kIpv4;
+constexpr devlib::AddressFamily kV6 = devlib::AddressFamily::kIpv6;
+
 void write_file(const QString& path, const QByteArray& text, bool executable = false) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile file(path);
@@ -81,30 +84,30 @@ class WebPageTest : public QObject {
     struct Case {
       const char* v4;
       const char* v6;
-      int family;
+      devlib::AddressFamily family;
       const char* url;  // null: nothing opens
     };
     const Case cases[] = {
-        {"198.18.1.1", "", 4, "http://198.18.1.1"},
-        {"", "2001:db8::1", 6, "http://[2001:db8::1]"},
-        {"", "fe80::280:92ff:fe00:1%2", 6, "http://[fe80::280:92ff:fe00:1%252]"},
-        {"", "fe80::1%eth0", 6, "http://[fe80::1%25eth0]"},
-        {"", "", 4, nullptr},
-        {"", "", 6, nullptr},
-        {"198.18.1.1/evil", "", 4, nullptr},
-        {"198.18.1.1 --new-window", "", 4, nullptr},
-        {"printer.example", "", 4, nullptr},
-        {"198.18.1", "", 4, nullptr},
-        {"", "2001:db8::1]/x", 6, nullptr},
-        {"", "fe80::1%", 6, nullptr},
-        {"", "fe80::1%eth0/../x", 6, nullptr},
-        {"", "fe80::1%e th0", 6, nullptr},
-        {"", "198.18.1.1", 6, nullptr},
+        {"198.18.1.1", "", kV4, "http://198.18.1.1"},
+        {"", "2001:db8::1", kV6, "http://[2001:db8::1]"},
+        {"", "fe80::280:92ff:fe00:1%2", kV6, "http://[fe80::280:92ff:fe00:1%252]"},
+        {"", "fe80::1%eth0", kV6, "http://[fe80::1%25eth0]"},
+        {"", "", kV4, nullptr},
+        {"", "", kV6, nullptr},
+        {"198.18.1.1/evil", "", kV4, nullptr},
+        {"198.18.1.1 --new-window", "", kV4, nullptr},
+        {"printer.example", "", kV4, nullptr},
+        {"198.18.1", "", kV4, nullptr},
+        {"", "2001:db8::1]/x", kV6, nullptr},
+        {"", "fe80::1%", kV6, nullptr},
+        {"", "fe80::1%eth0/../x", kV6, nullptr},
+        {"", "fe80::1%e th0", kV6, nullptr},
+        {"", "198.18.1.1", kV6, nullptr},
     };
     for (const Case& c : cases) {
       const std::optional<QString> url = web_page_url(with_addresses(c.v4, c.v6), c.family);
       if (c.url == nullptr) {
-        QVERIFY2(!url, c.family == 4 ? c.v4 : c.v6);
+        QVERIFY2(!url, c.family == kV4 ? c.v4 : c.v6);
       } else {
         QVERIFY2(url.has_value(), c.url);
         QCOMPARE(*url, QString::fromLatin1(c.url));
@@ -134,8 +137,8 @@ class WebPageTest : public QObject {
     QVERIFY(browser.has_value());
     QCOMPARE(*browser, d->root.path() + QStringLiteral("/bin/fake browser"));
     for (const auto& [family, expected] :
-         {std::pair{4, QStringLiteral("http://198.18.1.7")},
-          std::pair{6, QStringLiteral("http://[fe80::7%25qz1]")}}) {
+         {std::pair{kV4, QStringLiteral("http://198.18.1.7")},
+          std::pair{kV6, QStringLiteral("http://[fe80::7%25qz1]")}}) {
       QFile::remove(d->args_file());
       QVERIFY(open_web_page_from(d->program_dir(), with_addresses("198.18.1.7", "fe80::7%qz1"), family));
       QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(d->args_file()), 10000);
@@ -175,16 +178,16 @@ class WebPageTest : public QObject {
     {
       FakeDesktop desktop(false, "/bin/true %u");
       QVERIFY(!find_browser(desktop.program_dir()));
-      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), 4, record_start));
+      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), kV4, record_start));
     }
     {
       FakeDesktop desktop(true, "/bin/true %u");
-      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("not an address", ""), 4, record_start));
-      QVERIFY(open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), 4, record_start));
+      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("not an address", ""), kV4, record_start));
+      QVERIFY(open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), kV4, record_start));
     }
     {
       FakeDesktop desktop(true, "/no/such/browser %u");
-      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), 4, record_start));
+      QVERIFY(!open_web_page_from(desktop.program_dir(), with_addresses("198.18.1.7", ""), kV4, record_start));
     }
     QCOMPARE(started, QStringList{QStringLiteral("/bin/true http://198.18.1.7")});
   }
