@@ -38,15 +38,15 @@ std::optional<unsigned long> number_option(const ParsedOptions& options, const c
   return value;
 }
 
-std::string address_error(devlib::SearchAddressCheck check, const std::string& text) {
+std::string address_error(devlib::SearchAddressCheck check, const std::string& text, const std::string& option) {
   switch (check) {
     case devlib::SearchAddressCheck::kNotAnAddress:
-      return "--address needs an IPv4 or IPv6 address or an IPv4 prefix (198.18.4.0/22), not '" + text + "'";
+      return option + " needs an IPv4 or IPv6 address or an IPv4 prefix (198.18.4.0/22), not '" + text + "'";
     case devlib::SearchAddressCheck::kPrefixTooLarge:
-      return "--address '" + text + "' stands for more than " + std::to_string(devlib::kSearchPrefixAddressLimit) +
+      return option + " '" + text + "' stands for more than " + std::to_string(devlib::kSearchPrefixAddressLimit) +
              " addresses; give a prefix of /20 or longer";
     case devlib::SearchAddressCheck::kTooManyAddresses:
-      return "--address: the addresses given stand for more than " +
+      return option + ": the addresses given stand for more than " +
              std::to_string(devlib::kSearchAddressLimit) + " addresses (reached at '" + text +
              "'); give fewer or smaller prefixes";
     case devlib::SearchAddressCheck::kOk: break;
@@ -119,20 +119,21 @@ bool configure_search_options(const ParsedOptions& options, LookupSettings& sett
   return error.empty();
 }
 
-OptionSpec search_address_spec() {
-  return {"address", "ADDRESS|PREFIX",
+OptionSpec search_address_spec(const char* name) {
+  return {name, "ADDRESS|PREFIX",
           "also ask this IPv4 or IPv6 address, or every host of this IPv4 prefix (at most 4096 addresses), "
           "directly: printers behind a router; may be repeated",
           true};
 }
 
-bool configure_search_addresses(const ParsedOptions& options, LookupSettings& settings, std::string& error) {
-  settings.addresses = options.values("address");
+bool configure_search_addresses(const ParsedOptions& options, LookupSettings& settings, std::string& error,
+                                const char* name) {
+  settings.addresses = options.values(name);
   std::vector<devlib::SearchTarget> targets;
   std::string bad;
   if (const auto check = devlib::search_targets_of(settings.addresses, targets, &bad);
       check != devlib::SearchAddressCheck::kOk && error.empty()) {
-    error = address_error(check, bad);
+    error = address_error(check, bad, std::string("--") + name);
   }
   return error.empty();
 }
@@ -141,12 +142,15 @@ std::vector<OptionSpec> lookup_option_specs() {
   std::vector<OptionSpec> specs{
       {"from", "FILE", "take the printer from the JSON of an earlier 'search --json' instead of searching"}};
   for (auto& spec : search_option_specs()) specs.push_back(std::move(spec));
+  // A printer behind a router is found only by asking its address, for a
+  // write as much as for a search.
+  specs.push_back(search_address_spec(kLookupAddressOption));
   return specs;
 }
 
 bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, std::string& error) {
   settings.from_file = options.value("from");
-  return configure_search_options(options, settings, error);
+  return configure_search_options(options, settings, error) && configure_search_addresses(options, settings, error, kLookupAddressOption);
 }
 
 std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings, const devlib::MacAddress& mac,

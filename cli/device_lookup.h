@@ -43,12 +43,15 @@ DeviceSearch library_search();
 // --hops, --slp-wait, --interface. A value out of range sets `error` naming the option.
 std::vector<OptionSpec> search_option_specs();
 bool configure_search_options(const ParsedOptions& options, LookupSettings& settings, std::string& error);
-// --address (repeatable), the search's own: other commands use the name for
-// what they write. Every text is checked, with the limits, before anything
-// is sent.
-OptionSpec search_address_spec();
-bool configure_search_addresses(const ParsedOptions& options, LookupSettings& settings, std::string& error);
-// The search options plus --from.
+// --address (repeatable) of `search`; the commands that find their printer
+// by a search take it as --search-address, since they use --address for what
+// they write. Every text is checked, with the limits, before anything is sent.
+inline constexpr const char* kSearchAddressOption = "address";
+inline constexpr const char* kLookupAddressOption = "search-address";
+OptionSpec search_address_spec(const char* name = kSearchAddressOption);
+bool configure_search_addresses(const ParsedOptions& options, LookupSettings& settings, std::string& error,
+                                const char* name = kSearchAddressOption);
+// The search options plus --from and --search-address.
 std::vector<OptionSpec> lookup_option_specs();
 bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, std::string& error);
 

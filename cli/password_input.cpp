@@ -75,8 +75,10 @@ class EchoOff {
     g_quiet_terminal = quiet;
     g_restore_action = {};
     g_restore_action.sa_handler = restore_and_reraise;
-    // The prompt's read goes on after a stop and a continue.
-    g_restore_action.sa_flags = SA_RESTART;
+    // No SA_RESTART: the prompt's read returns EINTR and is asked again by
+    // read_terminal_line, so the wait ends at every signal (a runtime that
+    // defers its handlers gets to run them there).
+    g_restore_action.sa_flags = 0;
     ::sigemptyset(&g_restore_action.sa_mask);
     for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
       ::sigaction(kRestoringSignals[i], &g_restore_action, &previous_[i]);
@@ -103,6 +105,33 @@ class EchoOff {
   bool installed_ = false;
 };
 
+// One line straight from the terminal, a byte at a time: nothing of it
+// stays behind in a stream buffer, and the wait is a plain read that a
+// signal interrupts (its handler puts echo back before the program ends or
+// stops). False at the end of input with nothing read.
+bool read_terminal_line(std::string& line) {
+  line.clear();
+  line.reserve(256);
+  bool any = false;
+  for (;;) {
+    char byte = 0;
+    const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return any;
+    any = true;
+    if (byte == '\n') return true;
+    if (line.size() == line.capacity()) {
+      // Grown by hand so that the shorter copy is wiped, not freed as is.
+      std::string larger;
+      larger.reserve(line.capacity() * 2);
+      larger = line;
+      devlib::wipe_secret(line);
+      line.swap(larger);
+    }
+    line.push_back(byte);
+  }
+}
+
 void strip_line_end(std::string& line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
 }
@@ -121,7 +150,7 @@ std::optional<std::string> SecretSource::read_line(const char* prompt) {
   if (terminal_) {
     prompt_out_ << prompt << std::flush;
     EchoOff quiet;
-    const bool ok = static_cast<bool>(std::getline(in_, line));
+    const bool ok = read_terminal_line(line);
     prompt_out_ << '\n';
     if (!ok) return std::nullopt;
   } else if (!std::getline(in_, line)) {

@@ -13,7 +13,8 @@ namespace qolmax::cli {
 class SecretSource {
  public:
   // `in` is standard input; `terminal` says whether it is a terminal (the
-  // prompts and echo control are used only then). A process that reads
+  // prompts and echo control are used only then, and the line is then read
+  // from the terminal's descriptor itself, past any stream buffer). A process that reads
   // passwords leaves no core dump and cannot be traced by other users.
   SecretSource(std::istream& in, bool terminal, std::ostream& prompt_out);
 

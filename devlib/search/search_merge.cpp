@@ -96,6 +96,8 @@ void take_completed(const FoundDevice* list, std::uint32_t found_by, const Suppo
     } else {
       records.push_back(node->record);
       carry_conflict(node->record, records.back());
+      // The completion reads an addressed find's IPv6 switch differently.
+      if (found_by == kFoundBySnmpAddress) records.back().found_by = found_by;
     }
   }
   std::vector<ResultCode> results(records.size(), rc::kSearchCancelled);

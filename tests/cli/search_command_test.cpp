@@ -13,8 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/command_registry.h"
+#include "cli/device_lookup.h"
 #include "cli/exit_status.h"
 #include "cli/heard_printers.h"
+#include "cli/option_parser.h"
 #include "cli/record_json.h"
 #include "cli/search_command.h"
 #include "cli/show_command.h"
@@ -247,6 +249,41 @@ TEST(SearchCommandOutput, FirewallHintOnlyAfterASearchThatHeardNothing) {
       EXPECT_EQ(doc["hint"]["commands"], nlohmann::json(ops::firewall_ways_through()));
       EXPECT_EQ(doc["hint"]["by_address"], ops::search_by_address_way());
       EXPECT_NE(doc["hint"]["text"].get<std::string>().find("firewall"), std::string::npos);
+    }
+  }
+}
+
+// set, reset and passwd find their printer by a search: --search-address
+// reaches that search, while --address stays theirs (set writes it).
+TEST(LookupOptions, SearchAddressReachesTheSearchAndAddressStaysTheCommands) {
+  std::vector<OptionSpec> specs = lookup_option_specs();
+  specs.push_back({"address", "ADDRESS", "the address a command writes"});
+  struct Case {
+    std::vector<std::string_view> args;
+    std::vector<std::string> searched;
+    std::string error;  // a part of the message; empty: accepted
+  };
+  const std::vector<Case> cases{
+      {{"--address", "198.18.5.9"}, {}, ""},
+      {{"--search-address", "198.18.20.0/22", "--address", "198.18.5.9", "--search-address=2001:db8::7"},
+       {"198.18.20.0/22", "2001:db8::7"},
+       ""},
+      {{"--search-address", "printer.lan"}, {}, "--search-address needs"},
+      {{"--search-address", "198.18.0.0/19"}, {}, "--search-address '198.18.0.0/19'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args.back()));
+    const ParseOutcome parsed = parse_options(specs, c.args);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    LookupSettings settings;
+    std::string error;
+    const bool ok = configure_lookup(parsed.options, settings, error);
+    if (c.error.empty()) {
+      EXPECT_TRUE(ok) << error;
+      EXPECT_EQ(settings.addresses, c.searched);
+    } else {
+      EXPECT_FALSE(ok);
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
   }
 }

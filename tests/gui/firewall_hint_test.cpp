@@ -128,6 +128,10 @@ class FirewallHintTest : public QObject {
       QVERIFY2(page.contains(QString::fromStdString(way)), qPrintable(language + ": " + QString::fromStdString(way)));
     }
     for (const char* port : {"161", "427", "33717"}) QVERIFY(page.contains(QLatin1String(port)));
+    // ... and it names the way that opens nothing: the Addresses page (its
+    // topic linked) and the command line's search by address.
+    QVERIFY2(help->page()->toHtml().contains(QLatin1String("addresses.html")), qPrintable(language));
+    QVERIFY2(page.contains(QLatin1String("qolmax-cli search --address")), qPrintable(language));
     QVERIFY(!help->page()->documentTitle().isEmpty());
   }
 };

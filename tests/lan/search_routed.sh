@@ -93,4 +93,22 @@ expect_eq "routed printers only (the broadcast replies are dropped)" 2 "$(count 
 expect_eq "routed printer checked" 2 "$(field walled Routed-Snmp-Only address_status)"
 expect_eq "SLP-speaking routed printer" "198.19.129.1" "$(field walled Routed-All ipv4_address)"
 
+note "set finds a routed printer through --search-address and writes it, behind the firewall"
+"$CLI" set 02:80:92:40:00:01 "${SHORT[@]}" --search-address 198.19.129.1 --location "Renamed behind the router" \
+  < /dev/null > "$WORK/set.out" 2>&1
+rc=$?
+expect_eq "set exit status" 0 "$rc"
+((rc == 0)) || cat "$WORK/set.out" >&2
+expect_fail "without it the printer is not found" "$CLI" set 02:80:92:40:00:01 "${SHORT[@]}" --passes 1 \
+  --location "Not reached" < /dev/null
+search after_set --address 198.19.129.1
+expect_eq "location written" "Renamed behind the router" "$(field after_set Routed-All location)"
+
+note "a routed printer without IPv6 is listed so, and a write leaves IPv6 alone"
+expect_eq "no IPv6 settings" 3 "$(field walled Routed-Snmp-Only ipv6_enabled)"
+expect_ok "set without IPv6" "$CLI" set 02:80:92:40:00:02 "${SHORT[@]}" --search-address 198.19.129.2 \
+  --location "No IPv6 here" < /dev/null
+search after_set2 --address 198.19.129.2
+expect_eq "location written" "No IPv6 here" "$(field after_set2 Routed-Snmp-Only location)"
+
 finish
