@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -146,6 +147,42 @@ TEST_F(SearchFleet, SilentSlpCompletionIsNotAskedAgain) {
   EXPECT_EQ(logged_requests("snmp", "198.18.20.4"), 1);
 }
 
+// The search told of printers as they are heard: every printer that answers
+// is told (the unsupported model and the v1.0 one without SNMP too, before
+// the filter), the awake ones during the wake-up wait, and the list is the
+// one the search gives without being told.
+TEST_F(SearchFleet, HeardSearchTellsEveryPrinterAndListsTheSame) {
+  std::mutex mutex;
+  std::map<int, bool> told;  // last MAC byte: told during the wake-up wait (a v1.0 reply has no name)
+  const auto start = std::chrono::steady_clock::now();
+  const HeardReport report = [&](const DeviceRecord& r) {
+    const bool early = std::chrono::steady_clock::now() - start < std::chrono::seconds(kWakeWait);
+    std::lock_guard lock(mutex);
+    told.emplace(r.mac_address[5], early);
+  };
+  const SlpSearchOptions slp{6, 1};
+  FoundList list;
+  ASSERT_EQ(kvt_lib_search_heard("qolmax.ini", 2, kWakeWait, kReplyWait, &slp, nullptr, 0, list.head_address(),
+                                 nullptr, report),
+            rc::kSuccess);
+  // 02:80:92:20:00:01 All-Methods to :09 Slp-Only, every one of the fleet.
+  for (int mac = 1; mac <= 9; ++mac) EXPECT_EQ(told.count(mac), 1u) << mac;
+  EXPECT_TRUE(told[1]) << "an awake printer is told during the wake-up wait";
+  int count = 0;
+  for (const FoundDevice* n = list.head(); n != nullptr; n = n->next, ++count) {
+    const std::string name(field_text(n->record.machine_name));
+    SCOPED_TRACE(name);
+    const DeviceRecord* before = printer(name);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(n->record.found_by, before->found_by);
+    EXPECT_EQ(n->record.address_status, before->address_status);
+    EXPECT_EQ(n->record.ipv6_reach, before->ipv6_reach);
+    EXPECT_EQ(field_text(n->record.ipv4_address), field_text(before->ipv4_address));
+    EXPECT_EQ(field_text(n->record.ipv6_access_address), field_text(before->ipv6_access_address));
+  }
+  EXPECT_EQ(count, outcome_->count);
+}
+
 TEST(SearchArguments, PassCountZeroRefusedAndResultUntouched) {
   FoundDevice marker;
   FoundDevice* result = &marker;
@@ -160,23 +197,29 @@ TEST(SearchArguments, SettingsFileOtherThanTheTwoKnownRefused) {
   EXPECT_EQ(list.head(), nullptr);
 }
 
+// Also while the early look's listeners are waiting for replies.
 TEST(SearchCancel, CancelDuringWakeupWaitReturnsAtOnce) {
-  const SlpSearchOptions slp{6, 1};
-  FoundList list;
-  ResultCode result = 0;
-  std::chrono::steady_clock::time_point ended;
-  std::thread search([&] {
-    result = kvt_lib_search("qolmax.ini", 2, 10, kReplyWait, &slp, list.head_address());
-    ended = std::chrono::steady_clock::now();
-  });
-  std::this_thread::sleep_for(1s);
-  const auto cancelled = std::chrono::steady_clock::now();
-  kvt_lib_cancel();
-  search.join();
-  EXPECT_EQ(result, rc::kSearchCancelled);
-  EXPECT_EQ(list.head(), nullptr);
-  EXPECT_LT(ended - cancelled, 500ms);
-  clear_cancel();
+  for (const bool told : {false, true}) {
+    SCOPED_TRACE(told);
+    const SlpSearchOptions slp{6, 1};
+    FoundList list;
+    ResultCode result = 0;
+    std::chrono::steady_clock::time_point ended;
+    const HeardReport report = [](const DeviceRecord&) {};
+    std::thread search([&] {
+      result = kvt_lib_search_heard("qolmax.ini", 2, 10, 30, &slp, nullptr, 0, list.head_address(), nullptr,
+                                    told ? report : HeardReport{});
+      ended = std::chrono::steady_clock::now();
+    });
+    std::this_thread::sleep_for(1s);
+    const auto cancelled = std::chrono::steady_clock::now();
+    kvt_lib_cancel();
+    search.join();
+    EXPECT_EQ(result, rc::kSearchCancelled);
+    EXPECT_EQ(list.head(), nullptr);
+    EXPECT_LT(ended - cancelled, 500ms);
+    clear_cancel();
+  }
 }
 
 TEST(SearchEmptyNetwork, NoPrinterIsSuccessWithEmptyList) {

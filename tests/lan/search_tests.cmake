@@ -24,6 +24,12 @@ add_lan_test(NAME search_lan_cli
              TIMEOUT 180
              LABELS search
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/search_cli.sh)
+# search --json-lines and the live count: printers told as they are heard.
+add_lan_test(NAME search_lan_json_lines
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/search_fleet.json
+             TIMEOUT 180
+             LABELS search
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/search_json_lines.sh)
 add_lan_test(NAME search_lan_set_by_search
              FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/writes_fleet.json
              TIMEOUT 180

@@ -36,9 +36,10 @@ std::vector<int> last_bytes(const FoundDevice* head) {
 ops::SearchCall search_giving(std::vector<DeviceRecord> records, devlib::ResultCode code,
                               std::atomic<bool>* go = nullptr) {
   return [records, code, go](const devlib::SlpSearchOptions*, const std::vector<std::string>&, FoundDevice** list,
-                             devlib::SearchTally* tally, const ops::HeardHandler&) {
+                             devlib::SearchTally* tally, const ops::HeardHandler& heard) {
     for (const DeviceRecord& r : records) {
       while (go != nullptr && !go->load()) std::this_thread::yield();
+      if (heard) heard(r);
       devlib::found_list_append_unique(list, r);
     }
     if (tally != nullptr) tally->heard = static_cast<std::uint32_t>(records.size());
@@ -56,6 +57,20 @@ TEST(SearchRun, OrdersBothFamiliesByStatusThenMac) {
   EXPECT_EQ(result.heard, 3u);
   EXPECT_EQ(last_bytes(result.ipv4.head()), (std::vector<int>{2, 1, 3}));
   EXPECT_EQ(last_bytes(result.ipv6.head()), (std::vector<int>{3, 1, 2}));
+}
+
+// Whoever shows printers as they answer is told by the search itself.
+TEST(SearchRun, TheHeardHandlerReachesTheSearch) {
+  std::vector<int> told;
+  const ops::SearchResult result =
+      ops::run_search(search_giving({record(3, 2, 0), record(1, 2, 2)}, devlib::rc::kSuccess), {},
+                      devlib::SlpSearchOptions{}, {}, [&told](const DeviceRecord& r) { told.push_back(r.mac_address[5]); });
+  EXPECT_EQ(told, (std::vector<int>{3, 1}));
+  EXPECT_EQ(result.found, 2u);
+  // No handler: the search is told of nobody and runs as before.
+  EXPECT_EQ(ops::run_search(search_giving({record(1, 2, 2)}, devlib::rc::kSuccess), {}, devlib::SlpSearchOptions{})
+                .found,
+            1u);
 }
 
 TEST(SearchRun, AnEarlyEndShowsNoList) {
