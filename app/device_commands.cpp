@@ -115,7 +115,7 @@ int CMainFrame::write_protocol_settings(const devlib::DeviceRecord& device, devl
   FrameDocumentHooks hooks(*this, document_);
   show_setting_progress();
   const int r = adapters().apply_device_settings(stored, edit, &hooks, no_address ? nullptr : ipv4.c_str(),
-                                                 no_address ? nullptr : ipv6.c_str(), shown_address_family());
+                                                 no_address ? nullptr : ipv6.c_str(), shown_family());
   close_setting_progress();
   return r;
 }
@@ -163,7 +163,7 @@ void CMainFrame::reset_selected_device(const devlib::DeviceRecord& device) {
   devlib::DeviceRecord record = device;
   FrameDocumentHooks hooks(*this, document_);
   show_setting_progress();
-  const int r = adapters().reset_device(&hooks, shown_address_family(), record);
+  const int r = adapters().reset_device(&hooks, shown_family(), record);
   close_setting_progress();
   if (r == out::kDone) {
     info_box(this);

@@ -8,15 +8,12 @@ namespace qolmax {
 
 void FrameDocumentHooks::report_progress(int percent) { frame_.report_progress(percent); }
 
-// The document keeps the window's family numbers (4, 6).
-void FrameDocumentHooks::set_shown_family(devlib::AddressFamily family) {
-  document_.set_shown_family(devlib::shown_family_number(family));
-}
+void FrameDocumentHooks::set_shown_family(devlib::AddressFamily family) { document_.set_shown_family(family); }
 
 void FrameDocumentHooks::replace_record(const devlib::DeviceRecord& record) { document_.replace_record(record); }
 
 void FrameDocumentHooks::mirror_record(devlib::AddressFamily family, const devlib::DeviceRecord& record, bool clear) {
-  document_.mirror_record(devlib::shown_family_number(family), record, clear);
+  document_.mirror_record(family, record, clear);
 }
 
 void FrameDocumentHooks::reselect(const devlib::DeviceRecord& record) {

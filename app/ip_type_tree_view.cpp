@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "app/family_item_data.h"
 #include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
@@ -43,31 +44,31 @@ void CIPTypeTreeView::OnInitialUpdate(const std::function<int()>& ipv6_usable) {
   addTopLevelItem(root);
   auto* ipv4 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv4)});
   ipv4->setIcon(0, images[kImageLeaf]);
-  ipv4->setData(0, kFamilyRole, 4);
+  ipv4->setData(0, kFamilyRole, family_item_data(devlib::AddressFamily::kIpv4));
   if (ipv6_usable && ipv6_usable() == devlib::rc::kSuccess) {
     auto* ipv6 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv6)});
     ipv6->setIcon(0, images[kImageLeaf]);
-    ipv6->setData(0, kFamilyRole, 6);
+    ipv6->setData(0, kFamilyRole, family_item_data(devlib::AddressFamily::kIpv6));
   }
   root->setExpanded(true);
   setCurrentItem(ipv4);
 }
 
-QTreeWidgetItem* CIPTypeTreeView::leaf(int family) const {
+QTreeWidgetItem* CIPTypeTreeView::leaf(devlib::AddressFamily family) const {
   QTreeWidgetItem* root = root_item();
   if (root == nullptr) return nullptr;
   for (int i = 0; i < root->childCount(); ++i) {
-    if (root->child(i)->data(0, kFamilyRole).toInt() == family) return root->child(i);
+    if (family_from_item_data(root->child(i)->data(0, kFamilyRole)) == family) return root->child(i);
   }
   return nullptr;
 }
 
 void CIPTypeTreeView::selection_changed(QTreeWidgetItem* current) {
   if (current == nullptr) return;
-  const int family = current->data(0, kFamilyRole).toInt();
-  if (family != 4 && family != 6) return;  // the root chooses nothing
-  frame_.set_shown_family(family);
-  document_.set_shown_family(family);
+  const std::optional<devlib::AddressFamily> family = family_from_item_data(current->data(0, kFamilyRole));
+  if (!family) return;  // the root chooses nothing
+  frame_.set_shown_family(*family);
+  document_.set_shown_family(*family);
   if (auto* list = frame_.list_view()) list->OnUpdate(nullptr, 0, &document_);
   frame_.update_command_availability();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The left pane: a fixed tree whose leaves choose the address family the
 // printer list shows. The IPv6 leaf exists only when IPv6 can be used here.
-// A leaf carries its family (4 or 6) as item data (kFamilyRole); the root
-// carries none. The family is never read from an item's translated text.
+// A leaf carries its family as item data (kFamilyRole, family_item_data);
+// the root carries none. The family is never read from an item's translated text.
 
 #include <QIcon>
 #include <QTreeWidget>
 #include <functional>
+
+#include "devlib/core/address_family.h"
 
 namespace qolmax {
 
@@ -27,8 +29,8 @@ class CIPTypeTreeView : public QTreeWidget {
   void OnInitialUpdate(const std::function<int()>& ipv6_usable);
 
   QTreeWidgetItem* root_item() const { return topLevelItem(0); }
-  // The leaf of family 4 or 6, or null.
-  QTreeWidgetItem* leaf(int family) const;
+  // The leaf of the family, or null.
+  QTreeWidgetItem* leaf(devlib::AddressFamily family) const;
   // The pane width that shows every item whole, indentation, icon and frame
   // included.
   int content_width() const { return sizeHintForColumn(0) + 2 * frameWidth(); }

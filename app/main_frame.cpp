@@ -191,7 +191,7 @@ const devlib::DeviceRecord* CMainFrame::selected_device() const {
 }
 
 bool CMainFrame::device_reachable_in_shown_family(const devlib::DeviceRecord& device) const {
-  return shown_address_family() == devlib::AddressFamily::kIpv4 ? device.address_status == devlib::kReachAnswers
+  return shown_family() == devlib::AddressFamily::kIpv4 ? device.address_status == devlib::kReachAnswers
                                                        : device.ipv6_reach == devlib::kReachAnswers;
 }
 
@@ -220,7 +220,7 @@ bool CMainFrame::command_available(int number) const {
       // From platform generation 6 on a printer's IPv6 page is offered even
       // when it did not answer there.
       return device_reachable_in_shown_family(*device) ||
-             (shown_address_family() == devlib::AddressFamily::kIpv6 && ops::platform_offers_ipv6_pages());
+             (shown_family() == devlib::AddressFamily::kIpv6 && ops::platform_offers_ipv6_pages());
     default: return false;
   }
 }
@@ -524,7 +524,7 @@ void CMainFrame::show_waiting_dialog() {
 void CMainFrame::on_open_web_page() {
   const devlib::DeviceRecord* device = selected_device();
   if (device == nullptr) return;
-  open_web_page(*device, shown_address_family());
+  open_web_page(*device, shown_family());
 }
 
 void CMainFrame::on_open_help() {

@@ -128,12 +128,8 @@ class CMainFrame : public QMainWindow {
   Pane active_pane() const { return active_pane_; }
   void set_active_pane(Pane pane);
 
-  int shown_family() const { return shown_family_; }
-  void set_shown_family(int family) { shown_family_ = family == 6 ? 6 : 4; }
-  // The shown family as ops takes it.
-  devlib::AddressFamily shown_address_family() const {
-    return devlib::family_from_shown(shown_family_).value_or(devlib::AddressFamily::kIpv4);
-  }
+  devlib::AddressFamily shown_family() const { return shown_family_; }
+  void set_shown_family(devlib::AddressFamily family) { shown_family_ = family; }
 
   bool searching() const { return searching_.load() != 0; }
   bool library_busy() const { return library_busy_.load() != 0; }
@@ -262,7 +258,7 @@ class CMainFrame : public QMainWindow {
   // and everything heard so far, merged by MAC.
   HeardBatch heard_batch_;
   HeardPrinters heard_;
-  int shown_family_ = 4;
+  devlib::AddressFamily shown_family_ = devlib::AddressFamily::kIpv4;
 
   QPointer<cdlg_discover_progress> discover_dialog_;
   QPointer<cdlg_setting_progress> setting_dialog_;

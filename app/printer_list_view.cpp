@@ -23,6 +23,7 @@
 namespace qolmax {
 namespace {
 
+using devlib::AddressFamily;
 using devlib::DeviceRecord;
 using devlib::FoundDevice;
 
@@ -74,7 +75,7 @@ void CPrinterListView::OnInitialUpdate() {
   widths_v4_ = kInitialWidthsV4;
   widths_v6_ = kInitialWidthsV6;
   initial_update_done_ = true;
-  build_columns(frame_.shown_family() == 6 ? 6 : 4);
+  build_columns(frame_.shown_family());
   start_timer_ = startTimer(kStartTimerPeriodMs);
   if (start_timer_ == 0) {
     remove_rows();
@@ -96,7 +97,7 @@ void CPrinterListView::timerEvent(QTimerEvent* event) {
 void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_object) {
   remove_rows();
   if (hint_object == nullptr || !initial_update_done_) return;
-  const int family = hint_object->shown_family() == 6 ? 6 : 4;
+  const AddressFamily family = hint_object->shown_family();
   build_columns(family);
   if (frame_.searching()) {
     show_all_heard();
@@ -112,7 +113,7 @@ void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_
   frame_.update_command_availability();
 }
 
-void CPrinterListView::build_columns(int family) {
+void CPrinterListView::build_columns(AddressFamily family) {
   setUpdatesEnabled(false);
   rebuilding_columns_ = true;
   model_->set_family(family);
@@ -132,9 +133,9 @@ void CPrinterListView::search_started() {
   cells_fit_pending_v6_ = true;
 }
 
-void CPrinterListView::fit_columns(int family, bool cells) {
-  std::map<int, int>& widths = family == 6 ? widths_v6_ : widths_v4_;
-  const std::set<int>& user_sized = family == 6 ? user_sized_v6_ : user_sized_v4_;
+void CPrinterListView::fit_columns(AddressFamily family, bool cells) {
+  std::map<int, int>& widths = family == AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
+  const std::set<int>& user_sized = family == AddressFamily::kIpv6 ? user_sized_v6_ : user_sized_v4_;
   rebuilding_columns_ = true;
   for (auto& [column, width] : widths) {
     if (column >= column_count() || user_sized.count(column) != 0) continue;
@@ -149,7 +150,7 @@ void CPrinterListView::fit_columns(int family, bool cells) {
 
 void CPrinterListView::show_heard(const std::vector<std::size_t>& positions) {
   if (!frame_.searching() || !initial_update_done_ || !images_created_) return;
-  const int family = model_->family();
+  const AddressFamily family = model_->family();
   const std::vector<DeviceRecord>& heard = frame_.heard_printers().records();
   const RowStrings strings = RowStrings::load();
   std::vector<PrinterRow> rows;
@@ -162,7 +163,7 @@ void CPrinterListView::show_heard(const std::vector<std::size_t>& positions) {
   model_->upsert_rows(std::move(rows));
   // The heard rows widen what they do not fit, as the first fill after a
   // search does; that fill still widens for the checked rows.
-  if (family == 6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_) fit_columns(family, true);
+  if (family == AddressFamily::kIpv6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_) fit_columns(family, true);
 }
 
 void CPrinterListView::show_all_heard() {
@@ -183,14 +184,14 @@ void CPrinterListView::show_search_result() {
 
 void CPrinterListView::on_column_resized(int column, int /*old_width*/, int new_width) {
   if (rebuilding_columns_ || !initial_update_done_) return;
-  std::map<int, int>& widths = frame_.shown_family() == 6 ? widths_v6_ : widths_v4_;
+  std::map<int, int>& widths = frame_.shown_family() == AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
   auto it = widths.find(column);
   if (it == widths.end()) return;
   it->second = new_width;
-  (frame_.shown_family() == 6 ? user_sized_v6_ : user_sized_v4_).insert(column);
+  (frame_.shown_family() == AddressFamily::kIpv6 ? user_sized_v6_ : user_sized_v4_).insert(column);
 }
 
-void CPrinterListView::fill_rows(int family) {
+void CPrinterListView::fill_rows(AddressFamily family) {
   if (!images_created_) return;
   setUpdatesEnabled(false);
   const RowStrings strings = RowStrings::load();
@@ -199,7 +200,7 @@ void CPrinterListView::fill_rows(int family) {
     if (has_row(family, node->record)) rows.push_back(make_row(family, node->record, strings));
   }
   model_->set_rows(std::move(rows));
-  bool& pending = family == 6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_;
+  bool& pending = family == AddressFamily::kIpv6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_;
   if (pending && row_count() > 0) {
     fit_columns(family, true);
     pending = false;
@@ -207,9 +208,9 @@ void CPrinterListView::fill_rows(int family) {
   setUpdatesEnabled(true);
 }
 
-bool CPrinterListView::has_row(int family, const DeviceRecord& record) { return qolmax::has_row(family, record); }
+bool CPrinterListView::has_row(AddressFamily family, const DeviceRecord& record) { return qolmax::has_row(family, record); }
 
-int CPrinterListView::row_of_record(CQolmaxDoc& document, int family, const DeviceRecord& key) {
+int CPrinterListView::row_of_record(CQolmaxDoc& document, AddressFamily family, const DeviceRecord& key) {
   int row = 0;
   for (const FoundDevice* node = document.first_found(family); node != nullptr; node = node->next) {
     if (!has_row(family, node->record)) continue;

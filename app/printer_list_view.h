@@ -26,6 +26,7 @@
 #include <set>
 #include <vector>
 
+#include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/found_list.h"
 
@@ -56,10 +57,10 @@ class CPrinterListView : public QTreeView {
 
   // Whether a record of the family's list gets a row: the IPv6 view leaves
   // out printers without IPv6 settings.
-  static bool has_row(int family, const devlib::DeviceRecord& record);
+  static bool has_row(devlib::AddressFamily family, const devlib::DeviceRecord& record);
   // The row of the record with key's MAC in the family's list (rows counted
   // as has_row gives them), or -1.
-  static int row_of_record(CQolmaxDoc& document, int family, const devlib::DeviceRecord& key);
+  static int row_of_record(CQolmaxDoc& document, devlib::AddressFamily family, const devlib::DeviceRecord& key);
 
   // The record behind the selected row, or null (also for the row of a
   // printer the running search has heard but not yet checked).
@@ -89,7 +90,9 @@ class CPrinterListView : public QTreeView {
   // when none is offered.
   std::unique_ptr<QMenu> build_context_menu();
 
-  const std::map<int, int>& width_map(int family) const { return family == 6 ? widths_v6_ : widths_v4_; }
+  const std::map<int, int>& width_map(devlib::AddressFamily family) const {
+    return family == devlib::AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
+  }
   bool start_timer_pending() const { return start_timer_ != 0; }
   int row_count() const;
   int column_count() const;
@@ -109,12 +112,12 @@ class CPrinterListView : public QTreeView {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void build_columns(int family);
-  void fill_rows(int family);
+  void build_columns(devlib::AddressFamily family);
+  void fill_rows(devlib::AddressFamily family);
   void on_column_resized(int column, int old_width, int new_width);
   // Widens every column of `family` the user has not sized to what its
   // header (and, with `cells`, its rows) need.
-  void fit_columns(int family, bool cells);
+  void fit_columns(devlib::AddressFamily family, bool cells);
   void remove_rows();
   void show_all_heard();
   bool rows_first(std::vector<devlib::FoundDevice*>& nodes) const;

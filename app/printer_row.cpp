@@ -7,6 +7,7 @@
 namespace qolmax {
 namespace {
 
+using devlib::AddressFamily;
 using devlib::DeviceRecord;
 
 constexpr int kCellTextLimit = 255;  // characters a sort compares
@@ -70,7 +71,7 @@ PrinterRow ipv4_row(const DeviceRecord& r, const RowStrings& s) {
 PrinterRow ipv6_row(const DeviceRecord& r, const RowStrings& s) {
   const bool named = r.ipv6_reach == devlib::kReachAnswers || r.ipv6_reach == devlib::kReachWritten;
   PrinterRow row;
-  row.family = 6;
+  row.family = AddressFamily::kIpv6;
   row.texts[0] = named ? name_text(r) : mac_text(r.mac_address);
   row.texts[1] = status_text(r.ipv6_reach, s);
   row.texts[2] = printer_field(r.product_name);
@@ -125,15 +126,15 @@ QString mac_text(const devlib::MacAddress& mac) {
   return QString::asprintf("%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
 }
 
-PrinterRow make_row(int family, const DeviceRecord& record, const RowStrings& strings) {
-  PrinterRow row = family == 6 ? ipv6_row(record, strings) : ipv4_row(record, strings);
+PrinterRow make_row(AddressFamily family, const DeviceRecord& record, const RowStrings& strings) {
+  PrinterRow row = family == AddressFamily::kIpv6 ? ipv6_row(record, strings) : ipv4_row(record, strings);
   row.mac = record.mac_address;
   return row;
 }
 
-PrinterRow make_heard_row(int family, const DeviceRecord& r, const RowStrings& strings) {
+PrinterRow make_heard_row(AddressFamily family, const DeviceRecord& r, const RowStrings& strings) {
   PrinterRow row;
-  row.family = family == 6 ? 6 : 4;
+  row.family = family;
   row.searching = true;
   row.mac = r.mac_address;
   const QString name = name_text(r);
@@ -141,21 +142,21 @@ PrinterRow make_heard_row(int family, const DeviceRecord& r, const RowStrings& s
   row.texts[1] = strings.searching;
   row.texts[2] = printer_field(r.product_name);
   row.texts[3] = location_text(r);
-  row.texts[4] = row.family == 6 ? heard_ipv6_address(r) : printer_field(r.ipv4_address);
-  const int columns = row.family == 6 ? 8 : 7;
+  row.texts[4] = family == AddressFamily::kIpv6 ? heard_ipv6_address(r) : printer_field(r.ipv4_address);
+  const int columns = family == AddressFamily::kIpv6 ? 8 : 7;
   row.texts[static_cast<std::size_t>(columns - 1)] = mac_text(r.mac_address);
   row.image = kImageAnswers;
   finish(row, columns);
   return row;
 }
 
-bool has_heard_row(int family, const DeviceRecord& heard) {
-  if (family != 6) return true;
+bool has_heard_row(AddressFamily family, const DeviceRecord& heard) {
+  if (family != AddressFamily::kIpv6) return true;
   return heard.ipv6_enabled == devlib::kSwitchOn || !heard_ipv6_address(heard).isEmpty();
 }
 
-bool has_row(int family, const DeviceRecord& record) {
-  return family != 6 || record.ipv6_enabled != devlib::kIpv6NotPresent;
+bool has_row(AddressFamily family, const DeviceRecord& record) {
+  return family != AddressFamily::kIpv6 || record.ipv6_enabled != devlib::kIpv6NotPresent;
 }
 
 }  // namespace qolmax

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "app/mac_key.h"
+#include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 
 namespace qolmax {
@@ -25,7 +26,7 @@ struct PrinterRow {
   std::array<QByteArray, kMaxColumns> sort_keys{};
   int image = 0;  // 0..3: icons 120, 122, 119, 125
   devlib::MacAddress mac{};
-  int family = 4;          // 4 or 6
+  devlib::AddressFamily family = devlib::AddressFamily::kIpv4;
   bool searching = false;  // heard by the search still running, not yet checked
 };
 
@@ -38,18 +39,18 @@ struct RowStrings {
 // "02:80:92:00:00:0A": two upper-case digits per byte, joined by colons.
 QString mac_text(const devlib::MacAddress& mac);
 
-// The row of a checked record, in the layout of `family` (4 or 6). Whether a
+// The row of a checked record, in the layout of `family`. Whether a
 // record gets a row in that family at all is has_row's to say.
-PrinterRow make_row(int family, const devlib::DeviceRecord& record, const RowStrings& strings);
+PrinterRow make_row(devlib::AddressFamily family, const devlib::DeviceRecord& record, const RowStrings& strings);
 // The row of a printer the running search has heard: what its replies told
 // so far (name, location, model, address, MAC) and the status "Searching…";
 // the method and IPv6 columns stay empty until the printer is checked.
-PrinterRow make_heard_row(int family, const devlib::DeviceRecord& heard, const RowStrings& strings);
+PrinterRow make_heard_row(devlib::AddressFamily family, const devlib::DeviceRecord& heard, const RowStrings& strings);
 // Whether a heard printer gets a row in the family's layout: in the IPv6
 // layout only once a reply has told an IPv6 address or IPv6 settings.
-bool has_heard_row(int family, const devlib::DeviceRecord& heard);
+bool has_heard_row(devlib::AddressFamily family, const devlib::DeviceRecord& heard);
 // Whether a record gets a row in the family's layout: the IPv6 layout leaves
 // out printers without IPv6 settings.
-bool has_row(int family, const devlib::DeviceRecord& record);
+bool has_row(devlib::AddressFamily family, const devlib::DeviceRecord& record);
 
 }  // namespace qolmax

@@ -1,6 +1,6 @@
 #include "app/printer_table_model.h"
 
-
+#include "app/family_item_data.h"
 #include "resources/string_numbers.h"
 #include "widgets/resource_module.h"
 
@@ -20,11 +20,11 @@ constexpr std::array<int, 8> kIpv6Headers = {res::str::kColumnDeviceName,  res::
 
 PrinterTableModel::PrinterTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void PrinterTableModel::set_family(int family) {
+void PrinterTableModel::set_family(devlib::AddressFamily family) {
   beginResetModel();
-  family_ = family == 6 ? 6 : 4;
+  family_ = family;
   headers_.clear();
-  if (family_ == 6) {
+  if (family_ == devlib::AddressFamily::kIpv6) {
     for (int number : kIpv6Headers) headers_ << load_string(number);
   } else {
     for (int number : kIpv4Headers) headers_ << load_string(number);
@@ -104,7 +104,7 @@ QVariant PrinterTableModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     case kMacRole:
       return QByteArray(reinterpret_cast<const char*>(r.mac.data()), static_cast<qsizetype>(r.mac.size()));
-    case kFamilyRole: return r.family;
+    case kFamilyRole: return family_item_data(r.family);
     case kSearchingRole: return r.searching;
     default: return {};
   }

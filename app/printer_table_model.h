@@ -21,7 +21,8 @@ class PrinterTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  // The six MAC bytes as a QByteArray, and the family (4 or 6), of a row.
+  // The six MAC bytes as a QByteArray, and the family (family_item_data),
+  // of a row.
   static constexpr int kMacRole = Qt::UserRole + 1;
   static constexpr int kFamilyRole = Qt::UserRole + 2;
   // True for the row of a printer a running search has heard, not checked.
@@ -33,8 +34,8 @@ class PrinterTableModel : public QAbstractTableModel {
   explicit PrinterTableModel(QObject* parent = nullptr);
 
   // The family's columns and headers; every row goes.
-  void set_family(int family);
-  int family() const { return family_; }
+  void set_family(devlib::AddressFamily family);
+  devlib::AddressFamily family() const { return family_; }
   void set_images(const std::array<QIcon, 4>& images) { images_ = images; }
   // The rows in place of the ones shown, in one reset.
   void set_rows(std::vector<PrinterRow> rows);
@@ -59,7 +60,7 @@ class PrinterTableModel : public QAbstractTableModel {
  private:
   void index_rows();
 
-  int family_ = 4;
+  devlib::AddressFamily family_ = devlib::AddressFamily::kIpv4;
   QStringList headers_;
   std::array<QIcon, 4> images_{};
   std::vector<PrinterRow> rows_;

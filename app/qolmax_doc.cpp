@@ -6,6 +6,7 @@
 namespace qolmax {
 namespace {
 
+using devlib::AddressFamily;
 using devlib::DeviceRecord;
 using devlib::FoundDevice;
 
@@ -29,8 +30,8 @@ bool CQolmaxDoc::copy_found_list(const FoundDevice* from, FoundDevice** to) {
   return ops::copy_found_list(from, to);
 }
 
-void CQolmaxDoc::sort_found_list(int family, FoundDevice** list) {
-  ops::order_found_list(devlib::family_from_shown(family).value_or(devlib::AddressFamily::kIpv6), list);
+void CQolmaxDoc::sort_found_list(AddressFamily family, FoundDevice** list) {
+  ops::order_found_list(family, list);
 }
 
 void CQolmaxDoc::take_search_result(ops::SearchResult& result) {
@@ -41,30 +42,30 @@ void CQolmaxDoc::take_search_result(ops::SearchResult& result) {
   found_v6_ = result.ipv6.release();
 }
 
-FoundDevice*& CQolmaxDoc::head(int family) {
+FoundDevice*& CQolmaxDoc::head(AddressFamily family) {
   index_stale_ = true;
-  return family == 4 ? found_v4_ : found_v6_;
+  return family == AddressFamily::kIpv4 ? found_v4_ : found_v6_;
 }
 
-FoundDevice* CQolmaxDoc::find_node(int family, const DeviceRecord& key) {
+FoundDevice* CQolmaxDoc::find_node(AddressFamily family, const DeviceRecord& key) {
   if (index_stale_) {
     index_list(found_v4_, index_v4_);
     index_list(found_v6_, index_v6_);
     index_stale_ = false;
   }
-  const auto& index = family == 4 ? index_v4_ : index_v6_;
+  const auto& index = family == AddressFamily::kIpv4 ? index_v4_ : index_v6_;
   const auto it = index.find(mac_key(key.mac_address));
   return it == index.end() ? nullptr : it->second;
 }
 
-DeviceRecord* CQolmaxDoc::find_record(int family, const DeviceRecord& key) {
+DeviceRecord* CQolmaxDoc::find_record(AddressFamily family, const DeviceRecord& key) {
   FoundDevice* node = find_node(family, key);
   return node != nullptr ? &node->record : nullptr;
 }
 
 int CQolmaxDoc::index_of_record(const DeviceRecord& key) const {
   int index = 0;
-  for (const FoundDevice* node = shown_family_ == 4 ? found_v4_ : found_v6_; node != nullptr; node = node->next) {
+  for (const FoundDevice* node = first_found(shown_family_); node != nullptr; node = node->next) {
     if (devlib::same_mac(node->record, key)) return index;
     ++index;
   }
@@ -78,8 +79,8 @@ DeviceRecord* CQolmaxDoc::replace_record(const DeviceRecord& record) {
   return &node->record;
 }
 
-void CQolmaxDoc::mirror_record(int family, const DeviceRecord& record, bool clear) {
-  FoundDevice* node = find_node(family == 4 ? 6 : 4, record);
+void CQolmaxDoc::mirror_record(AddressFamily family, const DeviceRecord& record, bool clear) {
+  FoundDevice* node = find_node(family == AddressFamily::kIpv4 ? AddressFamily::kIpv6 : AddressFamily::kIpv4, record);
   if (node == nullptr) return;
   DeviceRecord& other = node->record;
   other.address_status = record.address_status;

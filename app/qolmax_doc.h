@@ -45,18 +45,20 @@ class CQolmaxDoc : public QObject {
   std::uint16_t search_wait() const { return devlib::slp_reply_wait_seconds(search_options_); }
   void set_search_wait(std::uint16_t seconds) { search_options_.reply_wait = seconds; }
 
-  int shown_family() const { return shown_family_; }  // 4 or 6
-  void set_shown_family(int family) { shown_family_ = family; }
+  devlib::AddressFamily shown_family() const { return shown_family_; }
+  void set_shown_family(devlib::AddressFamily family) { shown_family_ = family; }
 
   // List heads; the references let the search and the copy fill them. Any
   // of the three may change the lists, so the index by MAC is made anew
   // before the next lookup.
-  devlib::FoundDevice*& found_v4() { return head(4); }
-  devlib::FoundDevice*& found_v6() { return head(6); }
-  // found_v4 for family 4, found_v6 for any other value.
-  devlib::FoundDevice*& found_list(int family) { return head(family); }
+  devlib::FoundDevice*& found_v4() { return head(devlib::AddressFamily::kIpv4); }
+  devlib::FoundDevice*& found_v6() { return head(devlib::AddressFamily::kIpv6); }
+  // found_v4 or found_v6, by family.
+  devlib::FoundDevice*& found_list(devlib::AddressFamily family) { return head(family); }
   // The same list to read.
-  const devlib::FoundDevice* first_found(int family) const { return family == 4 ? found_v4_ : found_v6_; }
+  const devlib::FoundDevice* first_found(devlib::AddressFamily family) const {
+    return family == devlib::AddressFamily::kIpv4 ? found_v4_ : found_v6_;
+  }
 
   // Takes the lists of a finished search in place of the current ones
   // (which are freed).
@@ -70,25 +72,25 @@ class CQolmaxDoc : public QObject {
   // stops the copy; the nodes copied so far stay.
   static bool copy_found_list(const devlib::FoundDevice* from, devlib::FoundDevice** to);
 
-  // Orders the list by the family's status byte (address_status for 4,
-  // ipv6_reach for 6), ascending, and within one status by mac_address,
+  // Orders the list by the family's status byte (address_status for IPv4,
+  // ipv6_reach for IPv6), ascending, and within one status by mac_address,
   // its six bytes compared in order as unsigned values.
-  static void sort_found_list(int family, devlib::FoundDevice** list);
+  static void sort_found_list(devlib::AddressFamily family, devlib::FoundDevice** list);
 
   // The record of the family's list with key's mac_address, or null. Looked
   // up by MAC in an index of both lists.
-  devlib::DeviceRecord* find_record(int family, const devlib::DeviceRecord& key);
+  devlib::DeviceRecord* find_record(devlib::AddressFamily family, const devlib::DeviceRecord& key);
   // Zero-based position of key's mac_address in the shown family's list; -1
   // when the list is empty or lacks it.
   int index_of_record(const devlib::DeviceRecord& key) const;
   // Overwrites, whole, the record with the same mac_address in the shown
   // family's list; that record, or null when there is none.
   devlib::DeviceRecord* replace_record(const devlib::DeviceRecord& record);
-  // Brings the copy in the other family's list (found_v6 for family 4,
-  // found_v4 otherwise) in step: status bytes, name and location; with
+  // Brings the copy in the other family's list (found_v6 for IPv4,
+  // found_v4 for IPv6) in step: status bytes, name and location; with
   // `clear` also its addresses are emptied, IPv6 switched off and the IPv4
   // methods cleared. Nothing when the other list lacks the device.
-  void mirror_record(int family, const devlib::DeviceRecord& record, bool clear);
+  void mirror_record(devlib::AddressFamily family, const devlib::DeviceRecord& record, bool clear);
 
   // The views showing this document.
   void add_view(QWidget* view);
@@ -97,11 +99,11 @@ class CQolmaxDoc : public QObject {
   QWidget* list_view() const;
 
  private:
-  devlib::FoundDevice*& head(int family);
-  devlib::FoundDevice* find_node(int family, const devlib::DeviceRecord& key);
+  devlib::FoundDevice*& head(devlib::AddressFamily family);
+  devlib::FoundDevice* find_node(devlib::AddressFamily family, const devlib::DeviceRecord& key);
 
   devlib::SlpSearchOptions search_options_ = ops::kFirstSearchSlpOptions;
-  int shown_family_ = 4;
+  devlib::AddressFamily shown_family_ = devlib::AddressFamily::kIpv4;
   devlib::FoundDevice* found_v4_ = nullptr;
   devlib::FoundDevice* found_v6_ = nullptr;
   devlib::ProgressCallback progress_callback_ = nullptr;

@@ -18,9 +18,12 @@
 #include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
+#include "devlib/core/address_family.h"
 #include "devlib/core/found_list.h"
 #include "ops/search_run.h"
 #include "widgets/resource_module.h"
+
+using devlib::AddressFamily;
 
 using namespace qolmax;
 
@@ -116,8 +119,8 @@ int main(int argc, char** argv) {
       fill.push_back(ms_of([&] { list->OnUpdate(nullptr, 0, &document); }));
       sort.push_back(ms_of([&] { list->sort_by_column(round % 2 == 0 ? 0 : 4); }));
       family.push_back(ms_of([&] {
-        tree->setCurrentItem(tree->leaf(6));
-        tree->setCurrentItem(tree->leaf(4));
+        tree->setCurrentItem(tree->leaf(AddressFamily::kIpv6));
+        tree->setCurrentItem(tree->leaf(AddressFamily::kIpv4));
       }) / 2);
       select.push_back(ms_of([&] {
         list->select_row(list->row_count() / 2);

@@ -19,6 +19,7 @@
 #include "widgets/ipv4_address_edit.h"
 #include "widgets/message_box.h"
 #include "app/printer_list_view.h"
+#include "devlib/core/address_family.h"
 #include "devlib/core/library.h"
 #include "dialogs/dlg_certify_password.h"
 #include "dialogs/dlg_change_password.h"
@@ -30,6 +31,8 @@
 #include "resources/command_ids.h"
 #include "resources/message_table.h"
 #include "resources/string_numbers.h"
+
+using devlib::AddressFamily;
 
 using namespace qolmax;
 using test::FrameFixture;
@@ -249,7 +252,7 @@ class DeviceCommandsTest : public QObject {
     QCOMPARE(std::string(devlib::field_text(s.printer->written.machine_name)), std::string("Renamed"));
     QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kCompleted});
     const devlib::DeviceRecord key = printer(2);
-    for (int family : {4, 6}) {
+    for (AddressFamily family : {AddressFamily::kIpv4, AddressFamily::kIpv6}) {
       const devlib::DeviceRecord* r = s.fixture->document().find_record(family, key);
       QVERIFY(r != nullptr);
       QCOMPARE(int(r->address_status), int(devlib::kReachWritten));
@@ -290,7 +293,7 @@ class DeviceCommandsTest : public QObject {
     s.fixture->frame().run_command(res::cmd::kProtocolSettings);
     QVERIFY(script.done());
     QCOMPARE(shown_numbers(), std::vector<int>{warning});
-    const devlib::DeviceRecord* r = s.fixture->document().find_record(4, printer(1));
+    const devlib::DeviceRecord* r = s.fixture->document().find_record(AddressFamily::kIpv4, printer(1));
     QCOMPARE(int(r->address_status), int(devlib::kReachAnswers));
     QCOMPARE(std::string(devlib::field_text(r->location)), std::string("Lab"));
   }
@@ -378,7 +381,7 @@ class DeviceCommandsTest : public QObject {
     frame.run_command(res::cmd::kFactoryReset);
     QCOMPARE(s.printer->resets, 1);
     QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kCompleted}));
-    for (int family : {4, 6}) {
+    for (AddressFamily family : {AddressFamily::kIpv4, AddressFamily::kIpv6}) {
       const devlib::DeviceRecord* r = s.fixture->document().find_record(family, printer(1));
       QVERIFY(devlib::field_text(r->machine_name).empty());
       QVERIFY(devlib::field_text(r->ipv4_address).empty());
@@ -464,9 +467,9 @@ class DeviceCommandsTest : public QObject {
   // view, where the record still names an IPv6 address.
   void a_claimed_mac_is_refused_in_both_views_data() {
     QTest::addColumn<int>("command");
-    QTest::addColumn<int>("family");
-    for (int family : {4, 6}) {
-      const QByteArray view = family == 4 ? "IPv4 view: " : "IPv6 view: ";
+    QTest::addColumn<AddressFamily>("family");
+    for (AddressFamily family : {AddressFamily::kIpv4, AddressFamily::kIpv6}) {
+      const QByteArray view = family == AddressFamily::kIpv4 ? "IPv4 view: " : "IPv6 view: ";
       QTest::newRow(view + "settings") << res::cmd::kProtocolSettings << family;
       QTest::newRow(view + "reset") << res::cmd::kFactoryReset << family;
       QTest::newRow(view + "password change") << res::cmd::kChangePassword << family;
@@ -475,14 +478,14 @@ class DeviceCommandsTest : public QObject {
 
   void a_claimed_mac_is_refused_in_both_views() {
     QFETCH(int, command);
-    QFETCH(int, family);
+    QFETCH(AddressFamily, family);
     devlib::DeviceRecord claimed = printer(1);
     claimed.mac_conflict = 1;
     claimed.address_status = devlib::kReachDuplicate;  // the IPv6 reach left as an older search set it
     Setup s = frame_with({claimed}, 1);
     CMainFrame& frame = s.fixture->frame();
-    if (family == 6) {
-      frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(6));
+    if (family == AddressFamily::kIpv6) {
+      frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(AddressFamily::kIpv6));
       frame.list_view()->select_row(0);
       frame.set_active_pane(CMainFrame::Pane::List);
     }
@@ -593,8 +596,8 @@ class DeviceCommandsTest : public QObject {
     QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kCompleted}));
     QCOMPARE(s.printer->resets, 1);
     QCOMPARE(s.printer->reset_address, std::string("198.18.1.1"));
-    QCOMPARE(int(s.fixture->document().find_record(4, printer(1))->address_status), int(devlib::kReachWritten));
-    QCOMPARE(int(s.fixture->document().find_record(4, printer(2))->address_status), int(devlib::kReachAnswers));
+    QCOMPARE(int(s.fixture->document().find_record(AddressFamily::kIpv4, printer(1))->address_status), int(devlib::kReachWritten));
+    QCOMPARE(int(s.fixture->document().find_record(AddressFamily::kIpv4, printer(2))->address_status), int(devlib::kReachAnswers));
   }
 
   void ipv6_view_selects_the_written_row_past_printers_without_ipv6() {
@@ -602,7 +605,7 @@ class DeviceCommandsTest : public QObject {
     no_ipv6.ipv6_enabled = devlib::kIpv6NotPresent;
     Setup s = frame_with({no_ipv6, printer(2), printer(3)}, 0);
     CMainFrame& frame = s.fixture->frame();
-    frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(6));
+    frame.tree_view()->setCurrentItem(frame.tree_view()->leaf(AddressFamily::kIpv6));
     CPrinterListView* list = frame.list_view();
     QCOMPARE(list->row_count(), 2);
     list->clearSelection();

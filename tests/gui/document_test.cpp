@@ -10,7 +10,10 @@
 #include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
+#include "devlib/core/address_family.h"
 #include "devlib/core/cancel_flag.h"
+
+using devlib::AddressFamily;
 
 using namespace qolmax;
 using devlib::DeviceRecord;
@@ -60,7 +63,7 @@ class DocumentTest : public QObject {
     CQolmaxDoc doc;
     QCOMPARE(doc.search_ttl(), 5);
     QCOMPARE(doc.search_wait(), std::uint16_t{3});
-    QCOMPARE(doc.shown_family(), 4);
+    QCOMPARE(doc.shown_family(), AddressFamily::kIpv4);
     doc.set_search_ttl(10);
     doc.set_search_wait(9);
     QCOMPARE(doc.search_options().ttl, 10);
@@ -71,29 +74,29 @@ class DocumentTest : public QObject {
   void sort_by_status_then_mac() {
     // Statuses 2, 0, 2, 1 give 0, 1, 2, 2; the two 2s by MAC.
     auto list = make_list({record(0x30, 2), record(0x10, 0), record(0x20, 2), record(0x40, 1)});
-    CQolmaxDoc::sort_found_list(4, list.head_address());
+    CQolmaxDoc::sort_found_list(AddressFamily::kIpv4, list.head_address());
     QCOMPARE(last_mac_bytes(list.head()), (Bytes{0x10, 0x40, 0x20, 0x30}));
     QCOMPARE(list.head()->record.address_status, std::uint8_t{0});
   }
 
   void mac_bytes_compare_unsigned() {
     auto list = make_list({record(0x80), record(0x7F), record(0xFF), record(0x00)});
-    CQolmaxDoc::sort_found_list(4, list.head_address());
+    CQolmaxDoc::sort_found_list(AddressFamily::kIpv4, list.head_address());
     QCOMPARE(last_mac_bytes(list.head()), (Bytes{0x00, 0x7F, 0x80, 0xFF}));
     // An earlier byte decides before the last one.
     DeviceRecord high = record(0x01);
     high.mac_address[0] = 0xA0;
     auto mixed = make_list({high, record(0xFE)});
-    CQolmaxDoc::sort_found_list(4, mixed.head_address());
+    CQolmaxDoc::sort_found_list(AddressFamily::kIpv4, mixed.head_address());
     QCOMPARE(last_mac_bytes(mixed.head()), (Bytes{0xFE, 0x01}));
   }
 
   void family_6_sorts_by_ipv6_reach() {
     auto list = make_list({record(0x01, 0, 3), record(0x02, 2, 0), record(0x03, 1, 2), record(0x04, 4, 1)});
-    CQolmaxDoc::sort_found_list(6, list.head_address());
+    CQolmaxDoc::sort_found_list(AddressFamily::kIpv6, list.head_address());
     QCOMPARE(last_mac_bytes(list.head()), (Bytes{0x02, 0x04, 0x03, 0x01}));
     devlib::FoundDevice* empty = nullptr;
-    CQolmaxDoc::sort_found_list(6, &empty);
+    CQolmaxDoc::sort_found_list(AddressFamily::kIpv6, &empty);
     QVERIFY(empty == nullptr);
   }
 
@@ -130,13 +133,13 @@ class DocumentTest : public QObject {
 
     QCOMPARE(doc.index_of_record(record(3)), 2);
     QCOMPARE(doc.index_of_record(record(7)), -1);
-    doc.set_shown_family(6);
+    doc.set_shown_family(AddressFamily::kIpv6);
     QCOMPARE(doc.index_of_record(record(3)), 0);
     QCOMPARE(doc.index_of_record(record(2)), -1);
 
-    QVERIFY(doc.find_record(4, record(2)) != nullptr);
-    QVERIFY(doc.find_record(6, record(2)) == nullptr);
-    QVERIFY(doc.find_record(0, record(1)) == &doc.found_v6()->next->record);  // any other family: IPv6
+    QVERIFY(doc.find_record(AddressFamily::kIpv4, record(2)) != nullptr);
+    QVERIFY(doc.find_record(AddressFamily::kIpv6, record(2)) == nullptr);
+    QVERIFY(doc.find_record(AddressFamily::kIpv6, record(1)) == &doc.found_v6()->next->record);
   }
 
   void replace_overwrites_the_shown_familys_record_whole() {
@@ -179,7 +182,7 @@ class DocumentTest : public QObject {
     expected.ipv6_reach = 3;
     expected.machine_name = written.machine_name;
     expected.location = written.location;
-    doc.mirror_record(4, written, false);
+    doc.mirror_record(AddressFamily::kIpv4, written, false);
     QCOMPARE(doc.found_v6()->record, expected);
 
     expected.ipv4_address.fill('\0');
@@ -189,7 +192,7 @@ class DocumentTest : public QObject {
     expected.ipv6_stateless_addresses[0].fill('\0');
     expected.ipv6_enabled = 2;
     expected.ipv4_method_flags = 0;
-    doc.mirror_record(4, written, true);
+    doc.mirror_record(AddressFamily::kIpv4, written, true);
     QCOMPARE(doc.found_v6()->record, expected);  // MAC, product, mask, slot 2, link-local... untouched
   }
 
@@ -197,10 +200,10 @@ class DocumentTest : public QObject {
     CQolmaxDoc doc;
     doc.found_v4() = make_list({record(1, 2)}).release();
     doc.found_v6() = make_list({record(1, 2)}).release();
-    doc.mirror_record(6, record(1, 3), true);  // from IPv6 into the IPv4 list
+    doc.mirror_record(AddressFamily::kIpv6, record(1, 3), true);  // from IPv6 into the IPv4 list
     QCOMPARE(doc.found_v4()->record.address_status, std::uint8_t{3});
     QCOMPARE(doc.found_v6()->record.address_status, std::uint8_t{2});
-    doc.mirror_record(6, record(9, 1), true);  // no such device: nothing
+    doc.mirror_record(AddressFamily::kIpv6, record(9, 1), true);  // no such device: nothing
     QCOMPARE(last_mac_bytes(doc.found_v4()), (Bytes{1}));
   }
 

@@ -3,10 +3,13 @@
 
 #include <QtTest>
 
+#include "devlib/core/address_family.h"
 #include "app/ip_type_tree_view.h"
 #include "app/printer_list_view.h"
 #include "frame_fixture.h"
 #include "resources/string_numbers.h"
+
+using devlib::AddressFamily;
 
 using namespace qolmax;
 using namespace qolmax::test;
@@ -22,9 +25,9 @@ class IpTypeTreeViewTest : public QObject {
     QCOMPARE(tree->root_item()->text(0), load_string(res::str::kTreeRoot));
     QVERIFY(tree->root_item()->isExpanded());
     QCOMPARE(tree->root_item()->childCount(), 2);
-    QCOMPARE(tree->currentItem(), tree->leaf(4));
-    QCOMPARE(f.frame().shown_family(), 4);
-    QCOMPARE(f.document().shown_family(), 4);
+    QCOMPARE(tree->currentItem(), tree->leaf(AddressFamily::kIpv4));
+    QCOMPARE(f.frame().shown_family(), AddressFamily::kIpv4);
+    QCOMPARE(f.document().shown_family(), AddressFamily::kIpv4);
   }
 
   void without_ipv6_only_root_and_ipv4_leaf() {
@@ -33,7 +36,7 @@ class IpTypeTreeViewTest : public QObject {
       CIPTypeTreeView* tree = f.frame().tree_view();
       QCOMPARE(tree->root_item()->childCount(), 1);
       QCOMPARE(tree->root_item()->child(0)->text(0), load_string(res::str::kFamilyIpv4));
-      QVERIFY(tree->leaf(6) == nullptr);
+      QVERIFY(tree->leaf(AddressFamily::kIpv6) == nullptr);
     }
   }
 
@@ -44,18 +47,18 @@ class IpTypeTreeViewTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     CIPTypeTreeView* tree = f.frame().tree_view();
     CPrinterListView* list = f.frame().list_view();
-    tree->setCurrentItem(tree->leaf(6));
-    QCOMPARE(f.frame().shown_family(), 6);
-    QCOMPARE(f.document().shown_family(), 6);
+    tree->setCurrentItem(tree->leaf(AddressFamily::kIpv6));
+    QCOMPARE(f.frame().shown_family(), AddressFamily::kIpv6);
+    QCOMPARE(f.document().shown_family(), AddressFamily::kIpv6);
     QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
     tree->setCurrentItem(tree->root_item());
-    QCOMPARE(f.frame().shown_family(), 6);
+    QCOMPARE(f.frame().shown_family(), AddressFamily::kIpv6);
     QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
     QCOMPARE(list->row_count(), 2);
     list->clearSelection();
     list->select_row(1);
-    tree->setCurrentItem(tree->leaf(4));
-    QCOMPARE(f.frame().shown_family(), 4);
+    tree->setCurrentItem(tree->leaf(AddressFamily::kIpv4));
+    QCOMPARE(f.frame().shown_family(), AddressFamily::kIpv4);
     QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
     QCOMPARE(list->row_count(), 2);
     QCOMPARE(list->cell(0, 4), QStringLiteral("198.18.1.1"));
@@ -69,14 +72,14 @@ class IpTypeTreeViewTest : public QObject {
     FrameFixture f({make_record(1)});
     QVERIFY(f.wait_for_searches(1));
     CIPTypeTreeView* tree = f.frame().tree_view();
-    tree->leaf(6)->setText(0, load_string(res::str::kFamilyIpv4));
-    tree->leaf(4)->setText(0, load_string(res::str::kFamilyIpv6));
+    tree->leaf(AddressFamily::kIpv6)->setText(0, load_string(res::str::kFamilyIpv4));
+    tree->leaf(AddressFamily::kIpv4)->setText(0, load_string(res::str::kFamilyIpv6));
     tree->setCurrentItem(tree->root_item()->child(1));
-    QCOMPARE(f.frame().shown_family(), 6);
+    QCOMPARE(f.frame().shown_family(), AddressFamily::kIpv6);
     QCOMPARE(f.frame().list_view()->column_count(), CPrinterListView::kIpv6Columns);
     tree->setCurrentItem(tree->root_item()->child(0));
-    QCOMPARE(f.frame().shown_family(), 4);
-    QCOMPARE(f.document().shown_family(), 4);
+    QCOMPARE(f.frame().shown_family(), AddressFamily::kIpv4);
+    QCOMPARE(f.document().shown_family(), AddressFamily::kIpv4);
     QCOMPARE(f.frame().list_view()->column_count(), CPrinterListView::kIpv4Columns);
   }
 };

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 
+#include "devlib/core/address_family.h"
 #include "app/ip_type_tree_view.h"
 #include "app/printer_list_view.h"
 #include "dialogs/dlg_certify_password.h"
@@ -45,6 +46,8 @@
 #include "gui_test_support.h"
 #include "ops/search_settings.h"
 #include "resources/control_ids.h"
+
+using devlib::AddressFamily;
 
 using namespace qolmax;
 
@@ -524,10 +527,10 @@ class LayoutFitTest : public QObject {
     QVERIFY(f.created());
     QVERIFY(f.wait_for_searches(1));
     QCoreApplication::processEvents();
-    for (int family : {4, 6}) {
+    for (AddressFamily family : {AddressFamily::kIpv4, AddressFamily::kIpv6}) {
       f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(family));
       QCoreApplication::processEvents();
-      const QString name = QStringLiteral("main_window_ipv%1").arg(family);
+      const QString name = family == AddressFamily::kIpv4 ? QStringLiteral("main_window_ipv4") : QStringLiteral("main_window_ipv6");
       save_rendering(f.frame(), language, name);
       FitCheck check(language, name);
       check.controls(&f.frame());

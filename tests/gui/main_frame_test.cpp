@@ -10,6 +10,7 @@
 #include <QStatusTipEvent>
 #include <QtTest>
 
+#include "devlib/core/address_family.h"
 #include "app/ip_type_tree_view.h"
 #include "widgets/message_box.h"
 #include "app/printer_list_view.h"
@@ -18,6 +19,8 @@
 #include "resources/command_ids.h"
 #include "resources/message_table.h"
 #include "resources/string_numbers.h"
+
+using devlib::AddressFamily;
 
 using namespace qolmax;
 using namespace qolmax::test;
@@ -143,7 +146,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!f.frame().command(res::cmd::kSearchAgain)->isEnabled());
     QVERIFY(!f.frame().command(res::cmd::kSearchSettings)->isEnabled());
     QVERIFY(f.frame().command(res::cmd::kOpenHelp)->isEnabled());
-    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(6));
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(AddressFamily::kIpv6));
     QCOMPARE(f.frame().list_view()->column_count(), CPrinterListView::kIpv6Columns);
     QCOMPARE(f.frame().list_view()->row_count(), 0);
     f.search().hold = false;
@@ -276,7 +279,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!f.frame().command_available(res::cmd::kFactoryReset));
     QVERIFY(!f.frame().command_available(res::cmd::kOpenWebPage));
     // IPv6 view: the web page is offered even without an answer there.
-    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(6));
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(AddressFamily::kIpv6));
     select(2);
     QVERIFY(f.frame().command_available(res::cmd::kOpenWebPage));
     QVERIFY(!f.frame().command_available(res::cmd::kFactoryReset));

@@ -8,18 +8,21 @@
 #include <QtTest>
 #include <array>
 
+#include "devlib/core/address_family.h"
 #include "app/ip_type_tree_view.h"
 #include "app/printer_list_view.h"
 #include "frame_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/string_numbers.h"
 
+using devlib::AddressFamily;
+
 using namespace qolmax;
 using namespace qolmax::test;
 
 namespace {
 
-void show_family(FrameFixture& f, int family) {
+void show_family(FrameFixture& f, AddressFamily family) {
   f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(family));
 }
 
@@ -58,11 +61,11 @@ class PrinterListViewTest : public QObject {
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
     for (int i = 0; i < 3; ++i) {
-      show_family(f, 6);
+      show_family(f, AddressFamily::kIpv6);
       QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
       QCOMPARE(list->header_text(6), load_string(res::str::kColumnIpv6Enabled));
       QCOMPARE(list->header_text(7), load_string(res::str::kColumnMacAddress));
-      show_family(f, 4);
+      show_family(f, AddressFamily::kIpv4);
       QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
       QCOMPARE(list->header_text(6), load_string(res::str::kColumnMacAddress));
       QCOMPARE(list->row_count(), 1);
@@ -76,13 +79,13 @@ class PrinterListViewTest : public QObject {
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->columnWidth(4), 120);
     list->header()->resizeSection(4, 222);
-    show_family(f, 6);
+    show_family(f, AddressFamily::kIpv6);
     QCOMPARE(list->columnWidth(4), 180);
     list->header()->resizeSection(6, 99);
-    show_family(f, 4);
+    show_family(f, AddressFamily::kIpv4);
     QCOMPARE(list->columnWidth(4), 222);
     QCOMPARE(list->columnWidth(6), 140);
-    show_family(f, 6);
+    show_family(f, AddressFamily::kIpv6);
     QCOMPARE(list->columnWidth(4), 180);
     QCOMPARE(list->columnWidth(6), 99);
   }
@@ -100,7 +103,7 @@ class PrinterListViewTest : public QObject {
       QVERIFY2(width >= kStartWidthsV4[static_cast<std::size_t>(col)], qPrintable(QString::number(col)));
       QVERIFY2(width >= list->header()->sectionSizeHint(col), qPrintable(list->header_text(col)));
       QVERIFY2(width >= widest_cell(*list, col), qPrintable(QString::number(col)));
-      QCOMPARE(list->width_map(4).at(col), width);
+      QCOMPARE(list->width_map(AddressFamily::kIpv4).at(col), width);
     }
     QVERIFY(list->columnWidth(2) > 90);   // the long product name
     QVERIFY(list->columnWidth(1) > 80);   // "Adresse déjà utilisée"
@@ -130,7 +133,7 @@ class PrinterListViewTest : public QObject {
     // A refresh that is not a search's first fill widens nothing.
     auto longer = long_location;
     devlib::set_padded_text(longer.machine_name, "A printer name of thirty-two ch");
-    *f.document().find_record(4, longer) = longer;
+    *f.document().find_record(AddressFamily::kIpv4, longer) = longer;
     list->OnUpdate(nullptr, 0, &f.document());
     QCOMPARE(list->columnWidth(0), 140);
   }
@@ -163,8 +166,8 @@ class PrinterListViewTest : public QObject {
     }
     QCOMPARE(order, column(*list, 4));
     // And stays so for later rebuilds.
-    show_family(f, 6);
-    show_family(f, 4);
+    show_family(f, AddressFamily::kIpv6);
+    show_family(f, AddressFamily::kIpv4);
     QCOMPARE(column(*list, 4), (QStringList{"192.168.0.100", "192.168.0.20", "192.168.0.3"}));
     // Case-sensitive bytes: upper case before lower case.
     list->sort_by_column(0);  // descending
@@ -208,7 +211,7 @@ class PrinterListViewTest : public QObject {
     hidden.ipv6_enabled = devlib::kIpv6NotPresent;
     FrameFixture f({make_record(1), hidden, make_record(3), make_record(4)});
     QVERIFY(f.wait_for_searches(1));
-    show_family(f, 6);
+    show_family(f, AddressFamily::kIpv6);
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->row_count(), 3);
     for (int click = 0; click < 2; ++click) {
@@ -279,7 +282,7 @@ class PrinterListViewTest : public QObject {
     devlib::set_field_text(written.ipv6_manual_address, "2001:db8::44");
     FrameFixture f({on, absent, off, written});
     QVERIFY(f.wait_for_searches(1));
-    show_family(f, 6);
+    show_family(f, AddressFamily::kIpv6);
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->row_count(), 3);  // the record without IPv6 settings has no row
     QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));
@@ -358,7 +361,7 @@ class PrinterListViewTest : public QObject {
     list->select_row(0);
     QVERIFY(list->selected_record() != nullptr);
     QCOMPARE(list->selected_record()->mac_address, c);
-    show_family(f, 6);
+    show_family(f, AddressFamily::kIpv6);
     QCOMPARE(list->cell(1, 7), QStringLiteral("02:80:92:00:00:AB"));
     QCOMPARE(list->mac_of_row(1), ab);
     QCOMPARE(list->mac_of_row(5), (devlib::MacAddress{}));

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "devlib/core/address_family.h"
 #include "app/ip_type_tree_view.h"
 #include "app/printer_list_view.h"
 #include "dialogs/dlg_discover_progress.h"
@@ -15,6 +16,8 @@
 #include "ops/window_library.h"
 #include "resources/command_ids.h"
 #include "resources/string_numbers.h"
+
+using devlib::AddressFamily;
 
 using namespace qolmax;
 using namespace qolmax::test;
@@ -124,13 +127,13 @@ class RowsAsHeardTest : public QObject {
     f.search().hold = true;
     f.frame().start_search(nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(list->row_count(), 2, 3000);
-    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(6));
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(AddressFamily::kIpv6));
     QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
     QCOMPARE(list->row_count(), 1);
     QCOMPARE(list->cell(0, 4), QStringLiteral("2001:db8::1"));
     QCOMPARE(list->cell(0, 7), QStringLiteral("02:80:92:00:00:01"));
     QCOMPARE(list->cell(0, 1), load_string(res::str::kStatusSearching));
-    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(4));
+    f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(AddressFamily::kIpv4));
     QCOMPARE(list->row_count(), 2);
     // A cancelled search shows no list: its heard rows go.
     ops::request_cancel();

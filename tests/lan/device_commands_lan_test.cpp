@@ -25,12 +25,15 @@
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "widgets/resource_module.h"
+#include "devlib/core/address_family.h"
 #include "devlib/core/library.h"
 #include "dialogs/page_protocol_ipv4.h"
 #include "modal_script.h"
 #include "resources/command_ids.h"
 #include "resources/message_table.h"
 #include "resources/string_numbers.h"
+
+using devlib::AddressFamily;
 
 using namespace qolmax;
 using test::ModalScript;
@@ -314,7 +317,7 @@ class DeviceCommandsLanTest : public QObject {
              1);
     devlib::DeviceRecord key{};
     key.mac_address = mac_bytes(kReset);
-    for (int family : {4, 6}) {
+    for (AddressFamily family : {AddressFamily::kIpv4, AddressFamily::kIpv6}) {
       const devlib::DeviceRecord* r = w_->document.find_record(family, key);
       QVERIFY(r != nullptr);
       QVERIFY(devlib::field_text(r->machine_name).empty());

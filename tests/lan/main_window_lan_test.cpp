@@ -19,9 +19,12 @@
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "widgets/resource_module.h"
+#include "devlib/core/address_family.h"
 #include "devlib/core/library.h"
 #include "resources/command_ids.h"
 #include "resources/string_numbers.h"
+
+using devlib::AddressFamily;
 
 using namespace qolmax;
 
@@ -144,8 +147,8 @@ class MainWindowLanTest : public QObject {
 
     // IPv6: the v1.0 printer without IPv6 settings has no row; the two
     // printers with IPv6 answer at their first answering candidate.
-    QVERIFY(w.frame->tree_view()->leaf(6) != nullptr);
-    w.frame->tree_view()->setCurrentItem(w.frame->tree_view()->leaf(6));
+    QVERIFY(w.frame->tree_view()->leaf(AddressFamily::kIpv6) != nullptr);
+    w.frame->tree_view()->setCurrentItem(w.frame->tree_view()->leaf(AddressFamily::kIpv6));
     QCOMPARE(list.column_count(), CPrinterListView::kIpv6Columns);
     QCOMPARE(list.row_count(), 6);
     QCOMPARE(w.row_of(list, QStringLiteral("02:80:92:20:00:02")), -1);
