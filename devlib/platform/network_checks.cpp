@@ -65,7 +65,8 @@ ResultCode ipv6_add_link_scope_with(char* text, std::size_t field_size, const In
   for (const NetInterface& n : listing.interfaces) {
     if (n.loopback || n.index == 0) continue;
     if (std::none_of(n.addresses.begin(), n.addresses.end(), is_ipv6_link_local)) continue;
-    const std::string zone = "%" + std::to_string(n.index);
+    std::string zone = "%";
+    zone += std::to_string(n.index);
     if (length + zone.size() < field_size) std::memcpy(text + length, zone.c_str(), zone.size() + 1);
     return rc::kSuccess;
   }
@@ -80,7 +81,8 @@ ResultCode ipv6_add_link_scope_on(char* text, std::size_t field_size, std::strin
   if (length == field_size || !current.starts_with("fe80:") || current.find('%') != std::string_view::npos) {
     return rc::kSuccess;
   }
-  const std::string zone = "%" + std::string(interface);
+  std::string zone = "%";
+  zone += interface;
   if (length + zone.size() < field_size) std::memcpy(text + length, zone.c_str(), zone.size() + 1);
   return rc::kSuccess;
 }

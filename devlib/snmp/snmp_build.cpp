@@ -61,8 +61,10 @@ Bytes address_value(int family, std::string_view text) {
   if (addr_text_to_bytes(family, zero_terminated.c_str(), bytes) != rc::kAddressConverted) {
     std::fill(std::begin(bytes), std::end(bytes), 0);
   }
-  Bytes value{family == AF_INET ? kBerIpAddress : kBerOctetString, static_cast<std::uint8_t>(size)};
-  value.insert(value.end(), bytes, bytes + size);
+  Bytes value(2 + size);
+  value[0] = family == AF_INET ? kBerIpAddress : kBerOctetString;
+  value[1] = static_cast<std::uint8_t>(size);
+  std::copy(bytes, bytes + size, value.begin() + 2);
   return value;
 }
 
