@@ -1,6 +1,6 @@
-// The two numberings of the address family meet the typed family in one
-// place each: every valid number maps there and back, anything else is no
-// family (the socket API's AF_INET6, 10, included).
+// The platform's family codes meet the typed family in one place: every
+// valid code maps there and back, anything else is no family (the socket
+// API's AF_INET6, 10, and the old list numbers 4 and 6 included).
 
 #include <gtest/gtest.h>
 
@@ -17,17 +17,6 @@ TEST(AddressFamily, FamilyCodesOfTheDeviceOperations) {
   }
   for (const int other : {0, 4, 6, 10, -2, 24}) {
     EXPECT_FALSE(family_from_code(other).has_value()) << other;
-  }
-}
-
-TEST(AddressFamily, FamilyNumbersOfTheWindowLayer) {
-  EXPECT_EQ(family_from_shown(4), AddressFamily::kIpv4);
-  EXPECT_EQ(family_from_shown(6), AddressFamily::kIpv6);
-  for (const AddressFamily f : {AddressFamily::kIpv4, AddressFamily::kIpv6}) {
-    EXPECT_EQ(family_from_shown(shown_family_number(f)), f);
-  }
-  for (const int other : {0, 2, 23, 5}) {
-    EXPECT_FALSE(family_from_shown(other).has_value()) << other;
   }
 }
 

@@ -28,7 +28,8 @@ using ops::outcome::kNoAnswer;
 // The logs name a family as the device operations' code (2, 23) and as the
 // window's family number (4, 6), so the expected logs read as before.
 std::string code(AddressFamily family) { return std::to_string(devlib::family_code(family)); }
-std::string shown(AddressFamily family) { return std::to_string(devlib::shown_family_number(family)); }
+// The logs name a family as the window's lists once numbered it.
+std::string shown(AddressFamily family) { return family == AddressFamily::kIpv4 ? "4" : "6"; }
 
 // Each call appends a line to the log and takes its result from the front of
 // a script (the last entry repeats).
