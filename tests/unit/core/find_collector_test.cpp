@@ -10,24 +10,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/listener_finds.h"
 #include "devlib/core/find_collector.h"
 
 namespace devlib {
 namespace {
 
-std::uint32_t ip(const char* text) {
-  in_addr a{};
-  inet_pton(AF_INET, text, &a);
-  return a.s_addr;
-}
-
-DeviceRecord find(std::uint8_t last, const char* ipv4, const char* name = "n") {
-  DeviceRecord r{};
-  r.mac_address = {0x02, 0x80, 0x92, 0x00, 0x00, last};
-  set_field_text(r.ipv4_address, ipv4);
-  set_field_text(r.machine_name, name);
-  return r;
-}
+using listener_test::find;
+using listener_test::ip;
 
 TEST(FindCollector, SameSenderAgainReplacesKeepingOrder) {
   FoundList list;
