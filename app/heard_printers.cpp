@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/mac_key.h"
 
 namespace qolmax {
 namespace {
@@ -37,7 +36,7 @@ void merge_into(devlib::DeviceRecord& into, const devlib::DeviceRecord& from) {
 std::vector<std::size_t> HeardPrinters::merge(const std::vector<devlib::DeviceRecord>& batch) {
   std::vector<std::size_t> touched;
   for (const devlib::DeviceRecord& heard : batch) {
-    const auto [it, fresh] = index_.emplace(mac_key(heard.mac_address), records_.size());
+    const auto [it, fresh] = index_.emplace(devlib::mac_key(heard.mac_address), records_.size());
     if (fresh) {
       records_.push_back(heard);
     } else {

@@ -302,12 +302,12 @@ void CPrinterListView::follow_row_order() {
 bool CPrinterListView::rows_first(std::vector<FoundDevice*>& nodes) const {
   std::unordered_map<std::uint64_t, FoundDevice*> by_mac;
   by_mac.reserve(nodes.size());
-  for (FoundDevice* node : nodes) by_mac.emplace(mac_key(node->record.mac_address), node);
+  for (FoundDevice* node : nodes) by_mac.emplace(devlib::mac_key(node->record.mac_address), node);
   std::vector<FoundDevice*> ordered;
   ordered.reserve(nodes.size());
   std::unordered_set<const FoundDevice*> placed;
   for (int row = 0; row < row_count(); ++row) {
-    const auto it = by_mac.find(mac_key(mac_of_row(row)));
+    const auto it = by_mac.find(devlib::mac_key(mac_of_row(row)));
     if (it == by_mac.end() || !placed.insert(it->second).second) return false;
     ordered.push_back(it->second);
   }
@@ -320,9 +320,9 @@ bool CPrinterListView::rows_first(std::vector<FoundDevice*>& nodes) const {
 
 void CPrinterListView::move_each_row_node(std::vector<FoundDevice*>& nodes) const {
   for (int row = 0; row < row_count(); ++row) {
-    const std::uint64_t key = mac_key(mac_of_row(row));
+    const std::uint64_t key = devlib::mac_key(mac_of_row(row));
     auto it = std::find_if(nodes.begin(), nodes.end(),
-                           [&](const FoundDevice* node) { return mac_key(node->record.mac_address) == key; });
+                           [&](const FoundDevice* node) { return devlib::mac_key(node->record.mac_address) == key; });
     // The head stays where it is, as the list's own re-linking leaves it.
     if (it == nodes.end() || it == nodes.begin()) continue;
     FoundDevice* node = *it;

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 
-#include "app/mac_key.h"
 #include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 

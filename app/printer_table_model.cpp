@@ -53,7 +53,7 @@ void PrinterTableModel::upsert_rows(std::vector<PrinterRow> rows) {
     const int at = row_of_mac(r.mac);
     if (at < 0) {
       // A MAC twice in one batch: the later row wins, as in place.
-      const auto [it, fresh] = added_at.emplace(mac_key(r.mac), added.size());
+      const auto [it, fresh] = added_at.emplace(devlib::mac_key(r.mac), added.size());
       if (fresh) {
         added.push_back(std::move(r));
       } else {
@@ -68,7 +68,7 @@ void PrinterTableModel::upsert_rows(std::vector<PrinterRow> rows) {
   const int first = rowCount();
   beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.size()) - 1);
   for (PrinterRow& r : added) {
-    row_by_mac_.emplace(mac_key(r.mac), static_cast<int>(rows_.size()));
+    row_by_mac_.emplace(devlib::mac_key(r.mac), static_cast<int>(rows_.size()));
     rows_.push_back(std::move(r));
   }
   endInsertRows();
@@ -77,11 +77,11 @@ void PrinterTableModel::upsert_rows(std::vector<PrinterRow> rows) {
 void PrinterTableModel::index_rows() {
   row_by_mac_.clear();
   row_by_mac_.reserve(rows_.size());
-  for (std::size_t i = 0; i < rows_.size(); ++i) row_by_mac_.emplace(mac_key(rows_[i].mac), static_cast<int>(i));
+  for (std::size_t i = 0; i < rows_.size(); ++i) row_by_mac_.emplace(devlib::mac_key(rows_[i].mac), static_cast<int>(i));
 }
 
 int PrinterTableModel::row_of_mac(const devlib::MacAddress& mac) const {
-  const auto it = row_by_mac_.find(mac_key(mac));
+  const auto it = row_by_mac_.find(devlib::mac_key(mac));
   return it == row_by_mac_.end() ? -1 : it->second;
 }
 

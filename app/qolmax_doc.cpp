@@ -1,6 +1,5 @@
 #include "app/qolmax_doc.h"
 
-#include "app/mac_key.h"
 #include "ops/window_library.h"
 
 namespace qolmax {
@@ -12,7 +11,7 @@ using devlib::FoundDevice;
 
 void index_list(FoundDevice* head, std::unordered_map<std::uint64_t, FoundDevice*>& index) {
   index.clear();
-  for (FoundDevice* node = head; node != nullptr; node = node->next) index.emplace(mac_key(node->record.mac_address), node);
+  for (FoundDevice* node = head; node != nullptr; node = node->next) index.emplace(devlib::mac_key(node->record.mac_address), node);
 }
 
 void free_list(FoundDevice*& head) { ops::free_found_list(head); }
@@ -54,7 +53,7 @@ FoundDevice* CQolmaxDoc::find_node(AddressFamily family, const DeviceRecord& key
     index_stale_ = false;
   }
   const auto& index = family == AddressFamily::kIpv4 ? index_v4_ : index_v6_;
-  const auto it = index.find(mac_key(key.mac_address));
+  const auto it = index.find(devlib::mac_key(key.mac_address));
   return it == index.end() ? nullptr : it->second;
 }
 

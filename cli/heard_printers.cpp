@@ -5,19 +5,9 @@
 #include "cli/record_json.h"
 
 namespace qolmax::cli {
-namespace {
-
-std::uint64_t mac_key(const devlib::MacAddress& mac) {
-  std::uint64_t key = 0;
-  for (const std::uint8_t b : mac) key = key << 8 | b;
-  return key;
-}
-
-}  // namespace
-
 void HeardPrinters::heard(const devlib::DeviceRecord& record) {
   std::lock_guard lock(mutex_);
-  if (!macs_.insert(mac_key(record.mac_address)).second) return;
+  if (!macs_.insert(devlib::mac_key(record.mac_address)).second) return;
   if (lines_ != nullptr) *lines_ << heard_line(record) << '\n' << std::flush;
   count_.store(macs_.size());
 }

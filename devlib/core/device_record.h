@@ -15,6 +15,12 @@ inline constexpr std::size_t kIpv6TextSize = 65;
 inline constexpr std::size_t kStatelessAddressCount = 6;
 
 using MacAddress = std::array<std::uint8_t, 6>;
+// A MAC as one integer, for the hashes that find a printer by its MAC.
+constexpr std::uint64_t mac_key(const MacAddress& mac) {
+  std::uint64_t key = 0;
+  for (const std::uint8_t byte : mac) key = key << 8 | byte;
+  return key;
+}
 using Ipv4Text = std::array<char, kIpv4TextSize>;
 using Ipv6Text = std::array<char, kIpv6TextSize>;
 // An interface name with its terminator (IFNAMSIZ).

@@ -9,15 +9,6 @@
 #include "devlib/core/heard_report.h"
 
 namespace devlib {
-namespace {
-
-std::uint64_t mac_key(const MacAddress& mac) {
-  std::uint64_t key = 0;
-  for (std::uint8_t b : mac) key = key << 8 | b;
-  return key;
-}
-
-}  // namespace
 
 std::uint32_t reported_ipv4(const DeviceRecord& record) {
   in_addr address{};
