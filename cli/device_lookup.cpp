@@ -1,13 +1,13 @@
 #include "cli/device_lookup.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
 #include "devlib/core/found_list.h"
+#include "devlib/platform/bounded_file.h"
 #include "devlib/platform/discovery_interfaces.h"
+#include "devlib/platform/program_folder.h"
 #include "devlib/search/search.h"
 #include "devlib/slp/slp_search_options.h"
 
@@ -58,13 +58,36 @@ std::string address_error(devlib::SearchAddressCheck check, const std::string& t
 
 std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, std::string& error) {
   std::vector<devlib::DeviceRecord> records;
-  const json document = json::parse(text.begin(), text.end(), nullptr, false);
+  // A search's JSON is a few levels deep; a file nested thousands deep is
+  // refused while it is read, before anything recurses through it.
+  struct TooDeep {};
+  const json::parser_callback_t depth_guard = [](int depth, json::parse_event_t event, json&) {
+    if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+        depth >= kRecordFileDepthLimit) {
+      throw TooDeep{};
+    }
+    return true;
+  };
+  json document;
+  try {
+    document = json::parse(text.begin(), text.end(), depth_guard, false);
+  } catch (const TooDeep&) {
+    error = "nested more than " + std::to_string(kRecordFileDepthLimit) + " levels deep";
+    return records;
+  }
   if (document.is_discarded()) {
     error = "not a JSON document";
     return records;
   }
   collect(document, records);
   return records;
+}
+
+std::string settings_file_refusal(const LookupSettings& settings) {
+  std::string path;
+  (void)devlib::settings_file_acceptable_in(devlib::program_folder(), settings.settings_file.c_str(), path);
+  return "cannot read the settings file '" + path + "' (--settings '" + settings.settings_file +
+         "'): it must be a readable qolmax.ini or qolmal.ini in the program's folder or a folder above it";
 }
 
 DeviceSearch library_search() {
@@ -169,18 +192,22 @@ std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings
   status = kExitFailure;
   std::vector<devlib::DeviceRecord> found;
   if (settings.from_file) {
-    std::ifstream in(*settings.from_file);
-    if (!in) {
-      err << "cannot read '" << *settings.from_file << "'\n";
+    const devlib::BoundedRead file = devlib::read_bounded_file(*settings.from_file, kRecordFileLimit);
+    if (file.error != devlib::FileReadError::kNone) {
+      err << "cannot read '" << *settings.from_file << "': " << devlib::file_read_error_text(file, kRecordFileLimit)
+          << '\n';
       status = kExitUsage;
       return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    found = records_from_json_text(text.str(), error);
+    found = records_from_json_text(file.bytes, error);
     if (!error.empty()) {
       err << *settings.from_file << ": " << error << '\n';
+      status = kExitUsage;
+      return std::nullopt;
+    }
+    if (found.empty()) {
+      err << "no printer records in '" << *settings.from_file << "'\n";
       status = kExitUsage;
       return std::nullopt;
     }
@@ -190,6 +217,11 @@ std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings
     return std::nullopt;
   } else {
     const devlib::ResultCode r = search(settings, found, nullptr, {});
+    if (r == devlib::rc::kSettingsFileRejected) {
+      err << settings_file_refusal(settings) << '\n';
+      status = kExitUsage;
+      return std::nullopt;
+    }
     if (r != devlib::rc::kSuccess) {
       err << "search failed (" << r << ")\n";
       return std::nullopt;

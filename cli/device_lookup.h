@@ -39,6 +39,10 @@ using DeviceSearch = std::function<devlib::ResultCode(const LookupSettings&, std
                                                       devlib::SearchTally* tally, const devlib::HeardReport& heard)>;
 DeviceSearch library_search();
 
+// What a search that refused its settings file (606) tells: the path the
+// name resolved to and what is taken there.
+std::string settings_file_refusal(const LookupSettings& settings);
+
 // The search options shared by `search` and the commands that find their
 // printer by a search: --settings, --passes, --wake-wait, --reply-wait,
 // --hops, --slp-wait, --interface. A value out of range sets `error` naming the option.
@@ -56,8 +60,14 @@ bool configure_search_addresses(const ParsedOptions& options, LookupSettings& se
 std::vector<OptionSpec> lookup_option_specs();
 bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, std::string& error);
 
+// What --from reads at most: the JSON of the largest fleet a search lists
+// with room to spare, and nesting far deeper than a search writes.
+inline constexpr std::size_t kRecordFileLimit = 64u * 1024 * 1024;
+inline constexpr int kRecordFileDepthLimit = 32;
+
 // Every record in a JSON document: each object carrying "mac_address", at
-// any depth (a list of records, or lists under named keys).
+// any depth up to kRecordFileDepthLimit (a list of records, or lists under
+// named keys). `error` is set for a text that is no JSON or nests deeper.
 std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, std::string& error);
 
 // The record of the printer with the MAC, or nullopt with the reason written

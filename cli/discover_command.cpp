@@ -85,9 +85,10 @@ bool DiscoverCommand::configure(const ParsedOptions& options, std::string& error
     }
   }
   if (const auto w = options.value("reply-wait")) {
-    const auto seconds = parse_unsigned(*w, 0, 65535);
+    // No wait at all would end the listeners before any printer can answer.
+    const auto seconds = parse_unsigned(*w, 1, 65535);
     if (!seconds) {
-      error = "--reply-wait must be whole seconds from 0 to 65535, not '" + *w + "'";
+      error = "--reply-wait must be whole seconds from 1 to 65535, not '" + *w + "'";
       return false;
     }
     reply_wait_ = static_cast<std::uint16_t>(*seconds);

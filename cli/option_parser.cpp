@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iomanip>
+
+#include "ops/utf8_text.h"
 
 namespace qolmax::cli {
 namespace {
@@ -89,6 +92,26 @@ void print_option_help(std::ostream& out, std::span<const OptionSpec> specs) {
     out << "  " << std::left << std::setw(static_cast<int>(width)) << heads[i] << "  " << specs[i].help << '\n';
   }
   out << "  " << std::left << std::setw(static_cast<int>(width)) << heads.back() << "  show this help\n";
+}
+
+std::string shown_value(std::string_view value) {
+  std::string out = "'";
+  for (std::size_t i = 0; i < value.size();) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    const std::size_t length = ops::utf8_sequence_length(value, i);
+    // U+0080..U+009F are control characters too (C2 80..C2 9F).
+    const bool control = c < 0x20 || c == 0x7F || (c == 0xC2 && length == 2 && static_cast<unsigned char>(value[i + 1]) < 0xA0);
+    if (length == 0 || control) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+      ++i;
+      continue;
+    }
+    out.append(value.substr(i, length));
+    i += length;
+  }
+  return out + "'";
 }
 
 std::optional<unsigned long> parse_unsigned(std::string_view text, unsigned long low, unsigned long high) {

@@ -43,6 +43,11 @@ ParseOutcome parse_options(std::span<const OptionSpec> specs, std::span<const st
 // "  --reply-wait S   seconds to wait ..." lines for a command's help.
 void print_option_help(std::ostream& out, std::span<const OptionSpec> specs);
 
+// A value as a message quotes it back: in single quotes, with control
+// characters and bytes that are not UTF-8 written as \xNN, so that a value
+// can never send a terminal an escape sequence.
+std::string shown_value(std::string_view value);
+
 // Whole unsigned number within [low, high], or nullopt.
 std::optional<unsigned long> parse_unsigned(std::string_view text, unsigned long low, unsigned long high);
 

@@ -7,10 +7,10 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fstream>
 #include <iterator>
 
 #include "devlib/core/secret_wipe.h"
+#include "devlib/platform/bounded_file.h"
 #include "devlib/platform/process_dump_guard.h"
 
 namespace qolmax::cli {
@@ -166,13 +166,14 @@ std::optional<std::string> SecretSource::read_line(const char* prompt) {
 std::optional<std::string> SecretSource::read(const std::optional<std::string>& file, const char* prompt,
                                               std::string& error) {
   if (file) {
-    std::ifstream stream(*file);
-    std::string line;
-    if (!stream) {
-      error = "cannot read the password file '" + *file + "'";
+    devlib::BoundedRead read = devlib::read_bounded_file(*file, kPasswordFileLimit);
+    if (read.error != devlib::FileReadError::kNone) {
+      error = "cannot read the password file '" + *file + "': " + devlib::file_read_error_text(read, kPasswordFileLimit);
       return std::nullopt;
     }
-    std::getline(stream, line);  // an empty file is the empty password
+    // The first line; an empty file is the empty password.
+    std::string line = read.bytes.substr(0, read.bytes.find('\n'));
+    devlib::wipe_secret(read.bytes);
     strip_line_end(line);
     std::optional<std::string> secret(line);
     devlib::wipe_secret(line);

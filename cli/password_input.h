@@ -3,12 +3,17 @@
 // the process list would show them): from a file named by an option, from a
 // terminal with echo off, or line by line from standard input.
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 
 namespace qolmax::cli {
+
+// A password file is a regular file of a few bytes: a directory, a device
+// or a large file is a wrong path, never a password.
+inline constexpr std::size_t kPasswordFileLimit = 64;
 
 class SecretSource {
  public:

@@ -6,6 +6,7 @@
 
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
+#include "cli/typed_address.h"
 #include "devlib/icmp/icmp_echo.h"
 #include "ops/messages.h"
 
@@ -36,26 +37,36 @@ bool PingCommand::configure(const ParsedOptions& options, std::string& error) {
     error = "give the address once";
     return false;
   }
-  address_ = option.value_or(operand_);
-  if (address_.empty()) {
+  const std::string typed = option.value_or(operand_);
+  if (typed.empty()) {
     error = "the address is missing";
     return false;
   }
+  // This computer sends the echo itself: a link-local address may name
+  // the interface it leaves by.
+  const auto address = read_typed_address(typed, devlib::ZoneRule::kExistingInterface, "", error);
+  if (!address) return false;
+  if (const char* why = not_one_host(*address, true)) {
+    error = "'" + typed + "' is " + why + ", not one host's address; nothing was sent";
+    return false;
+  }
+  address_ = address->text();
+  ipv6_ = address->family == AF_INET6;
   if (const auto text = options.value("retry-wait")) {
     const auto value = parse_unsigned(*text, 0, 600);
-    if (!value) error = "--retry-wait needs a whole number from 0 to 600";
+    if (!value) error = "--retry-wait needs a whole number from 0 to 600, not '" + *text + "'";
     retry_wait_ = static_cast<std::uint16_t>(value.value_or(10));
   }
   if (const auto text = options.value("timeout")) {
-    const auto value = parse_unsigned(*text, 0, 600);
-    if (!value) error = "--timeout needs a whole number from 0 to 600";
+    const auto value = parse_unsigned(*text, 1, 600);
+    if (!value && error.empty()) error = "--timeout needs a whole number from 1 to 600, not '" + *text + "'";
     timeout_ = static_cast<std::uint16_t>(value.value_or(3));
   }
   return error.empty();
 }
 
 int PingCommand::run(std::ostream& out, std::ostream& err) {
-  const bool ipv6 = address_.find(':') != std::string::npos;
+  const bool ipv6 = ipv6_;
   const devlib::ResultCode r = echo_(ipv6, address_.c_str(), retry_wait_, timeout_);
   switch (r) {
     case devlib::rc::kEchoAnswered:

@@ -33,7 +33,8 @@ class PingCommand : public Command {
   Echo echo_;
   EchoRefused echo_not_permitted_;
   std::string operand_;
-  std::string address_;
+  std::string address_;  // the canonical text of the address typed
+  bool ipv6_ = false;
   std::uint16_t retry_wait_ = 10;
   std::uint16_t timeout_ = 3;
 };

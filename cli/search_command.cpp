@@ -201,6 +201,10 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
     err << "search: stopped asking after " << devlib::kSearchRequestCap
         << " requests; some printers may be missing or unchecked\n";
   }
+  if (result == devlib::rc::kSettingsFileRejected) {
+    err << "search: " << settings_file_refusal(settings_) << " (result " << result << ")\n";
+    return kExitUsage;
+  }
   if (result != devlib::rc::kSuccess) {
     err << "search: " << result_text(result) << " (result " << result << ")\n";
     return kExitFailure;

@@ -4,7 +4,9 @@
 
 #include "cli/exit_status.h"
 #include "devlib/core/address_family.h"
+#include "devlib/platform/address_reader.h"
 #include "ops/messages.h"
+#include "ops/value_rules.h"
 
 namespace qolmax::cli {
 namespace {
@@ -29,16 +31,59 @@ std::optional<int> netware_choice(const ParsedOptions& options, std::string& err
   return std::nullopt;
 }
 
-std::optional<std::string> device_text(const ParsedOptions& options, const char* name, std::string& error) {
-  auto text = options.value(name);
-  if (text && text->size() > ops::kDeviceTextLimit) {
-    error = std::string("--") + name + " takes at most 32 characters";
-    return std::nullopt;
+// Sets `error` to the option, the value as given (control characters shown
+// escaped) and the page's message; gives the message number.
+int refuse(const char* option, std::string_view value, int message, std::string& error) {
+  error = std::string("--") + option + " " + shown_value(value) + ": message " + std::to_string(message) + ": " +
+          ops::message_text(message);
+  return message;
+}
+
+// An IPv4 field: read strictly (decimal parts, nothing shortened), then
+// judged by the field's rule; the edit keeps the canonical text.
+int ipv4_edit(const ParsedOptions& options, const char* option, ops::SettingField field,
+              std::optional<std::string>& edit, std::string& error) {
+  const auto text = options.value(option);
+  if (!text) return ops::msg::kNone;
+  const auto address = devlib::read_ipv4_address(*text);
+  if (!address) return refuse(option, *text, ops::msg::kAddressInvalid, error);
+  edit = address->text();
+  if (const int message = ops::setting_value_rule(field, *edit); message != ops::msg::kNone) {
+    return refuse(option, *text, message, error);
   }
-  return text;
+  return ops::msg::kNone;
+}
+
+int ipv6_edit(const ParsedOptions& options, const char* option, ops::SettingField field,
+              std::optional<std::string>& edit, std::string& error) {
+  const auto text = options.value(option);
+  if (!text) return ops::msg::kNone;
+  if (const int message = ops::setting_value_rule(field, *text); message != ops::msg::kNone) {
+    return refuse(option, *text, message, error);
+  }
+  const auto address = devlib::read_ipv6_address(*text);
+  edit = address ? address->text() : *text;  // empty clears the field
+  return ops::msg::kNone;
+}
+
+// A prefix, name or location: taken as given once its rule passes.
+int text_edit(const ParsedOptions& options, const char* option, ops::SettingField field,
+              std::optional<std::string>& edit, std::string& error) {
+  const auto text = options.value(option);
+  if (!text) return ops::msg::kNone;
+  if (const int message = ops::setting_value_rule(field, *text); message != ops::msg::kNone) {
+    return refuse(option, *text, message, error);
+  }
+  edit = *text;
+  return ops::msg::kNone;
 }
 
 }  // namespace
+
+bool SettingsEdits::any() const {
+  return ipv4_automatic || rarp || bootp || dhcp || address || mask || gateway || netware_index || appletalk ||
+         name || location || touches_ipv6();
+}
 
 bool SettingsEdits::touches_ipv6() const {
   return ipv6 || ipv6_stateless || ipv6_manual || dhcpv6 || ipv6_address || ipv6_prefix || ipv6_gateway ||
@@ -62,15 +107,6 @@ int parse_settings_edits(const ParsedOptions& options, SettingsEdits& e, std::st
   e.dhcpv6 = on_off(options, "dhcpv6", error);
   e.appletalk = on_off(options, "appletalk", error);
   e.netware_index = netware_choice(options, error);
-  e.name = device_text(options, "name", error);
-  e.location = device_text(options, "location", error);
-  e.address = options.value("address");
-  e.mask = options.value("mask");
-  e.gateway = options.value("gateway");
-  e.ipv6_address = options.value("ipv6-address");
-  e.ipv6_prefix = options.value("ipv6-prefix");
-  e.ipv6_gateway = options.value("ipv6-gateway");
-  e.ipv6_gateway_prefix = options.value("ipv6-gateway-prefix");
   if (!error.empty()) return -1;
 
   const bool any_box_on = e.rarp.value_or(false) || e.bootp.value_or(false) || e.dhcp.value_or(false);
@@ -81,14 +117,39 @@ int parse_settings_edits(const ParsedOptions& options, SettingsEdits& e, std::st
   // A method switched on means automatic addressing, as ticking it does.
   if (!e.ipv4_automatic && any_box_on) e.ipv4_automatic = true;
 
-  for (const auto* text : {&e.address, &e.mask, &e.gateway}) {
-    if (*text && !ops::parse_address_entry(**text)) return ops::msg::kAddressInvalid;
-  }
-  for (const auto* text : {&e.ipv6_address, &e.ipv6_gateway}) {
-    if (*text && !ops::ipv6_address_text_acceptable(**text)) return ops::msg::kAddressInvalid;
+  // Each value by its field's rule, in the order of the options' help; the
+  // first refusal is the one named.
+  using ops::SettingField;
+  using Reader = int (*)(const ParsedOptions&, const char*, SettingField, std::optional<std::string>&, std::string&);
+  const struct {
+    const char* option;
+    SettingField field;
+    Reader read;
+    std::optional<std::string>& edit;
+  } values[] = {
+      {"address", SettingField::kIpv4Address, ipv4_edit, e.address},
+      {"mask", SettingField::kSubnetMask, ipv4_edit, e.mask},
+      {"gateway", SettingField::kDefaultGateway, ipv4_edit, e.gateway},
+      {"ipv6-address", SettingField::kIpv6Address, ipv6_edit, e.ipv6_address},
+      {"ipv6-prefix", SettingField::kIpv6Prefix, text_edit, e.ipv6_prefix},
+      {"ipv6-gateway", SettingField::kIpv6Gateway, ipv6_edit, e.ipv6_gateway},
+      {"ipv6-gateway-prefix", SettingField::kIpv6GatewayPrefix, text_edit, e.ipv6_gateway_prefix},
+      {"name", SettingField::kMachineName, text_edit, e.name},
+      {"location", SettingField::kLocation, text_edit, e.location},
+  };
+  for (const auto& v : values) {
+    if (const int message = v.read(options, v.option, v.field, v.edit, error); message != ops::msg::kNone) {
+      return message;
+    }
   }
   if (e.ipv4_automatic == true && e.rarp == false && e.bootp == false && e.dhcp == false) {
+    error = "--ipv4-method auto with --rarp, --bootp and --dhcp all off: message " +
+            std::to_string(ops::msg::kNoMethodTicked) + ": " + ops::message_text(ops::msg::kNoMethodTicked);
     return ops::msg::kNoMethodTicked;
+  }
+  if (!e.any()) {
+    error = "nothing to change: give at least one setting ('qolmax-cli set --help' lists them)";
+    return -1;
   }
   return ops::msg::kNone;
 }
@@ -167,12 +228,7 @@ std::vector<OptionSpec> SetCommand::options() const {
 bool SetCommand::configure(const ParsedOptions& options, std::string& error) {
   if (!session_.configure(options, error)) return false;
   edits_ = SettingsEdits{};
-  const int message = parse_settings_edits(options, edits_, error);
-  if (message > 0) {
-    error = "message " + std::to_string(message) + ": " + ops::message_text(message);
-    return false;
-  }
-  return message == 0;
+  return parse_settings_edits(options, edits_, error) == ops::msg::kNone;
 }
 
 int SetCommand::run(std::ostream& out, std::ostream& err) {
@@ -189,14 +245,13 @@ int SetCommand::run(std::ostream& out, std::ostream& err) {
     err << "this printer has no IPv6 settings\n";
     return kExitUsage;
   }
-  if (const int message = ops::protocol_form_check(form); message != ops::msg::kNone) {
-    print_message(err, message);
+  // The whole edit, the printer's own values included, by the pages' rules;
+  // then what it would write. Both before the password is asked for.
+  if (const ops::ValueRefusal refusal = ops::check_settings_edit(stored, form)) {
+    err << ops::setting_field_name(refusal.field) << ' ' << shown_value(refusal.value) << ": ";
+    print_message(err, refusal.message);
     return kExitUsage;
   }
-
-  SecretSource secrets(std::cin, stdin_is_terminal(), err);
-  if (!session_.password_precheck(secrets, err, status)) return status;
-
   devlib::DeviceRecord edited = stored;
   if (const int message = ops::protocol_form_apply(form, edited); message != ops::msg::kNone) {
     print_message(err, message);
@@ -206,6 +261,9 @@ int SetCommand::run(std::ostream& out, std::ostream& err) {
     print_message(err, ops::msg::kNothingChanged);
     return kExitFailure;
   }
+
+  SecretSource secrets(std::cin, stdin_is_terminal(), err);
+  if (!session_.password_precheck(secrets, err, status)) return status;
 
   const bool answered = stored.address_status != devlib::kReachNoAnswer;
   const std::string ipv4(devlib::field_text(stored.ipv4_address));

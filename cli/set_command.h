@@ -24,13 +24,15 @@ struct SettingsEdits {
   std::optional<bool> appletalk;
   std::optional<std::string> name, location;
 
+  bool any() const;  // anything to change at all
   bool touches_ipv6() const;
 };
 
-// Reads the options into edits. The message number of input the dialogs
-// would refuse whatever the printer holds (an address no entry takes, a
-// non-numeric IPv6 text, automatic addressing with every method off), 0, or
-// -1 with `error` for a malformed command line.
+// Reads the options into edits, each value by its field's rule
+// (ops/value_rules.h; addresses read strictly and kept as canonical text).
+// The message number of a value the pages refuse whatever the printer holds,
+// 0, or -1 for a malformed command line (nothing to change included); on
+// anything but 0 `error` names the option and the value.
 int parse_settings_edits(const ParsedOptions& options, SettingsEdits& edits, std::string& error);
 
 // The form as the printer's record fills it, with the edits laid over it.

@@ -1,11 +1,10 @@
 #include "cli/show_command.h"
 
-#include <arpa/inet.h>
-
 #include <vector>
 
 #include "cli/exit_status.h"
 #include "cli/search_command.h"
+#include "cli/typed_address.h"
 #include "devlib/settings/settings_read.h"
 #include "devlib/snmp/snmp_transport.h"
 
@@ -54,17 +53,18 @@ std::vector<OptionSpec> ShowCommand::options() const {
 }
 
 bool ShowCommand::configure(const ParsedOptions& options, std::string& error) {
-  const auto address = options.value("ipv4");
-  in_addr parsed{};
-  if (!address) {
+  const auto typed = options.value("ipv4");
+  if (!typed) {
     error = "--ipv4 ADDRESS is required";
     return false;
   }
-  if (inet_pton(AF_INET, address->c_str(), &parsed) != 1) {
-    error = "--ipv4 needs a dotted IPv4 address, not '" + *address + "'";
+  const auto address = read_typed_ipv4(*typed, "--ipv4", error);
+  if (!address) return false;
+  if (const char* why = not_one_host(*address, true)) {
+    error = "--ipv4 '" + *typed + "' is " + why + ", not one printer's address";
     return false;
   }
-  address_ = *address;
+  address_ = address->text();
   if (const auto v = seconds_option(options, "wait", error)) wait_ = static_cast<std::uint16_t>(*v);
   if (const auto v = seconds_option(options, "timeout", error)) timeout_ = static_cast<std::uint16_t>(*v);
   json_ = options.has("json");

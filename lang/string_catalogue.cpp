@@ -150,6 +150,15 @@ QT_TRID_NOOP("string.89");
 //: Addresses page of the search settings: the typed address is listed already
 //% "This address is already in the list."
 QT_TRID_NOOP("string.90");
+//: IPv6 page: a prefix length that is not a number from 0 to 128
+//% "A prefix length is a whole number from 0 to 128."
+QT_TRID_NOOP("string.93");
+//: Protocol settings: a device name or location with control characters or invalid text
+//% "A device name or location may not hold control characters or bytes that are not valid text."
+QT_TRID_NOOP("string.94");
+//: Protocol settings: a device name or location longer than its 32-byte field
+//% "A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes."
+QT_TRID_NOOP("string.95");
 //: Warning
 //% "The password is wrong, or the password could not be changed."
 QT_TRID_NOOP("string.67");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ops/messages.h"
+#include "ops/value_rules.h"
 
 namespace ops {
 namespace {
@@ -16,13 +17,6 @@ std::optional<int> parse_field(std::string_view part) {
   }
   if (value > 255) return std::nullopt;
   return value;
-}
-
-bool entry_complete(std::string_view text, bool allow_first_zero_when_all_zero) {
-  const auto entry = parse_address_entry(text);
-  if (!entry || !entry->complete()) return false;
-  if (entry->fields[0] != 0) return true;
-  return allow_first_zero_when_all_zero && entry->all_zero();
 }
 
 void store_entry(devlib::Ipv4Text& field, std::string_view text) {
@@ -102,9 +96,12 @@ bool ipv4_method_test(const Ipv4PageState& page) {
 
 bool ipv4_addresses_valid(const Ipv4PageState& page) {
   const Ipv4EntryEnabled enabled = ipv4_entry_enabled(page);
-  if (enabled.address && !entry_complete(page.address, false)) return false;
-  if (enabled.mask && !entry_complete(page.mask, true)) return false;
-  if (enabled.gateway && !entry_complete(page.gateway, true)) return false;
+  const auto valid = [](SettingField field, const std::string& text) {
+    return setting_value_rule(field, text) == msg::kNone;
+  };
+  if (enabled.address && !valid(SettingField::kIpv4Address, page.address)) return false;
+  if (enabled.mask && !valid(SettingField::kSubnetMask, page.mask)) return false;
+  if (enabled.gateway && !valid(SettingField::kDefaultGateway, page.gateway)) return false;
   return true;
 }
 

@@ -49,8 +49,9 @@ Ipv4EntryEnabled ipv4_entry_enabled(const Ipv4PageState& page);
 
 // Fails only for automatic addressing with no method ticked.
 bool ipv4_method_test(const Ipv4PageState& page);
-// Enabled entries only: the address complete with a first field not 0; mask
-// and gateway complete and either 0.0.0.0 or with a first field not 0.
+// Enabled entries only, each by its value rule (ops/value_rules.h): the
+// address one host's, the mask contiguous, the gateway one host's or
+// 0.0.0.0; all three complete.
 bool ipv4_addresses_valid(const Ipv4PageState& page);
 
 // The warning the page would give before it may be left or applied:

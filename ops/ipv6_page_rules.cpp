@@ -1,9 +1,6 @@
 #include "ops/ipv6_page_rules.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <sys/socket.h>
-
+#include "devlib/platform/address_reader.h"
 #include "ops/messages.h"
 
 namespace ops {
@@ -24,15 +21,7 @@ bool store_if_changed(devlib::Ipv6Text& field, std::string_view text) {
 bool ipv6_address_text_acceptable(std::string_view text) {
   if (text.empty()) return true;
   if (text.size() > kAddressTextLimit) return false;
-  const std::string copy(text);
-  addrinfo hints{};
-  hints.ai_family = AF_INET6;
-  hints.ai_socktype = SOCK_DGRAM;
-  hints.ai_flags = AI_NUMERICHOST;
-  addrinfo* result = nullptr;
-  const int error = ::getaddrinfo(copy.c_str(), nullptr, &hints, &result);
-  if (result != nullptr) ::freeaddrinfo(result);
-  return error == 0;
+  return devlib::read_ipv6_address(text, devlib::ZoneRule::kRefused).has_value();
 }
 
 std::int16_t prefix_length_from_text(std::string_view text) {

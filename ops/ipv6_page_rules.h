@@ -11,7 +11,8 @@
 namespace ops {
 
 // Empty, or a numeric IPv6 address text (a host name is refused) of at most
-// 64 characters.
+// 64 characters, without a zone: a printer's setting cannot name an
+// interface of this computer.
 bool ipv6_address_text_acceptable(std::string_view text);
 
 // The decimal value at the start of the text (at most its first 6 characters,

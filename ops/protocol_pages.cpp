@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ops/messages.h"
+#include "ops/value_rules.h"
 
 namespace ops {
 namespace {
@@ -59,6 +60,7 @@ int protocol_form_check(const ProtocolForm& form) {
 
 int protocol_form_apply(const ProtocolForm& form, devlib::DeviceRecord& record) {
   if (const int v4 = ipv4_page_check(form.ipv4); v4 != msg::kNone) return v4;
+  if (const ValueRefusal refusal = check_settings_edit(record, form)) return refusal.message;
   if (form.ipv6) {
     if (const int v6 = ipv6_page_apply(*form.ipv6, record); v6 != msg::kNone) return v6;
   }

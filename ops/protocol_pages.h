@@ -49,8 +49,10 @@ ProtocolForm protocol_form_fill(const devlib::DeviceRecord& record, bool host_ha
 // (52 or 30), then the IPv6 page's address test (30); 0 when acceptable.
 int protocol_form_check(const ProtocolForm& form);
 
-// Applies the form to the record as the dialog's OK does (IPv6 page first).
-// Returns the warning number, 0 when everything was applied.
+// Applies the form to the record as the dialog's OK does (IPv6 page first),
+// after the value rules of check_settings_edit (ops/value_rules.h) against
+// the record as it stands. Returns the warning number, 0 when everything
+// was applied.
 int protocol_form_apply(const ProtocolForm& form, devlib::DeviceRecord& record);
 
 }  // namespace ops

@@ -10,4 +10,9 @@ namespace ops {
 // in the middle of a character.
 std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes);
 
+// The length of the valid UTF-8 sequence that starts at byte `i` (i below
+// text.size()), 0 when none does: overlong forms, surrogates, code points
+// past U+10FFFF and cut-off sequences are not valid.
+std::size_t utf8_sequence_length(std::string_view text, std::size_t i);
+
 }  // namespace ops

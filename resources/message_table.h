@@ -54,6 +54,13 @@
   X(89, kAddressesTooMany, \
     "The list would stand for more than 16384 addresses; remove some or use smaller prefixes.") \
   X(90, kAddressAlreadyListed, "This address is already in the list.") \
+  /* What the protocol settings refuse besides addresses */ \
+  X(93, kPrefixLengthInvalid, \
+    "A prefix length is a whole number from 0 to 128.") \
+  X(94, kDeviceTextInvalid, \
+    "A device name or location may not hold control characters or bytes that are not valid text.") \
+  X(95, kDeviceTextTooLong, \
+    "A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.") \
   /* At start-up */ \
   X(23, kNoUsableNetwork, \
     "No usable network connection was found. Connect this computer to the network and start the " \

@@ -1,6 +1,7 @@
 #include "devlib/config/model_lists.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <memory>
@@ -71,9 +72,11 @@ bool list_names_model(const ModelList& list, std::string_view prefix, std::strin
   return false;
 }
 
-bool is_regular_file(const std::string& path) {
+// A file the search could not read counts as missing: it would search
+// with no supported model at all.
+bool is_readable_regular_file(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
 }
 
 }  // namespace
@@ -98,11 +101,11 @@ bool settings_path_accepted(const std::string& path) {
   if (slash == std::string::npos) return false;
   const std::string_view base = std::string_view(path).substr(slash + 1);
   if (base != kProductInfoFileName && base != kDefaultSettingsFileName) return false;
-  return is_regular_file(path);
+  return is_readable_regular_file(path);
 }
 
-ResultCode select_settings_file_in(std::string_view folder, const char* file_name) {
-  std::string path = resolve_settings_path(folder, file_name);
+bool settings_file_acceptable_in(std::string_view folder, const char* file_name, std::string& path) {
+  path = resolve_settings_path(folder, file_name);
   // A name that still has folder parts after its leading "../" steps would
   // reach into some other folder; only the program folder and its parents
   // may hold the file.
@@ -112,7 +115,12 @@ ResultCode select_settings_file_in(std::string_view folder, const char* file_nam
     while (name.starts_with(kParentStep)) name.remove_prefix(kParentStep.size());
     stray_parts = name.find('/') != std::string_view::npos;
   }
-  const bool accepted = !stray_parts && settings_path_accepted(path);
+  return !stray_parts && settings_path_accepted(path);
+}
+
+ResultCode select_settings_file_in(std::string_view folder, const char* file_name) {
+  std::string path;
+  const bool accepted = settings_file_acceptable_in(folder, file_name, path);
   {
     std::lock_guard lock(g_path_mutex);
     g_settings_path = std::move(path);

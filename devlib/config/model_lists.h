@@ -48,6 +48,9 @@ ResultCode select_settings_file_in(std::string_view folder, const char* file_nam
 // The path a file name resolves to in a folder, and whether it is accepted;
 // the two halves of the selection.
 std::string resolve_settings_path(std::string_view folder, const char* file_name);
+// Whether the selection would accept the name, without making it: `path`
+// gets the path it resolves to, for a message naming it.
+bool settings_file_acceptable_in(std::string_view folder, const char* file_name, std::string& path);
 bool settings_path_accepted(const std::string& path);
 
 }  // namespace devlib

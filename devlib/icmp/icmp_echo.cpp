@@ -1,52 +1,54 @@
 #include "devlib/icmp/icmp_echo.h"
 
-#include <netdb.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
-#include <string_view>
 
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/library.h"
 #include "devlib/icmp/icmp_socket.h"
+#include "devlib/platform/address_reader.h"
 
 namespace devlib {
 namespace {
-
-struct AddrinfoDeleter {
-  void operator()(addrinfo* ai) const { ::freeaddrinfo(ai); }
-};
 
 struct Target {
   sockaddr_storage addr{};
   socklen_t len = 0;
 };
 
-// Numeric forms only: no name lookup is ever sent onto the network.
+// Read as people type addresses, strictly: the resolver would take
+// "010.1.1.1" as 8.1.1.1 and "1.2.3" as 1.2.0.3 and ping another host.
 std::optional<Target> resolve_numeric(const char* text, int family) {
-  addrinfo hints{};
-  hints.ai_family = family;
-  hints.ai_flags = AI_NUMERICHOST;
-  hints.ai_socktype = SOCK_RAW;
-  addrinfo* raw = nullptr;
-  if (::getaddrinfo(text, nullptr, &hints, &raw) != 0 || raw == nullptr) return std::nullopt;
-  const std::unique_ptr<addrinfo, AddrinfoDeleter> list(raw);
-  if (raw->ai_addrlen > sizeof(sockaddr_storage)) return std::nullopt;
   Target t;
-  std::memcpy(&t.addr, raw->ai_addr, raw->ai_addrlen);
-  t.len = raw->ai_addrlen;
+  if (family == AF_INET) {
+    const auto read = read_ipv4_address(text);
+    if (!read) return std::nullopt;
+    auto* sin = reinterpret_cast<sockaddr_in*>(&t.addr);
+    sin->sin_family = AF_INET;
+    std::memcpy(&sin->sin_addr, read->bytes.data(), 4);
+    t.len = sizeof(sockaddr_in);
+    return t;
+  }
+  const auto read = read_ipv6_address(text, ZoneRule::kExistingInterface);
+  if (!read) return std::nullopt;
+  auto* sin6 = reinterpret_cast<sockaddr_in6*>(&t.addr);
+  sin6->sin6_family = AF_INET6;
+  std::memcpy(&sin6->sin6_addr, read->bytes.data(), 16);
+  sin6->sin6_scope_id = read->scope_id;
+  t.len = sizeof(sockaddr_in6);
   return t;
 }
 
-std::string ipv4_text(const sockaddr_storage& from) {
-  if (from.ss_family != AF_INET) return {};
-  const auto* b = reinterpret_cast<const std::uint8_t*>(&reinterpret_cast<const sockaddr_in*>(&from)->sin_addr);
-  char text[16];
-  std::snprintf(text, sizeof text, "%d.%d.%d.%d", b[0], b[1], b[2], b[3]);
-  return text;
+// Whether an IPv4 echo reply came from the address that was pinged (an
+// error report of a router or of this machine comes from another).
+bool from_target_v4(const sockaddr_storage& from, const Target& target) {
+  if (from.ss_family != AF_INET || target.addr.ss_family != AF_INET) return false;
+  return reinterpret_cast<const sockaddr_in*>(&from)->sin_addr.s_addr ==
+         reinterpret_cast<const sockaddr_in*>(&target.addr)->sin_addr.s_addr;
 }
 
 // Whether an echo reply came from the IPv6 address that was pinged: anyone
@@ -83,11 +85,10 @@ enum class Echo6 { kReply, kNothing, kNetUnreachable, kSendFailed, kCancelled };
 ResultCode kvt_lib_ping(const char* address, std::uint16_t retry_wait_seconds, std::uint16_t reply_timeout_seconds) {
   clear_cancel();
   if (address == nullptr) return rc::kInvalidArgument;
-  const std::string_view text(address);
-  if (text == "0.0.0.0" || text == "255.255.255.255") return rc::kInvalidArgument;
-
   const auto target = resolve_numeric(address, AF_INET);
   if (!target) return rc::kNameNotResolvable;
+  const in_addr_t to = reinterpret_cast<const sockaddr_in*>(&target->addr)->sin_addr.s_addr;
+  if (to == htonl(INADDR_ANY) || to == htonl(INADDR_BROADCAST)) return rc::kInvalidArgument;
   if (cancel_requested()) return rc::kOperationCancelled;
 
   EchoSocketOpen opened = open_echo_socket(AF_INET);
@@ -111,7 +112,7 @@ ResultCode kvt_lib_ping(const char* address, std::uint16_t retry_wait_seconds, s
     if (got == EchoWaitResult::kCancelled || cancel_requested()) return rc::kOperationCancelled;
   }
   if (got != EchoWaitResult::kAnswer) return rc::kNoEcho;
-  return ipv4_text(answer.from) == text ? rc::kEchoAnswered : rc::kNoEcho;
+  return from_target_v4(answer.from, *target) ? rc::kEchoAnswered : rc::kNoEcho;
 }
 
 ResultCode kvt_lib_ping6(const char* address, std::uint16_t retry_wait_seconds, std::uint16_t reply_timeout_seconds) {

@@ -1,7 +1,6 @@
 #include "devlib/search/search_addresses.h"
 
 #include <arpa/inet.h>
-#include <net/if.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -9,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
+
+#include "devlib/platform/address_reader.h"
 
 namespace devlib {
 namespace {
@@ -20,11 +21,10 @@ struct Prefix4 {
 };
 
 std::optional<std::uint32_t> ipv4_of(std::string_view text) {
-  in_addr a{};
-  if (text.empty() || text.size() > 15 || ::inet_pton(AF_INET, std::string(text).c_str(), &a) != 1) {
-    return std::nullopt;
-  }
-  return ntohl(a.s_addr);
+  const auto read = read_ipv4_address(text);
+  if (!read) return std::nullopt;
+  const auto b = read->ipv4();
+  return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
 }
 
 std::optional<Prefix4> prefix_of(std::string_view text) {
@@ -46,21 +46,10 @@ std::optional<Prefix4> prefix_of(std::string_view text) {
   return Prefix4{*a & mask, length};
 }
 
-// A numeric IPv6 address; a zone only on a link-local one, and only a zone
-// naming an interface name's characters.
-bool is_ipv6(std::string_view text) {
-  const std::size_t percent = text.find('%');
-  const std::string address(text.substr(0, percent));
-  std::array<std::uint8_t, 16> bytes{};
-  if (address.size() > INET6_ADDRSTRLEN || ::inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) return false;
-  if (percent == std::string_view::npos) return true;
-  const std::string_view zone = text.substr(percent + 1);
-  const bool link_local = bytes[0] == 0xfe && (bytes[1] & 0xc0) == 0x80;
-  if (!link_local || zone.empty() || zone.size() >= IF_NAMESIZE) return false;
-  for (const char c : zone) {
-    if (c == '/' || c == '%' || c <= ' ' || c == 0x7f) return false;
-  }
-  return true;
+// A numeric IPv6 address; a zone only on a link-local one, naming one of
+// this computer's interfaces: the search sends there itself.
+std::optional<ReadAddress> ipv6_of(std::string_view text) {
+  return read_ipv6_address(text, ZoneRule::kExistingInterface);
 }
 
 std::string ipv4_text(std::uint32_t host_order) {
@@ -85,7 +74,7 @@ void append_hosts(const Prefix4& prefix, std::vector<SearchTarget>& out) {
 }  // namespace
 
 SearchAddressCheck search_address_check(std::string_view text) {
-  if (is_ipv6(text)) return SearchAddressCheck::kOk;
+  if (ipv6_of(text)) return SearchAddressCheck::kOk;
   const auto prefix = prefix_of(text);
   if (!prefix) return SearchAddressCheck::kNotAnAddress;
   return prefix->size() > kSearchPrefixAddressLimit ? SearchAddressCheck::kPrefixTooLarge : SearchAddressCheck::kOk;
@@ -103,8 +92,8 @@ SearchAddressCheck search_targets_of(const std::vector<std::string>& texts, std:
   for (const std::string& text : texts) {
     if (const SearchAddressCheck c = search_address_check(text); c != SearchAddressCheck::kOk) return fail(c, text);
     std::vector<SearchTarget> of_text;
-    if (is_ipv6(text)) {
-      of_text.push_back({AF_INET6, text});
+    if (const auto v6 = ipv6_of(text)) {
+      of_text.push_back({AF_INET6, v6->text()});
     } else {
       append_hosts(*prefix_of(text), of_text);
     }

@@ -235,6 +235,21 @@
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>此地址已在列表中。</translation>
     </message>
+    <message id="string.93">
+        <source>A prefix length is a whole number from 0 to 128.</source>
+        <extracomment>IPv6 page: a prefix length that is not a number from 0 to 128</extracomment>
+        <translation>前缀长度是 0 到 128 之间的整数。</translation>
+    </message>
+    <message id="string.94">
+        <source>A device name or location may not hold control characters or bytes that are not valid text.</source>
+        <extracomment>Protocol settings: a device name or location with control characters or invalid text</extracomment>
+        <translation>设备名称或位置不能包含控制字符或无效的文本字节。</translation>
+    </message>
+    <message id="string.95">
+        <source>A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.</source>
+        <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
+        <translation>设备名称或位置最多 32 个字节；基本拉丁字母以外的字符每个占 2 到 4 个字节。</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

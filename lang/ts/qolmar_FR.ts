@@ -236,6 +236,21 @@
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>Cette adresse est déjà dans la liste.</translation>
     </message>
+    <message id="string.93">
+        <source>A prefix length is a whole number from 0 to 128.</source>
+        <extracomment>IPv6 page: a prefix length that is not a number from 0 to 128</extracomment>
+        <translation>Une longueur de préfixe est un nombre entier de 0 à 128.</translation>
+    </message>
+    <message id="string.94">
+        <source>A device name or location may not hold control characters or bytes that are not valid text.</source>
+        <extracomment>Protocol settings: a device name or location with control characters or invalid text</extracomment>
+        <translation>Un nom de périphérique ou un emplacement ne peut contenir ni caractères de contrôle ni octets de texte non valides.</translation>
+    </message>
+    <message id="string.95">
+        <source>A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.</source>
+        <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
+        <translation>Un nom de périphérique ou un emplacement peut compter au plus 32 octets ; un caractère hors de l'alphabet latin de base occupe 2 à 4 octets.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

@@ -236,6 +236,21 @@
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>Questo indirizzo è già nell'elenco.</translation>
     </message>
+    <message id="string.93">
+        <source>A prefix length is a whole number from 0 to 128.</source>
+        <extracomment>IPv6 page: a prefix length that is not a number from 0 to 128</extracomment>
+        <translation>La lunghezza del prefisso è un numero intero da 0 a 128.</translation>
+    </message>
+    <message id="string.94">
+        <source>A device name or location may not hold control characters or bytes that are not valid text.</source>
+        <extracomment>Protocol settings: a device name or location with control characters or invalid text</extracomment>
+        <translation>Il nome del dispositivo o la posizione non possono contenere caratteri di controllo né byte di testo non validi.</translation>
+    </message>
+    <message id="string.95">
+        <source>A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.</source>
+        <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
+        <translation>Il nome del dispositivo o la posizione possono essere lunghi al massimo 32 byte; un carattere al di fuori delle lettere latine di base occupa da 2 a 4 byte.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

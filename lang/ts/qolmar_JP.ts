@@ -235,6 +235,21 @@
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>このアドレスはすでにリストにあります。</translation>
     </message>
+    <message id="string.93">
+        <source>A prefix length is a whole number from 0 to 128.</source>
+        <extracomment>IPv6 page: a prefix length that is not a number from 0 to 128</extracomment>
+        <translation>プレフィックス長は 0 から 128 までの整数です。</translation>
+    </message>
+    <message id="string.94">
+        <source>A device name or location may not hold control characters or bytes that are not valid text.</source>
+        <extracomment>Protocol settings: a device name or location with control characters or invalid text</extracomment>
+        <translation>デバイス名と設置場所には、制御文字や無効な文字コードを含めることはできません。</translation>
+    </message>
+    <message id="string.95">
+        <source>A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.</source>
+        <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
+        <translation>デバイス名と設置場所は 32 バイトまでです。基本ラテン文字以外の文字は 1 文字で 2～4 バイトを使います。</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

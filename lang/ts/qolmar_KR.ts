@@ -235,6 +235,21 @@
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>이 주소는 이미 목록에 있습니다.</translation>
     </message>
+    <message id="string.93">
+        <source>A prefix length is a whole number from 0 to 128.</source>
+        <extracomment>IPv6 page: a prefix length that is not a number from 0 to 128</extracomment>
+        <translation>접두사 길이는 0에서 128 사이의 정수입니다.</translation>
+    </message>
+    <message id="string.94">
+        <source>A device name or location may not hold control characters or bytes that are not valid text.</source>
+        <extracomment>Protocol settings: a device name or location with control characters or invalid text</extracomment>
+        <translation>장치 이름이나 위치에는 제어 문자나 올바르지 않은 텍스트 바이트를 넣을 수 없습니다.</translation>
+    </message>
+    <message id="string.95">
+        <source>A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.</source>
+        <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
+        <translation>장치 이름이나 위치는 최대 32바이트입니다. 기본 라틴 문자 이외의 문자는 한 글자에 2~4바이트를 차지합니다.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

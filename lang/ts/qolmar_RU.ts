@@ -237,6 +237,21 @@
         <extracomment>Addresses page of the search settings: the typed address is listed already</extracomment>
         <translation>Этот адрес уже есть в списке.</translation>
     </message>
+    <message id="string.93">
+        <source>A prefix length is a whole number from 0 to 128.</source>
+        <extracomment>IPv6 page: a prefix length that is not a number from 0 to 128</extracomment>
+        <translation>Длина префикса — целое число от 0 до 128.</translation>
+    </message>
+    <message id="string.94">
+        <source>A device name or location may not hold control characters or bytes that are not valid text.</source>
+        <extracomment>Protocol settings: a device name or location with control characters or invalid text</extracomment>
+        <translation>Имя устройства или расположение не может содержать управляющие символы или недопустимые байты текста.</translation>
+    </message>
+    <message id="string.95">
+        <source>A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.</source>
+        <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
+        <translation>Имя устройства или расположение может занимать не более 32 байт; символ вне основной латиницы занимает от 2 до 4 байт.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

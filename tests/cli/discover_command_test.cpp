@@ -77,7 +77,7 @@ TEST(DiscoverCommand, VersionOptionChoosesTheListenersAndWait) {
       {{}, {{P33717Version::v10, 3}, {P33717Version::v11, 3}}},
       {{{"version", "both"}, {"reply-wait", "7"}}, {{P33717Version::v10, 7}, {P33717Version::v11, 7}}},
       {{{"version", "1.0"}}, {{P33717Version::v10, 3}}},
-      {{{"version", "1.1"}, {"reply-wait", "0"}}, {{P33717Version::v11, 0}}},
+      {{{"version", "1.1"}, {"reply-wait", "1"}}, {{P33717Version::v11, 1}}},
   };
   for (const Case& c : cases) {
     FakeFleet fleet;
@@ -93,7 +93,8 @@ TEST(DiscoverCommand, RejectsBadValues) {
     const char* value;
   };
   for (const Case c : {Case{"version", "2.0"}, Case{"version", ""}, Case{"version", "1.1,1.0"},
-                       Case{"reply-wait", "-1"}, Case{"reply-wait", "65536"}, Case{"reply-wait", "3.5"}}) {
+                       Case{"reply-wait", "-1"}, Case{"reply-wait", "0"}, Case{"reply-wait", "65536"},
+                       Case{"reply-wait", "3.5"}}) {
     DiscoverCommand command([](P33717Version, devlib::FoundDevice**, std::uint16_t) { return 1; });
     ParsedOptions parsed;
     parsed.set(c.option, c.value);

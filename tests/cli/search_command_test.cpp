@@ -179,7 +179,7 @@ TEST(SearchCommandOutput, JsonCarriesResultAndEveryRecord) {
     int status;
   };
   for (const Case c : {Case{devlib::rc::kSuccess, kExitOk}, Case{devlib::rc::kSearchCancelled, kExitFailure},
-                       Case{devlib::rc::kSettingsFileRejected, kExitFailure}}) {
+                       Case{devlib::rc::kSettingsFileRejected, kExitUsage}}) {
     SCOPED_TRACE(c.result);
     FakeSearch fake;
     fake.result = c.result;

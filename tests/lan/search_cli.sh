@@ -58,9 +58,10 @@ expect_eq "nothing sent by refused searches" "$before" "$(wc -l < "$QOLMAX_SIM_L
 
 note "search with a settings file that is not there"
 "$CLI" search "${SHORT[@]}" --settings qolmal.ini --json > "$WORK/out" 2> "$WORK/err"
-expect_eq "missing settings exit" 1 $?
+expect_eq "missing settings exit" 2 $?
 expect_eq "missing settings result" 606 "$(jq .result "$WORK/out")"
 expect_eq "message names the code" 1 "$(grep -c 606 "$WORK/err")"
+expect_eq "message names the path" 1 "$(grep -c "qolmal.ini'" "$WORK/err")"
 
 note "show"
 "$CLI" show --ipv4 198.18.20.1 --timeout 1 --wait 1 --json > "$WORK/show.json"

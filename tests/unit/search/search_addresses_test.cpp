@@ -27,8 +27,11 @@ TEST(SearchAddressCheck, TextsTakenAndRefused) {
       {"0.0.0.0/0", SearchAddressCheck::kPrefixTooLarge},
       {"198.18.4.7/32", SearchAddressCheck::kOk},
       {"2001:db8::17", SearchAddressCheck::kOk},
-      {"fe80::1%eth0", SearchAddressCheck::kOk},
-      {"2001:db8::17%eth0", SearchAddressCheck::kNotAnAddress},  // a zone only on link-local
+      {"fe80::1%lo", SearchAddressCheck::kOk},
+      {"fe80::1%no-such-if0", SearchAddressCheck::kNotAnAddress},  // a zone names an interface of this computer
+      {"2001:db8::17%lo", SearchAddressCheck::kNotAnAddress},  // a zone only on link-local
+      {"010.18.4.7", SearchAddressCheck::kOk},                   // decimal, as the window's entry reads it
+      {"3322545159", SearchAddressCheck::kNotAnAddress},          // a bare number
       {"fe80::1%", SearchAddressCheck::kNotAnAddress},
       {"fe80::1%a/b", SearchAddressCheck::kNotAnAddress},
       {"2001:db8::/64", SearchAddressCheck::kNotAnAddress},  // IPv6 prefixes are far too large
@@ -78,10 +81,10 @@ TEST(SearchTargets, PrefixStandsForItsHostsOnly) {
 
 TEST(SearchTargets, EveryAddressOnceInTheOrderGiven) {
   std::vector<SearchTarget> targets;
-  ASSERT_EQ(search_targets_of({"198.18.9.2", "2001:db8::5", "198.18.9.0/30", "fe80::1%lan0", "198.18.9.2"}, targets),
+  ASSERT_EQ(search_targets_of({"198.18.9.2", "2001:db8::5", "198.18.9.0/30", "fe80::1%lo", "198.18.009.002"}, targets),
             SearchAddressCheck::kOk);
   EXPECT_EQ(addresses(targets),
-            (std::vector<std::string>{"198.18.9.2", "2001:db8::5", "198.18.9.1", "fe80::1%lan0"}));
+            (std::vector<std::string>{"198.18.9.2", "2001:db8::5", "198.18.9.1", "fe80::1%lo"}));
   EXPECT_EQ(targets[1].family, AF_INET6);
   EXPECT_EQ(targets[3].family, AF_INET6);
 }
