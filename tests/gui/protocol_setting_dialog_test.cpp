@@ -154,7 +154,9 @@ class ProtocolSettingDialogTest : public QObject {
     QTest::newRow("fixed, blank address") << 0 << "" << "" << "255.0.0.0" << "0.0.0.0" << false;
     QTest::newRow("fixed, mask starting 0") << 0 << "" << "10.0.0.1" << "0.255.0.0" << "0.0.0.0" << false;
     QTest::newRow("fixed, gateway starting 0") << 0 << "" << "10.0.0.1" << "255.0.0.0" << "0.0.0.1" << false;
-    QTest::newRow("fixed, mask not contiguous") << 0 << "" << "10.0.0.1" << "255.0.255.0" << "10.9.9.9" << true;
+    QTest::newRow("fixed, mask not contiguous") << 0 << "" << "10.0.0.1" << "255.0.255.0" << "10.9.9.9" << false;
+    QTest::newRow("fixed, loopback address") << 0 << "" << "127.0.0.1" << "255.0.0.0" << "0.0.0.0" << false;
+    QTest::newRow("fixed, multicast gateway") << 0 << "" << "10.0.0.1" << "255.0.0.0" << "224.0.0.1" << false;
     QTest::newRow("automatic, nothing ticked") << 1 << "" << "10.0.0.1" << "255.0.0.0" << "0.0.0.0" << false;
     QTest::newRow("RARP, address not looked at") << 1 << "r" << "" << "255.255.0.0" << "10.0.0.1" << true;
     QTest::newRow("RARP, mask incomplete") << 1 << "r" << "" << "255.255" << "10.0.0.1" << false;
@@ -476,17 +478,25 @@ class ProtocolSettingDialogTest : public QObject {
     QTest::addColumn<QString>("gateway");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("warning");
     QTest::addColumn<QString>("stored_manual");
     QTest::addColumn<int>("stored_prefix");
-    QTest::newRow("link-local") << "fe80::1" << "" << "64" << true << "fe80::1" << 64;
-    QTest::newRow("empty texts") << "" << "" << "64" << true << "" << 64;
-    QTest::newRow("host name as address") << "printer.example" << "" << "64" << false << "" << 64;
-    QTest::newRow("host name as gateway, address kept") << "2001:db8::7" << "gw.example" << "64" << false
-                                                         << "2001:db8::7" << 64;
-    QTest::newRow("IPv4 text") << "10.0.0.1" << "" << "64" << false << "" << 64;
-    QTest::newRow("prefix letters") << "" << "" << "ab" << true << "" << 0;
-    QTest::newRow("prefix out of range") << "" << "" << "200" << true << "" << 200;
-    QTest::newRow("prefix with trailing letters") << "" << "" << "48x" << true << "" << 48;
+    const int none = res::msg::kNone;
+    const int invalid = res::msg::kAddressInvalid;
+    const int prefix = res::msg::kPrefixLengthInvalid;
+    QTest::newRow("link-local") << "fe80::1" << "" << "64" << true << none << "fe80::1" << 64;
+    QTest::newRow("empty texts") << "" << "" << "64" << true << none << "" << 64;
+    QTest::newRow("host name as address") << "printer.example" << "" << "64" << false << invalid << "" << 64;
+    // The value rules judge the whole edit before anything is stored.
+    QTest::newRow("host name as gateway, nothing stored") << "2001:db8::7" << "gw.example" << "64" << false
+                                                           << invalid << "" << 64;
+    QTest::newRow("IPv4 text") << "10.0.0.1" << "" << "64" << false << invalid << "" << 64;
+    QTest::newRow("zone on the address") << "fe80::1%lo" << "" << "64" << false << invalid << "" << 64;
+    QTest::newRow("loopback address") << "::1" << "" << "64" << false << invalid << "" << 64;
+    QTest::newRow("prefix letters") << "" << "" << "ab" << false << prefix << "" << 0;
+    QTest::newRow("prefix out of range") << "" << "" << "200" << false << prefix << "" << 0;
+    QTest::newRow("prefix with trailing letters") << "" << "" << "48x" << false << prefix << "" << 0;
+    QTest::newRow("prefix 128") << "" << "" << "128" << true << none << "" << 128;
   }
 
   void ipv6_apply() {
@@ -494,6 +504,7 @@ class ProtocolSettingDialogTest : public QObject {
     QFETCH(QString, gateway);
     QFETCH(QString, prefix);
     QFETCH(bool, accepted);
+    QFETCH(int, warning);
     QFETCH(QString, stored_manual);
     QFETCH(int, stored_prefix);
     DeviceRecord r = answered_printer();
@@ -508,9 +519,9 @@ class ProtocolSettingDialogTest : public QObject {
     QCOMPARE(press_ok(dialog), accepted);
     QCOMPARE(QString::fromStdString(std::string(devlib::field_text(r.ipv6_manual_address))), stored_manual);
     if (!accepted) {
-      // Warning 30, the dialog stays, and nothing after the IPv6 page is applied.
+      // The page's warning, the dialog stays, and nothing is applied.
       QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-      QCOMPARE(MessageBox::shown().front().text_number, res::msg::kAddressInvalid);
+      QCOMPARE(MessageBox::shown().front().text_number, warning);
       QVERIFY(dialog.isVisible());
       QCOMPARE(QString::fromUtf8(devlib::field_text(r.machine_name).data()), QStringLiteral("printer-1"));
       return;
