@@ -43,6 +43,9 @@ bool DeviceSession::configure(const ParsedOptions& options, std::string& error) 
   }
   mac_ = *mac;
   password_file_ = options.value("password-file");
+  // A wrong path is a usage error before anything is sent, not after the
+  // printer has been asked whether it has a password.
+  if (password_file_ && !secret_file_readable(*password_file_, error)) return false;
   show_progress_ = options.has("progress");
   if (!configure_lookup(options, lookup_, error)) return false;
   search_settings_.hops = lookup_.hops;

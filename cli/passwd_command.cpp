@@ -38,6 +38,7 @@ std::vector<OptionSpec> PasswdCommand::options() const {
 
 bool PasswdCommand::configure(const ParsedOptions& options, std::string& error) {
   new_password_file_ = options.value("new-password-file");
+  if (new_password_file_ && !secret_file_readable(*new_password_file_, error)) return false;
   return session_.configure(options, error);
 }
 

@@ -163,17 +163,31 @@ std::optional<std::string> SecretSource::read_line(const char* prompt) {
   return secret;
 }
 
+namespace {
+
+std::optional<devlib::BoundedRead> read_secret_file(const std::string& file, std::string& error) {
+  devlib::BoundedRead read = devlib::read_bounded_file(file, kPasswordFileLimit);
+  if (read.error == devlib::FileReadError::kNone) return read;
+  error = "cannot read the password file '" + file + "': " + devlib::file_read_error_text(read, kPasswordFileLimit);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool secret_file_readable(const std::string& file, std::string& error) {
+  auto read = read_secret_file(file, error);
+  if (read) devlib::wipe_secret(read->bytes);
+  return read.has_value();
+}
+
 std::optional<std::string> SecretSource::read(const std::optional<std::string>& file, const char* prompt,
                                               std::string& error) {
   if (file) {
-    devlib::BoundedRead read = devlib::read_bounded_file(*file, kPasswordFileLimit);
-    if (read.error != devlib::FileReadError::kNone) {
-      error = "cannot read the password file '" + *file + "': " + devlib::file_read_error_text(read, kPasswordFileLimit);
-      return std::nullopt;
-    }
+    std::optional<devlib::BoundedRead> read = read_secret_file(*file, error);
+    if (!read) return std::nullopt;
     // The first line; an empty file is the empty password.
-    std::string line = read.bytes.substr(0, read.bytes.find('\n'));
-    devlib::wipe_secret(read.bytes);
+    std::string line = read->bytes.substr(0, read->bytes.find('\n'));
+    devlib::wipe_secret(read->bytes);
     strip_line_end(line);
     std::optional<std::string> secret(line);
     devlib::wipe_secret(line);

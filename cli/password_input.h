@@ -38,4 +38,8 @@ class SecretSource {
 
 bool stdin_is_terminal();
 
+// Whether `file` can be read as a password file (read and wiped at once);
+// false with `error` naming it and why.
+bool secret_file_readable(const std::string& file, std::string& error);
+
 }  // namespace qolmax::cli
