@@ -6,33 +6,21 @@
 
 #include <array>
 #include <cstring>
-#include <memory>
+
+#include "devlib/platform/address_reader.h"
 
 namespace devlib {
-namespace {
-struct AddrInfoDeleter {
-  void operator()(addrinfo* p) const { ::freeaddrinfo(p); }
-};
-}  // namespace
 
 ResultCode addr_text_to_bytes(int family, const char* text, std::uint8_t* out) {
   if (text == nullptr || out == nullptr || (family != AF_INET && family != AF_INET6)) {
     return rc::kAddressNotConvertible;
   }
-  addrinfo hints{};
-  hints.ai_family = family;
-  hints.ai_socktype = SOCK_DGRAM;
-  hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
-  addrinfo* raw = nullptr;
-  if (::getaddrinfo(text, "161", &hints, &raw) != 0 || raw == nullptr) return rc::kAddressNotConvertible;
-  std::unique_ptr<addrinfo, AddrInfoDeleter> result(raw);
-  if (family == AF_INET) {
-    const auto* sin = reinterpret_cast<const sockaddr_in*>(result->ai_addr);
-    std::memcpy(out, &sin->sin_addr, 4);
-  } else {
-    const auto* sin6 = reinterpret_cast<const sockaddr_in6*>(result->ai_addr);
-    std::memcpy(out, &sin6->sin6_addr, 16);
-  }
+  // The strict reader: the resolver's own reading would take "010.1.1.1"
+  // for 8.1.1.1 and "1.2.3" for 1.2.0.3 and aim at another host.
+  const auto read = family == AF_INET ? read_ipv4_address(text)
+                                      : read_ipv6_address(text, ZoneRule::kExistingInterface);
+  if (!read) return rc::kAddressNotConvertible;
+  std::memcpy(out, read->bytes.data(), family == AF_INET ? 4 : 16);
   return rc::kAddressConverted;
 }
 

@@ -13,7 +13,8 @@
 namespace devlib {
 
 // family is AF_INET (4 bytes out) or AF_INET6 (16 bytes out). 0 on success,
-// 214 when the text is not a numeric address of that family.
+// 214 when the text is not a numeric address of that family as the strict
+// reader takes it (devlib/platform/address_reader.h).
 ResultCode addr_text_to_bytes(int family, const char* text, std::uint8_t* out);
 
 // Writes the numeric text into field (at most field_size-1 characters and a

@@ -29,11 +29,18 @@ TEST(AddressText, Ipv4AndIpv6RoundTrip) {
 
 TEST(AddressText, RejectsNonNumericOrWrongFamily) {
   std::array<std::uint8_t, 16> bytes{};
-  for (const char* bad : {"192.168.0.300", "printer.example", "", "2001:db8::1"}) {
+  for (const char* bad : {"192.168.0.300", "printer.example", "", "2001:db8::1", "198.18.257", "0xc6.18.0.1"}) {
     EXPECT_EQ(addr_text_to_bytes(AF_INET, bad, bytes.data()), rc::kAddressNotConvertible) << bad;
   }
   EXPECT_EQ(addr_text_to_bytes(AF_INET6, "198.18.0.1", bytes.data()), rc::kAddressNotConvertible);
   EXPECT_EQ(addr_text_to_bytes(AF_INET, nullptr, bytes.data()), rc::kAddressNotConvertible);
+}
+
+TEST(AddressText, LeadingZerosAreDecimal) {
+  std::array<std::uint8_t, 16> bytes{};
+  ASSERT_EQ(addr_text_to_bytes(AF_INET, "010.018.001.001", bytes.data()), rc::kAddressConverted);
+  EXPECT_EQ((std::array<std::uint8_t, 4>{bytes[0], bytes[1], bytes[2], bytes[3]}),
+            (std::array<std::uint8_t, 4>{10, 18, 1, 1}));
 }
 
 TEST(AddressText, FailedConversionLeavesFieldUnchanged) {
