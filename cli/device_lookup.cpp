@@ -4,6 +4,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
+#include "devlib/config/settings_file_warnings.h"
 #include "devlib/core/found_list.h"
 #include "devlib/platform/bounded_file.h"
 #include "devlib/platform/discovery_interfaces.h"
@@ -81,6 +82,10 @@ std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, 
   }
   collect(document, records);
   return records;
+}
+
+void print_settings_file_warnings(std::ostream& err, const std::string& path) {
+  for (const std::string& warning : devlib::settings_file_warnings(path)) err << "warning: " << warning << '\n';
 }
 
 std::string settings_file_refusal(const LookupSettings& settings) {

@@ -39,6 +39,10 @@ using DeviceSearch = std::function<devlib::ResultCode(const LookupSettings&, std
                                                       devlib::SearchTally* tally, const devlib::HeardReport& heard)>;
 DeviceSearch library_search();
 
+// One line on `err` for each malformed value of the settings file at
+// `path` (devlib/config/settings_file_warnings.h); nothing for a good file.
+void print_settings_file_warnings(std::ostream& err, const std::string& path);
+
 // What a search that refused its settings file (606) tells: the path the
 // name resolved to and what is taken there.
 std::string settings_file_refusal(const LookupSettings& settings);

@@ -59,8 +59,9 @@ bool DeviceSession::find(std::ostream& err, int& status) {
   record_ = *found;
   // The model lists come from the settings file the search took (or would
   // take, for a printer read from a file).
-  calls_.settings_path = [path = devlib::resolve_settings_path(devlib::program_folder(),
-                                                               lookup_.settings_file.c_str())] { return path; };
+  const std::string path = devlib::resolve_settings_path(devlib::program_folder(), lookup_.settings_file.c_str());
+  calls_.settings_path = [path] { return path; };
+  print_settings_file_warnings(err, path);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "cli/heard_printers.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
+#include "devlib/config/model_lists.h"
 #include "devlib/platform/discovery_interfaces.h"
 #include "devlib/search/search.h"
 #include "devlib/search/search_checks.h"
@@ -195,6 +196,7 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
     print_device_table(out, found);
     out << found.size() << (found.size() == 1 ? " printer" : " printers") << " found\n";
   }
+  if (result != devlib::rc::kSettingsFileRejected) print_settings_file_warnings(err, devlib::kvt_lib_settings_path());
   // The table stays clean for scripts; the hint is for the person reading.
   if (hint != ops::SearchHint::kNone) err << ops::search_hint_text(hint) << '\n';
   if (devlib::kvt_lib_search_request_cap_reached()) {
