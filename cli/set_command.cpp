@@ -212,14 +212,14 @@ std::vector<OptionSpec> SetCommand::options() const {
       {"ipv6-stateless", "on|off", "stateless address autoconfiguration"},
       {"ipv6-manual", "on|off", "manually set IPv6 address"},
       {"ipv6-address", "ADDR", "manual IPv6 address (numeric)"},
-      {"ipv6-prefix", "N", "prefix length of the manual address"},
+      {"ipv6-prefix", "N", "prefix length of the manual address, 0 to 128"},
       {"ipv6-gateway", "ADDR", "IPv6 gateway (numeric)"},
-      {"ipv6-gateway-prefix", "N", "prefix length of the gateway"},
+      {"ipv6-gateway-prefix", "N", "prefix length of the gateway, 0 to 128"},
       {"dhcpv6", "on|off", "DHCPv6"},
       {"netware", "off|16|4|2|1|8", "NetWare off, or its frame type"},
       {"appletalk", "on|off", "AppleTalk"},
-      {"name", "TEXT", "device name (at most 32 characters)"},
-      {"location", "TEXT", "location (at most 32 characters)"},
+      {"name", "TEXT", "device name (at most 32 bytes of UTF-8, no control characters)"},
+      {"location", "TEXT", "location (at most 32 bytes of UTF-8, no control characters)"},
   };
   for (auto& spec : device_option_specs()) specs.push_back(std::move(spec));
   return specs;

@@ -249,7 +249,7 @@
     <message id="string.95">
         <source>A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.</source>
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
-        <translation>Un nom de périphérique ou un emplacement peut compter au plus 32 octets ; un caractère hors de l'alphabet latin de base occupe 2 à 4 octets.</translation>
+        <translation>Un nom de périphérique ou un emplacement peut compter au plus 32 octets ; un caractère hors de l'alphabet latin de base occupe 2 à 4 octets.</translation>
     </message>
     <message id="string.91">
         <source>Searching…</source>
