@@ -72,6 +72,37 @@ TEST(PingCommand, ResultsBecomeExitStatusAndWords) {
   }
 }
 
+TEST(PingCommand, TheEchoGoesToTheAddressAsReadStrictly) {
+  const struct {
+    const char* typed;
+    int status;
+    const char* echoed;  // empty: no echo at all
+  } cases[] = {
+      {"010.001.001.001", kExitOk, "10.1.1.1"},  // decimal, never octal 8.1.1.1
+      {"2001:DB8::0:7", kExitOk, "2001:db8::7"},
+      {"fe80::1%lo", kExitOk, "fe80::1%lo"},
+      {"1.2.3", kExitUsage, ""},
+      {"0306.022.1.1", kExitUsage, ""},
+      {"999.1.1.1", kExitUsage, ""},
+      {"0.0.0.0", kExitUsage, ""},
+      {"ff02::1", kExitUsage, ""},
+      {"fe80::1%no-such-if0", kExitUsage, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::string echoed;
+    CommandRegistry registry("qolmax-cli");
+    registry.add(std::make_unique<PingCommand>([&echoed](bool, const char* address, std::uint16_t, std::uint16_t) {
+      echoed = address;
+      return devlib::rc::kEchoAnswered;
+    }));
+    std::ostringstream o, e;
+    const std::vector<std::string_view> line{"ping", c.typed};
+    EXPECT_EQ(registry.dispatch(line, o, e), c.status) << e.str();
+    EXPECT_EQ(echoed, c.echoed);
+  }
+}
+
 TEST(PingCommand, RefusalIsAskedOnlyAfterASocketFailure) {
   EXPECT_EQ(run_ping(0, true, "198.18.0.9").refusal_questions, 0);
   EXPECT_EQ(run_ping(1, true, "198.18.0.9").refusal_questions, 0);
