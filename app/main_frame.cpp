@@ -33,6 +33,7 @@
 #include "dialogs/dlg_setting_progress.h"
 #include "dialogs/dlg_waiting_progress.h"
 #include "ops/search_run.h"
+#include "ops/settings_file_check.h"
 #include "ops/window_library.h"
 #include "resources/command_ids.h"
 #include "resources/icon_numbers.h"
@@ -55,6 +56,7 @@ CMainFrame::Hooks CMainFrame::library_hooks() {
   hooks.load_addresses = load_search_addresses;
   hooks.save_addresses = save_search_addresses;
   hooks.firewall_check = [] { return ops::detect_firewall(ops::system_firewall_probes()); };
+  hooks.settings_warnings = ops::last_search_settings_warnings;
   hooks.help_file = [] {
     // The help follows the same language setting as the module.
     return program_directory().value_or(QString()) + help_file_name(select_language());
@@ -81,6 +83,7 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.search) hooks_.search = std::move(hooks.search);
   if (hooks.firewall_check) hooks_.firewall_check = std::move(hooks.firewall_check);
+  if (hooks.settings_warnings) hooks_.settings_warnings = std::move(hooks.settings_warnings);
   if (hooks.load_addresses) hooks_.load_addresses = std::move(hooks.load_addresses);
   if (hooks.save_addresses) hooks_.save_addresses = std::move(hooks.save_addresses);
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
@@ -258,6 +261,13 @@ void CMainFrame::set_status_text(const QString& text) {
   if (status_label_ != nullptr) status_label_->setText(text);
 }
 
+QString CMainFrame::count_status_text(int count) const {
+  const ResourceModule* module = current_module();
+  if (module == nullptr) return {};
+  const QString text = module->count_string(res::str::kStatusBarPrintersShown, count);
+  return settings_note_.isEmpty() ? text : text + QStringLiteral("  ") + settings_note_;
+}
+
 QString CMainFrame::status_text() const { return status_label_ != nullptr ? status_label_->text() : QString(); }
 
 // --- the search run -------------------------------------------------------
@@ -321,21 +331,25 @@ void CMainFrame::search_worker() {
   const ops::SearchHint hint =
       ops::search_hint({result->code, result->found, result->heard}, [this] { return hooks_.firewall_check(); });
 
+  // Read here, off the window thread; shown with the count of printers.
+  const std::vector<std::string> malformed = hooks_.settings_warnings();
   const bool shows_list = result->shows_list();
   const bool capped = result->request_cap_reached;
   // The finished lists change hands on the window thread, already ordered,
   // so no refresh or sort there ever sees them half-built.
-  run_on_window_thread(*this, [this, result, shows_list] {
+  run_on_window_thread(*this, [this, result, shows_list, malformed] {
     document_.take_search_result(*result);
     // Finds still gathered are the search's own; its result replaces them.
     heard_batch_.take();
     heard_.clear();
     searching_.store(0);
+    // The file and key are names, not words: they follow the module's text as written.
+    settings_note_ = malformed.empty() ? QString()
+                                       : load_string(res::msg::kSettingsFileMalformed) + QStringLiteral(" ") +
+                                             QString::fromStdString(malformed.front());
     // An early end shows no list: the rows of what it heard go too.
     if (!shows_list && list_ != nullptr) list_->OnUpdate(nullptr, 0, nullptr);
-    const ResourceModule* module = current_module();
-    set_status_text(module != nullptr ? module->count_string(res::str::kStatusBarPrintersShown, shown_list_count())
-                                      : QString());
+    set_status_text(count_status_text(shown_list_count()));
   });
   run_on_window_thread(*this, [this] {
     if (discover_dialog_) post_close_progress(discover_dialog_.data());

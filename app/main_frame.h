@@ -71,6 +71,9 @@ class CMainFrame : public QMainWindow {
     // Whether a firewall is active here; asked on the search worker only
     // after a search that heard nothing.
     std::function<ops::FirewallState()> firewall_check;
+    // Where the settings file the search read holds a malformed value
+    // ("PATH: [SECTION] KEY=VALUE"); asked on the search worker.
+    std::function<std::vector<std::string>()> settings_warnings;
     // The help file command 111 opens: the program folder's qolmaxXX.qch of
     // the language setting.
     std::function<QString()> help_file;
@@ -142,6 +145,9 @@ class CMainFrame : public QMainWindow {
   ops::SearchSettings& search_settings() { return search_settings_; }
 
   void set_status_text(const QString& text);
+  // "N printers found", followed by where the settings file the last search
+  // read holds a malformed value, if it does.
+  QString count_status_text(int count) const;
   QString status_text() const;
 
   // The search run: rows cleared by the caller; lists freed, search dialog
@@ -238,6 +244,7 @@ class CMainFrame : public QMainWindow {
 
   CQolmaxDoc& document_;
   Hooks hooks_;
+  QString settings_note_;  // the last search's malformed settings value, shown with the count
   QSplitter* splitter_ = nullptr;
   // The status text lives in a label of the status bar, not in its message,
   // which a menu's status tip replaces and clears while the menus are browsed.

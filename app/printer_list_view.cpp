@@ -107,9 +107,7 @@ void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_
   if (hint >= 0 && hint < row_count()) {
     selectionModel()->select(proxy_->index(hint, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
-  frame_.set_status_text(current_module() != nullptr
-                             ? current_module()->count_string(res::str::kStatusBarPrintersShown, row_count())
-                             : QString());
+  frame_.set_status_text(frame_.count_status_text(row_count()));
   frame_.update_command_availability();
 }
 

@@ -85,7 +85,7 @@ std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, 
 }
 
 void print_settings_file_warnings(std::ostream& err, const std::string& path) {
-  for (const std::string& warning : devlib::settings_file_warnings(path)) err << "warning: " << warning << '\n';
+  for (const auto& warning : devlib::settings_file_warnings(path)) err << "warning: " << warning.text() << '\n';
 }
 
 std::string settings_file_refusal(const LookupSettings& settings) {

@@ -159,6 +159,9 @@ QT_TRID_NOOP("string.94");
 //: Protocol settings: a device name or location longer than its 32-byte field
 //% "A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes."
 QT_TRID_NOOP("string.95");
+//: Status bar after a search: a value of the settings file is malformed; the file, section and key follow
+//% "A value in the settings file is not written as it should be:"
+QT_TRID_NOOP("string.96");
 //: Warning
 //% "The password is wrong, or the password could not be changed."
 QT_TRID_NOOP("string.67");

@@ -61,6 +61,8 @@
     "A device name or location may not hold control characters or bytes that are not valid text.") \
   X(95, kDeviceTextTooLong, \
     "A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.") \
+  /* After a search */ \
+  X(96, kSettingsFileMalformed, "A value in the settings file is not written as it should be:") \
   /* At start-up */ \
   X(23, kNoUsableNetwork, \
     "No usable network connection was found. Connect this computer to the network and start the " \

@@ -79,6 +79,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{msg::kPrefixLengthInvalid},
     StringEntry{msg::kDeviceTextInvalid},
     StringEntry{msg::kDeviceTextTooLong},
+    StringEntry{msg::kSettingsFileMalformed},
     StringEntry{msg::kPasswordWrongOrChangeFailed},
     StringEntry{msg::kPasswordWrong},
     StringEntry{str::kContextProtocolSettings},

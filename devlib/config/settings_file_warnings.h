@@ -9,9 +9,21 @@
 
 namespace devlib {
 
-// One sentence per malformed value, naming the file, section and key: a
-// COUNT of SUPPORTPRINTER or NOTPASSWORD that is not a whole number of
-// entries (digits only). Empty for a missing or unreadable file.
-std::vector<std::string> settings_file_warnings(const std::string& path);
+struct SettingsFileWarning {
+  std::string path;
+  std::string section;
+  std::string key;
+  std::string value;  // as written
+  int read_as = 0;    // what the value counts as
+  // "PATH: [SECTION] KEY=VALUE": where, without words of any language.
+  std::string where() const;
+  // The English sentence of the command line.
+  std::string text() const;
+};
+
+// One warning per malformed value: a COUNT of SUPPORTPRINTER or NOTPASSWORD
+// that is not a whole number of entries (digits only). Empty for a missing
+// or unreadable file.
+std::vector<SettingsFileWarning> settings_file_warnings(const std::string& path);
 
 }  // namespace devlib

@@ -251,6 +251,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>Ein Gerätename oder Standort darf höchstens 32 Byte lang sein; ein Zeichen außerhalb der lateinischen Grundbuchstaben belegt 2 bis 4 Byte.</translation>
     </message>
+    <message id="string.96">
+        <source>A value in the settings file is not written as it should be:</source>
+        <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
+        <translation>Ein Wert in der Einstellungsdatei ist nicht richtig geschrieben:</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

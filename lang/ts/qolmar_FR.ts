@@ -251,6 +251,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>Un nom de périphérique ou un emplacement peut compter au plus 32 octets ; un caractère hors de l'alphabet latin de base occupe 2 à 4 octets.</translation>
     </message>
+    <message id="string.96">
+        <source>A value in the settings file is not written as it should be:</source>
+        <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
+        <translation>Une valeur du fichier de paramètres n'est pas écrite comme il faut :</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

@@ -251,6 +251,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>Il nome del dispositivo o la posizione possono essere lunghi al massimo 32 byte; un carattere al di fuori delle lettere latine di base occupa da 2 a 4 byte.</translation>
     </message>
+    <message id="string.96">
+        <source>A value in the settings file is not written as it should be:</source>
+        <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
+        <translation>Un valore nel file delle impostazioni non è scritto correttamente:</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

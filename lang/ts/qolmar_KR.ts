@@ -250,6 +250,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>장치 이름이나 위치는 최대 32바이트입니다. 기본 라틴 문자 이외의 문자는 한 글자에 2~4바이트를 차지합니다.</translation>
     </message>
+    <message id="string.96">
+        <source>A value in the settings file is not written as it should be:</source>
+        <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
+        <translation>설정 파일의 값이 올바르게 작성되지 않았습니다:</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

@@ -252,6 +252,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>Имя устройства или расположение может занимать не более 32 байт; символ вне основной латиницы занимает от 2 до 4 байт.</translation>
     </message>
+    <message id="string.96">
+        <source>A value in the settings file is not written as it should be:</source>
+        <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
+        <translation>Значение в файле настроек записано неправильно:</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

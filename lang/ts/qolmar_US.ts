@@ -251,6 +251,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.</translation>
     </message>
+    <message id="string.96">
+        <source>A value in the settings file is not written as it should be:</source>
+        <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
+        <translation>A value in the settings file is not written as it should be:</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

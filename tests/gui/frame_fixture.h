@@ -41,6 +41,8 @@ struct FakeSearch {
   std::mutex addresses_mutex;
   std::vector<std::string> seen_addresses;
   std::vector<std::string> stored_addresses;
+  // Where the settings file holds a malformed value (under addresses_mutex).
+  std::vector<std::string> malformed_settings;
   int address_saves = 0;
   std::atomic<bool> cap_reached{false};  // what the search says about its limit of requests
   // Found before the hold: the list the search is building while it holds
@@ -145,6 +147,10 @@ class FrameFixture {
       return search->firewall;
     };
     hooks.search_request_cap_reached = [search] { return search->cap_reached.load(); };
+    hooks.settings_warnings = [search] {
+      std::lock_guard lock(search->addresses_mutex);
+      return search->malformed_settings;
+    };
     hooks.ipv6_usable = [ipv6_usable] { return ipv6_usable; };
     frame_->set_hooks(std::move(hooks));
     created_ = frame_->create();

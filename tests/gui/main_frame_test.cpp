@@ -90,6 +90,24 @@ class MainFrameTest : public QObject {
     QCOMPARE(label->text(), count);
   }
 
+  // A malformed value of the settings file is named after the count, with
+  // the file and key; a good file adds nothing.
+  void malformed_settings_value_is_named_in_the_status_text() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    const QString count = current_module()->count_string(res::str::kStatusBarPrintersShown, 1);
+    QCOMPARE(f.frame().status_text(), count);
+    {
+      std::lock_guard lock(f.search().addresses_mutex);
+      f.search().malformed_settings = {"/opt/qolmax/qolmax.ini: [SUPPORTPRINTER] COUNT=-5"};
+    }
+    f.frame().command(res::cmd::kSearchAgain)->trigger();
+    QVERIFY(f.wait_for_searches(2));
+    QTRY_COMPARE(f.frame().status_text(), count + QStringLiteral("  ") +
+                                          load_string(res::msg::kSettingsFileMalformed) +
+                                          QStringLiteral(" /opt/qolmax/qolmax.ini: [SUPPORTPRINTER] COUNT=-5"));
+  }
+
   void empty_result_makes_the_tree_active() {
     FrameFixture f;
     QVERIFY(f.wait_for_searches(1));

@@ -35,7 +35,9 @@ TEST(SettingsFileWarnings, NameTheFileSectionAndKeyOfEachMalformedCount) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     std::ofstream(path) << c.file;
-    EXPECT_EQ(settings_file_warnings(path), c.warnings);
+    std::vector<std::string> texts;
+    for (const SettingsFileWarning& w : settings_file_warnings(path)) texts.push_back(w.text());
+    EXPECT_EQ(texts, c.warnings);
   }
   EXPECT_TRUE(settings_file_warnings(std::string(pattern) + "/missing.ini").empty());
   std::filesystem::remove_all(pattern);

@@ -1,0 +1,14 @@
+#pragma once
+// The malformed values of the settings file the last search read, for the
+// window to show after the search (the command line prints them itself).
+
+#include <string>
+#include <vector>
+
+namespace ops {
+
+// "PATH: [SECTION] KEY=VALUE" of each value not written as it should be
+// (devlib/config/settings_file_warnings.h); empty for a good file.
+std::vector<std::string> last_search_settings_warnings();
+
+}  // namespace ops
