@@ -19,7 +19,9 @@ void FrameDocumentHooks::mirror_record(devlib::AddressFamily family, const devli
 void FrameDocumentHooks::reselect(const devlib::DeviceRecord& record) {
   CPrinterListView* list = frame_.list_view();
   if (list == nullptr) return;
-  list->OnUpdate(nullptr, CPrinterListView::row_of_record(document_, document_.shown_family(), record), &document_);
+  // The row goes by MAC: the list's order is its own, not the document's.
+  list->OnUpdate(nullptr, -1, &document_);
+  list->select_printer(record.mac_address);
 }
 
 void FrameDocumentHooks::clear_library_busy() { frame_.clear_library_busy(); }

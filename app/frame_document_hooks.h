@@ -4,10 +4,8 @@
 // both lists, the list rebuilt with the device's row selected again, the
 // settings progress bar and the library-busy flag.
 //
-// The IPv6 view leaves out printers without IPv6 settings, so a record's
-// position in the document's list is not its row there: the row to select
-// is counted over the records that have a row (CPrinterListView::
-// row_of_record), which keeps position and row aligned in both views.
+// The row to select again is found by the device's MAC, since the list's
+// order (a sort, the IPv6 view leaving printers out) is not the document's.
 
 #include "ops/document_hooks.h"
 

@@ -74,6 +74,11 @@ CMainFrame::CMainFrame(CQolmaxDoc& document, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+  // However the program ends (the window closed, the application told to
+  // quit, a signal), a search still running is cancelled first: waiting for
+  // it to run its course would keep a quitting program alive for a minute.
+  closing_ = true;
+  if (search_worker_running()) ops::request_cancel();
   wait_for_search_worker();
   if (waiting_worker_.joinable()) waiting_worker_.join();
 }
@@ -107,8 +112,8 @@ bool CMainFrame::create() {
 
   splitter_ = new QSplitter(Qt::Horizontal, this);  // the frame owns it as central widget
   splitter_->setChildrenCollapsible(false);
-  tree_ = new CIPTypeTreeView(document_, *this, splitter_);
-  list_ = new CPrinterListView(document_, *this, splitter_);
+  tree_ = new CIPTypeTreeView(document_, splitter_);
+  list_ = new CPrinterListView(document_, splitter_);
   splitter_->addWidget(tree_);
   splitter_->addWidget(list_);
   splitter_->setStretchFactor(0, 0);
@@ -126,10 +131,40 @@ bool CMainFrame::create() {
     if (now == tree_ || tree_->isAncestorOf(now)) set_active_pane(Pane::Tree);
     if (now == list_ || list_->isAncestorOf(now)) set_active_pane(Pane::List);
   });
-  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &CMainFrame::update_command_availability);
+  connect_views();
   update_command_availability();
   return true;
+}
+
+void CMainFrame::connect_views() {
+  connect(tree_, &CIPTypeTreeView::family_chosen, this, &CMainFrame::show_family);
+  connect(list_, &CPrinterListView::search_asked, this, [this] { start_search(nullptr); });
+  connect(list_, &CPrinterListView::command_asked, this, &CMainFrame::dispatch_command);
+  connect(list_, &CPrinterListView::context_menu_asked, this, &CMainFrame::show_list_context_menu);
+  connect(list_, &CPrinterListView::header_clicked, list_, &CPrinterListView::sort_by_column);
+  connect(list_, &CPrinterListView::selection_changed, this, &CMainFrame::update_command_availability);
+  connect(list_, &CPrinterListView::rows_shown, this, [this](int count) {
+    const ResourceModule* module = current_module();
+    set_status_text(module != nullptr ? module->count_string(res::str::kStatusBarPrintersShown, count) : QString());
+    update_command_availability();
+  });
+  // 207 needs no more than a free frame and a row the menu is offered for;
+  // the other two items follow their command's rule.
+  list_->set_command_rule([this](int number) {
+    return number == res::cmd::kProtocolSettings ? !settings_busy() : command_available(number);
+  });
+}
+
+void CMainFrame::show_family(devlib::AddressFamily family) {
+  set_shown_family(family);
+  document_.set_shown_family(family);
+  if (list_ != nullptr) list_->OnUpdate(nullptr, 0, &document_);
+  update_command_availability();
+}
+
+void CMainFrame::show_list_context_menu(const QPoint& global_position) {
+  std::unique_ptr<QMenu> menu = list_->build_context_menu();
+  if (menu) menu->exec(global_position);
 }
 
 void CMainFrame::initial_update() {
@@ -262,10 +297,7 @@ QString CMainFrame::status_text() const { return status_label_ != nullptr ? stat
 
 // --- the search run -------------------------------------------------------
 
-void CMainFrame::free_lists() {
-  ops::free_found_list(document_.found_v4());
-  ops::free_found_list(document_.found_v6());
-}
+void CMainFrame::free_lists() { document_.clear_lists(); }
 
 void CMainFrame::start_search(const ops::SearchSettings* settings) {
   // One search at a time; the menu already keeps the commands away meanwhile.
@@ -274,7 +306,10 @@ void CMainFrame::start_search(const ops::SearchSettings* settings) {
   free_lists();
   heard_batch_.take();
   heard_.clear();
-  if (list_ != nullptr) list_->search_started();
+  if (list_ != nullptr) {
+    list_->search_started();
+    list_->set_heard(&heard_);
+  }
   show_search_progress();
   if (discover_dialog_) discover_dialog_->set_heard_count(0);
   if (settings != nullptr) {
@@ -326,11 +361,12 @@ void CMainFrame::search_worker() {
   // The finished lists change hands on the window thread, already ordered,
   // so no refresh or sort there ever sees them half-built.
   run_on_window_thread(*this, [this, result, shows_list] {
-    document_.take_search_result(*result);
+    document_.take_search_result(std::move(*result));
     // Finds still gathered are the search's own; its result replaces them.
     heard_batch_.take();
     heard_.clear();
     searching_.store(0);
+    if (list_ != nullptr) list_->set_heard(nullptr);
     // An early end shows no list: the rows of what it heard go too.
     if (!shows_list && list_ != nullptr) list_->OnUpdate(nullptr, 0, nullptr);
     const ResourceModule* module = current_module();
@@ -380,7 +416,7 @@ void CMainFrame::show_heard() {
 }
 
 int CMainFrame::shown_list_count() const {
-  return ops::count_found(document_.found_list(document_.shown_family()));
+  return document_.count(document_.shown_family());
 }
 
 void CMainFrame::search_done(int count) {

@@ -36,6 +36,7 @@
 
 class QAction;
 class QLabel;
+class QPoint;
 class QSplitter;
 
 namespace qolmax {
@@ -210,6 +211,11 @@ class CMainFrame : public QMainWindow {
   class DeviceCommandScope;
 
   void connect_commands();
+  // The views signal what the user asks of them; the frame acts on it.
+  void connect_views();
+  // The tree chose a family: the list shows it.
+  void show_family(devlib::AddressFamily family);
+  void show_list_context_menu(const QPoint& global_position);
   void fit_tree_pane();
   // The parts of the device commands.
   ops::DeviceAdapters& adapters();
