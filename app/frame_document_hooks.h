@@ -2,7 +2,8 @@
 // The window side of what the device adapters (ops/device_adapters.h) do to
 // the document after a settings write or a factory reset: the records in
 // both lists, the list rebuilt with the device's row selected again, the
-// settings progress bar and the library-busy flag.
+// settings progress bar and the library-busy flag. The write runs on a
+// worker thread; each of these steps is carried out on the window thread.
 //
 // The row to select again is found by the device's MAC, since the list's
 // order (a sort, the IPv6 view leaving printers out) is not the document's.
@@ -27,6 +28,8 @@ class FrameDocumentHooks : public ops::DocumentHooks {
   void clear_library_busy() override;
 
  private:
+  void reselect_here(const devlib::DeviceRecord& record);
+
   CMainFrame& frame_;
   CQolmaxDoc& document_;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,10 +92,7 @@ void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
   if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
-  if (hooks.device_calls) {
-    hooks_.device_calls = std::move(hooks.device_calls);
-    adapters_.reset();
-  }
+  if (hooks.device_calls) hooks_.device_calls = std::move(hooks.device_calls);
   if (hooks.start_worker) hooks_.start_worker = std::move(hooks.start_worker);
 }
 
@@ -132,6 +130,7 @@ bool CMainFrame::create() {
     if (now == list_ || list_->isAncestorOf(now)) set_active_pane(Pane::List);
   });
   connect_views();
+  list_->set_pane_active(active_pane_ == Pane::List);
   update_command_availability();
   return true;
 }
@@ -212,6 +211,7 @@ void CMainFrame::connect_commands() {
 void CMainFrame::set_active_pane(Pane pane) {
   if (active_pane_ == pane) return;
   active_pane_ = pane;
+  if (list_ != nullptr) list_->set_pane_active(pane == Pane::List);
   update_command_availability();
 }
 
@@ -523,27 +523,51 @@ devlib::ProgressReporter CMainFrame::progress_reporter() {
 }
 
 void CMainFrame::run_waiting_worker(std::function<void()> check) {
+  run_device_worker(std::move(check), WorkerDialog::kWaiting);
+}
+
+void CMainFrame::run_device_worker(std::function<void()> work, WorkerDialog dialog) {
   if (waiting_worker_.joinable()) waiting_worker_.join();
   waiting_worker_done_.store(false);
+  // The bar is up before the write can report to it.
+  if (dialog == WorkerDialog::kSettingProgress) show_setting_progress();
   try {
-    waiting_worker_ = hooks_.start_worker([this, check] {
-      if (check) check();
+    waiting_worker_ = hooks_.start_worker([this, work] {
+      if (work) work();
       finish_waiting_worker();
     });
   } catch (const std::system_error&) {
-    // Without a thread the check still has to be made: here, on this thread,
-    // without the waiting dialog.
-    if (check) check();
+    // Without a thread the work still has to be done: here, on this thread,
+    // without the waiting dialog (a printer's password is never skipped).
+    if (work) work();
     waiting_worker_done_.store(true);
+    if (dialog == WorkerDialog::kSettingProgress) close_setting_progress();
     return;
   }
-  show_waiting_dialog();
+  if (dialog == WorkerDialog::kWaiting) show_waiting_dialog();
+  wait_for_device_worker();
+  if (dialog == WorkerDialog::kSettingProgress) close_setting_progress();
   waiting_worker_.join();
+}
+
+void CMainFrame::wait_for_device_worker() {
+  if (waiting_worker_done_.load()) return;
+  QEventLoop loop;
+  device_worker_loop_ = &loop;
+  // The worker's end is posted after its flag is set, so once the flag is
+  // seen unset here, the quit it posts reaches this loop.
+  if (!waiting_worker_done_.load()) loop.exec();
+  device_worker_loop_ = nullptr;
 }
 
 void CMainFrame::finish_waiting_worker() {
   waiting_worker_done_.store(true);
   if (cdlg_waiting_progress* dialog = waiting_dialog_.exchange(nullptr)) post_close_progress(dialog);
+  // Only the loop of a worker that has ended may stop: a quit left over from
+  // an earlier worker finds the flag unset and does nothing.
+  post_to_window_thread(*this, [this] {
+    if (device_worker_loop_ != nullptr && waiting_worker_done_.load()) device_worker_loop_->quit();
+  });
 }
 
 void CMainFrame::show_waiting_dialog() {

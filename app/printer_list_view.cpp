@@ -321,6 +321,27 @@ std::unique_ptr<QMenu> CPrinterListView::build_context_menu() {
   return menu;
 }
 
+void CPrinterListView::set_pane_active(bool active) {
+  if (pane_active_ == active) return;
+  pane_active_ = active;
+  if (active) {
+    setPalette(active_palette_);
+    return;
+  }
+  active_palette_ = palette();
+  // The grey of a selection nothing acts on, whatever the window's state.
+  QPalette inactive = active_palette_;
+  QColor grey = active_palette_.color(QPalette::Disabled, QPalette::Highlight);
+  if (grey == active_palette_.color(QPalette::Active, QPalette::Highlight)) {
+    grey = active_palette_.color(QPalette::Active, QPalette::Button).darker(115);
+  }
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    inactive.setColor(group, QPalette::Highlight, grey);
+    inactive.setColor(group, QPalette::HighlightedText, active_palette_.color(QPalette::Active, QPalette::Text));
+  }
+  setPalette(inactive);
+}
+
 void CPrinterListView::contextMenuEvent(QContextMenuEvent* event) { emit context_menu_asked(event->globalPos()); }
 
 }  // namespace qolmax

@@ -21,6 +21,7 @@
 // user has sized is left as the user made it.
 
 #include <QIcon>
+#include <QPalette>
 #include <QTreeView>
 #include <array>
 #include <cstddef>
@@ -117,6 +118,10 @@ class CPrinterListView : public QTreeView {
   bool row_selected(int row) const;
   // Whether a row shows a printer heard by the running search, unchecked.
   bool row_searching(int row) const;
+  // Whether the list is the window's active pane. While it is not, no
+  // command acts on its selection, and the selection is drawn as inactive.
+  void set_pane_active(bool active);
+  bool pane_active() const { return pane_active_; }
 
  signals:
   // The start timer fired with the window visible: the first search.
@@ -163,6 +168,8 @@ class CPrinterListView : public QTreeView {
   bool rebuilding_columns_ = false;  // widths set by the program, not the user
   std::set<int> user_sized_v4_;
   std::set<int> user_sized_v6_;
+  bool pane_active_ = true;
+  QPalette active_palette_;
   bool cells_fit_pending_v4_ = true;
   bool cells_fit_pending_v6_ = true;
   // The MACs (mac_key) in the order the last sort showed them, per family;

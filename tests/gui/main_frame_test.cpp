@@ -229,6 +229,23 @@ class MainFrameTest : public QObject {
     QCOMPARE(f.frame().list_view()->row_count(), 0);
   }
 
+  // With the tree pane active the list's selection is drawn as inactive, as
+  // no command acts on it; the list's own look returns with the list pane.
+  void selection_looks_inactive_with_the_tree_pane() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::List);
+    const QColor active = list->palette().color(QPalette::Active, QPalette::Highlight);
+    f.frame().set_active_pane(CMainFrame::Pane::Tree);
+    QVERIFY(list->selected_row() >= 0);
+    QVERIFY(!list->pane_active());
+    QVERIFY(list->palette().color(QPalette::Active, QPalette::Highlight) != active);
+    f.frame().set_active_pane(CMainFrame::Pane::List);
+    QVERIFY(list->pane_active());
+    QCOMPARE(list->palette().color(QPalette::Active, QPalette::Highlight), active);
+  }
+
   // The frame going without a close (the application quitting) cancels a
   // running search and waits only for its end, not for the whole search:
   // the held search here would never end without the cancel.
