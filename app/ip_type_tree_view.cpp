@@ -24,6 +24,9 @@ CIPTypeTreeView::CIPTypeTreeView(CQolmaxDoc& document, QWidget* parent)
   setRootIsDecorated(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setIconSize(QSize(16, 16));
+  // The frame sizes the pane to the items (content_width); a bar would only
+  // take the room of a row.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { selection_changed(current); });
   document_.add_view(this);
