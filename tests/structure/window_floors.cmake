@@ -15,10 +15,11 @@ set(allowed_widgets "widgets")
 set(allowed_dialogs "widgets;dialogs")
 set(allowed_app "widgets;dialogs;app")
 set(below "ops;resources")
-# The device library's types the window shows or hands on; no entry point.
+# The device library's types the window shows or hands on, and its bounded
+# byte reader the window reads its module files with; no entry point.
 set(devlib_types
-  core/address_family.h core/device_record.h core/found_list.h core/result_code.h core/secret_wipe.h
-  settings/progress_callback.h slp/slp_search_options.h)
+  core/address_family.h core/byte_reader.h core/device_record.h core/found_list.h core/result_code.h
+  core/secret_wipe.h settings/progress_callback.h slp/slp_search_options.h)
 set(include_pattern "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\"")
 
 if(NOT SOURCE_DIR)
