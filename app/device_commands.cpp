@@ -1,11 +1,15 @@
 // The main window's commands on the selected printer: protocol settings
 // (105), factory reset (106) and password change (124), with the password
 // check that guards the first two. The printer is reached only through the
-// device adapters; every outcome becomes at most one message.
+// device adapters, on the command's worker thread (run_device_worker), never
+// on the window thread; every outcome becomes at most one message.
 
 #include <QDialog>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/frame_document_hooks.h"
 #include "app/main_frame.h"
@@ -22,8 +26,8 @@ namespace qolmax {
 namespace out = ops::outcome;
 
 // Marks a device command as running for as long as it is on the stack, and
-// keeps the frame busy meanwhile: the command's waits keep the window alive,
-// and no second command may start inside them.
+// keeps the frame busy meanwhile: the window stays alive while the command's
+// worker runs, and no second command may start meanwhile.
 class CMainFrame::DeviceCommandScope {
  public:
   explicit DeviceCommandScope(CMainFrame& frame) : frame_(frame) {
@@ -50,12 +54,25 @@ struct WipeAfterUse {
 
 }  // namespace
 
-ops::DeviceAdapters& CMainFrame::adapters() {
-  if (!adapters_) {
-    adapters_ = std::make_unique<ops::DeviceAdapters>(
-        hooks_.device_calls ? *hooks_.device_calls : ops::real_library_calls(), search_settings_);
-  }
-  return *adapters_;
+CMainFrame::DeviceRequest CMainFrame::device_request() const {
+  return {hooks_.device_calls ? *hooks_.device_calls : ops::real_library_calls(), search_settings_};
+}
+
+template <class Work>
+auto CMainFrame::on_device_worker(WorkerDialog dialog, Work work) {
+  using Result = decltype(work(std::declval<ops::DeviceAdapters&>()));
+  std::optional<Result> result;
+  // The worker's own copy of the calls and the settings: it reads nothing
+  // the window thread may change meanwhile.
+  auto request = std::make_shared<const DeviceRequest>(device_request());
+  run_device_worker(
+      [&result, &work, request] {
+        ops::DeviceAdapters adapters(request->calls, request->settings);
+        result.emplace(work(adapters));
+      },
+      dialog);
+  // run_device_worker returns after the worker has ended: its value is whole.
+  return std::move(*result);
 }
 
 std::optional<devlib::DeviceRecord> CMainFrame::selected_copy() const {
@@ -66,14 +83,13 @@ std::optional<devlib::DeviceRecord> CMainFrame::selected_copy() const {
 bool CMainFrame::password_precheck(const std::optional<devlib::DeviceRecord>& device) {
   // The worker gets the command's own copy of the printer: it never looks at
   // a window, and the lists may not move under it.
-  ops::DeviceAdapters& check = adapters();
   wait_result_.store(0);
-  run_waiting_worker([this, &check, &device] {
-    const int r = check.password_needed(device ? &*device : nullptr);
-    if (r == out::kCancelled || r == out::kPasswordRequired || r == out::kNoAnswer || r == out::kNotThatPrinter) {
-      wait_result_.store(r);
-    }
+  const int r = on_device_worker(WorkerDialog::kWaiting, [device](ops::DeviceAdapters& check) {
+    return check.password_needed(device ? &*device : nullptr);
   });
+  if (r == out::kCancelled || r == out::kPasswordRequired || r == out::kNoAnswer || r == out::kNotThatPrinter) {
+    wait_result_.store(r);
+  }
   switch (wait_result_.load()) {
     case out::kCancelled: return false;
     case out::kNoAnswer: warning_box(this, res::msg::kNoAnswer); return false;
@@ -91,12 +107,18 @@ bool CMainFrame::password_precheck(const std::optional<devlib::DeviceRecord>& de
 }
 
 int CMainFrame::ask_password(const devlib::DeviceRecord* device) {
+  const std::optional<devlib::DeviceRecord> target = device != nullptr ? std::optional(*device) : std::nullopt;
   for (;;) {
     WipeAfterUse wipe{passwords_};
     passwords_.wipe();
     CDlgCertifyPassword dialog(passwords_, this);
     if (dialog.exec() != QDialog::Accepted) return out::kCancelled;
-    const int r = adapters().certify_password(device, PasswordBuffers::text(passwords_.password_entry));
+    // The typed password stays in the frame's buffer, which nothing else
+    // touches until the worker has ended; it is wiped after.
+    const std::string_view typed = PasswordBuffers::text(passwords_.password_entry);
+    const int r = on_device_worker(WorkerDialog::kWaiting, [&target, typed](ops::DeviceAdapters& adapters) {
+      return adapters.certify_password(target ? &*target : nullptr, typed);
+    });
     if (r == out::kNotDone) {
       passwords_.wipe();
       warning_box(this, res::msg::kPasswordWrong);
@@ -112,12 +134,22 @@ int CMainFrame::write_protocol_settings(const devlib::DeviceRecord& device, devl
   const std::string ipv4(devlib::field_text(stored.ipv4_address));
   const std::string ipv6(devlib::field_text(stored.ipv6_access_address));
   const bool no_address = stored.address_status == devlib::kReachNoAnswer;
+  const devlib::AddressFamily family = shown_family();
+  // What the write does to the document and the list, the worker hands to
+  // the window thread step by step (FrameDocumentHooks).
   FrameDocumentHooks hooks(*this, document_);
-  show_setting_progress();
-  const int r = adapters().apply_device_settings(stored, edit, &hooks, no_address ? nullptr : ipv4.c_str(),
-                                                 no_address ? nullptr : ipv6.c_str(), shown_family());
-  close_setting_progress();
-  return r;
+  struct Written {
+    int outcome;
+    devlib::DeviceRecord edit;
+  };
+  const Written written = on_device_worker(
+      WorkerDialog::kSettingProgress, [&, edited = edit](ops::DeviceAdapters& adapters) mutable {
+        const int r = adapters.apply_device_settings(stored, edited, &hooks, no_address ? nullptr : ipv4.c_str(),
+                                                     no_address ? nullptr : ipv6.c_str(), family);
+        return Written{r, edited};
+      });
+  edit = written.edit;
+  return written.outcome;
 }
 
 void CMainFrame::on_protocol_settings() {
@@ -160,11 +192,12 @@ void CMainFrame::on_protocol_settings() {
 }
 
 void CMainFrame::reset_selected_device(const devlib::DeviceRecord& device) {
-  devlib::DeviceRecord record = device;
+  const devlib::AddressFamily family = shown_family();
   FrameDocumentHooks hooks(*this, document_);
-  show_setting_progress();
-  const int r = adapters().reset_device(&hooks, shown_family(), record);
-  close_setting_progress();
+  const int r = on_device_worker(WorkerDialog::kSettingProgress,
+                                 [&hooks, family, record = device](ops::DeviceAdapters& adapters) mutable {
+                                   return adapters.reset_device(&hooks, family, record);
+                                 });
   if (r == out::kDone) {
     info_box(this);
   } else if (r == out::kNoAnswer) {
@@ -192,13 +225,24 @@ void CMainFrame::on_change_password() {
     passwords_.wipe();
     CDlgChangePassword dialog(passwords_, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    // The printer as selected now; the waits below keep the window alive, so
-    // the selection may move meanwhile.
-    const devlib::DeviceRecord* selected = selected_device();
-    std::optional<devlib::DeviceRecord> device;
-    if (selected != nullptr) device = *selected;
-    const devlib::DeviceRecord* target = device ? &*device : nullptr;
-    const int certified = adapters().certify_password(target, PasswordBuffers::text(passwords_.password_entry));
+    // The printer as selected now; the window stays alive while the worker
+    // runs, so the selection may move meanwhile.
+    const std::optional<devlib::DeviceRecord> device = selected_copy();
+    struct Changed {
+      int certified;
+      int changed;
+    };
+    const std::string_view current = PasswordBuffers::text(passwords_.password_entry);
+    const char* fresh = passwords_.new_password.data();
+    const Changed result = on_device_worker(WorkerDialog::kWaiting, [&device, current, fresh](ops::DeviceAdapters& adapters) {
+      const devlib::DeviceRecord* target = device ? &*device : nullptr;
+      const int certified = adapters.certify_password(target, current);
+      if (certified == out::kNotDone || certified == out::kNoAnswer || certified == out::kNotThatPrinter) {
+        return Changed{certified, out::kNotDone};
+      }
+      return Changed{certified, adapters.change_device_password(target, fresh)};
+    });
+    const int certified = result.certified;
     if (certified == out::kNotDone) {
       passwords_.wipe();
       warning_box(this, res::msg::kPasswordWrongOrChangeFailed);
@@ -208,7 +252,7 @@ void CMainFrame::on_change_password() {
       warning_box(this, certified == out::kNoAnswer ? res::msg::kNoAnswer : res::msg::kNotThatPrinter);
       return;
     }
-    const int changed = adapters().change_device_password(target, passwords_.new_password.data());
+    const int changed = result.changed;
     passwords_.wipe();
     if (changed == out::kDone) return;
     if (changed == out::kNoAnswer) {

@@ -2,12 +2,11 @@
 // The window side of what the device adapters (ops/device_adapters.h) do to
 // the document after a settings write or a factory reset: the records in
 // both lists, the list rebuilt with the device's row selected again, the
-// settings progress bar and the library-busy flag.
+// settings progress bar and the library-busy flag. The write runs on a
+// worker thread; each of these steps is carried out on the window thread.
 //
-// The IPv6 view leaves out printers without IPv6 settings, so a record's
-// position in the document's list is not its row there: the row to select
-// is counted over the records that have a row (CPrinterListView::
-// row_of_record), which keeps position and row aligned in both views.
+// The row to select again is found by the device's MAC, since the list's
+// order (a sort, the IPv6 view leaving printers out) is not the document's.
 
 #include "ops/document_hooks.h"
 
@@ -29,6 +28,8 @@ class FrameDocumentHooks : public ops::DocumentHooks {
   void clear_library_busy() override;
 
  private:
+  void reselect_here(const devlib::DeviceRecord& record);
+
   CMainFrame& frame_;
   CQolmaxDoc& document_;
 };

@@ -1,7 +1,9 @@
 #include "app/help_window.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QHBoxLayout>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QSplitter>
@@ -73,6 +75,24 @@ HelpWindow::HelpWindow(QString help_file) : QWidget(nullptr), help_file_(std::mo
   layout->addWidget(splitter);
   connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, page_,
           [this](const QUrl& url) { page_->setSource(url); });
+  // The contents are read on a thread of the help engine and come after the
+  // window is shown: opened, fitted and marked once they are there, and the
+  // topic shown marked whenever the page changes.
+  engine_->contentWidget()->setTextElideMode(Qt::ElideNone);
+  connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, splitter] {
+    QHelpContentWidget* tree = engine_->contentWidget();
+    tree->expandAll();
+    // The widest entry as the tree lays it out (indentation included).
+    const QAbstractItemView& view = *tree;
+    const int wanted = view.sizeHintForColumn(0) + 2 * tree->frameWidth();
+    const QList<int> sizes = splitter->sizes();
+    if (sizes.size() == 2 && wanted > sizes.front()) {
+      const int left = std::min(wanted, (sizes.front() + sizes.back()) / 2);
+      splitter->setSizes({left, sizes.front() + sizes.back() - left});
+    }
+    mark_topic(page_->source());
+  });
+  connect(page_, &QTextBrowser::sourceChanged, this, &HelpWindow::mark_topic);
   load();
 }
 
@@ -104,6 +124,14 @@ void HelpWindow::show_start_topic() { show_topic(QLatin1String(kStartPage)); }
 void HelpWindow::show_topic(const QString& page) {
   if (!help_loaded()) return;
   page_->setSource(QUrl(QStringLiteral("qthelp://%1/%2/%3").arg(namespace_, QLatin1String(kVirtualFolder), page)));
+}
+
+void HelpWindow::mark_topic(const QUrl& url) {
+  QHelpContentWidget* tree = engine_->contentWidget();
+  const QModelIndex index = tree->indexOf(url);
+  if (!index.isValid()) return;
+  tree->setCurrentIndex(index);
+  tree->scrollTo(index);
 }
 
 void HelpWindow::show_contents() {

@@ -43,6 +43,8 @@ class HelpWindow : public QWidget {
  private:
   void load();
   void report_missing();
+  // Marks the page's entry in the contents tree, when it has one.
+  void mark_topic(const QUrl& url);
 
   QString help_file_;
   QTemporaryDir collection_dir_;  // the engine's own collection file lives here

@@ -3,8 +3,6 @@
 #include <QHeaderView>
 
 #include "app/family_item_data.h"
-#include "app/main_frame.h"
-#include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "devlib/core/result_code.h"
 #include "widgets/resource_module.h"
@@ -19,13 +17,16 @@ constexpr int kImageLeaf = 1;
 
 }  // namespace
 
-CIPTypeTreeView::CIPTypeTreeView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent)
-    : QTreeWidget(parent), document_(document), frame_(frame) {
+CIPTypeTreeView::CIPTypeTreeView(CQolmaxDoc& document, QWidget* parent)
+    : QTreeWidget(parent), document_(document) {
   setHeaderHidden(true);
   setColumnCount(1);
   setRootIsDecorated(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setIconSize(QSize(16, 16));
+  // The frame sizes the pane to the items (content_width); a bar would only
+  // take the room of a row.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { selection_changed(current); });
   document_.add_view(this);
@@ -67,10 +68,7 @@ void CIPTypeTreeView::selection_changed(QTreeWidgetItem* current) {
   if (current == nullptr) return;
   const std::optional<devlib::AddressFamily> family = family_from_item_data(current->data(0, kFamilyRole));
   if (!family) return;  // the root chooses nothing
-  frame_.set_shown_family(*family);
-  document_.set_shown_family(*family);
-  if (auto* list = frame_.list_view()) list->OnUpdate(nullptr, 0, &document_);
-  frame_.update_command_availability();
+  emit family_chosen(*family);
 }
 
 }  // namespace qolmax

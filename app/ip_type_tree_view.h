@@ -3,6 +3,7 @@
 // printer list shows. The IPv6 leaf exists only when IPv6 can be used here.
 // A leaf carries its family as item data (kFamilyRole, family_item_data);
 // the root carries none. The family is never read from an item's translated text.
+// It knows nothing of the window around it: choosing a leaf is a signal.
 
 #include <QIcon>
 #include <QTreeWidget>
@@ -12,7 +13,6 @@
 
 namespace qolmax {
 
-class CMainFrame;
 class CQolmaxDoc;
 
 class CIPTypeTreeView : public QTreeWidget {
@@ -21,7 +21,7 @@ class CIPTypeTreeView : public QTreeWidget {
  public:
   static constexpr int kFamilyRole = Qt::UserRole + 1;
 
-  CIPTypeTreeView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent = nullptr);
+  CIPTypeTreeView(CQolmaxDoc& document, QWidget* parent = nullptr);
   ~CIPTypeTreeView() override;
 
   // Builds the items (the IPv6 leaf when `ipv6_usable` gives 1), expands the
@@ -35,11 +35,15 @@ class CIPTypeTreeView : public QTreeWidget {
   // included.
   int content_width() const { return sizeHintForColumn(0) + 2 * frameWidth(); }
 
+
+ signals:
+  // The user (or the initial update) chose the leaf of `family`.
+  void family_chosen(devlib::AddressFamily family);
+
  private:
   void selection_changed(QTreeWidgetItem* current);
 
   CQolmaxDoc& document_;
-  CMainFrame& frame_;
 };
 
 }  // namespace qolmax

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,6 +77,11 @@ CMainFrame::CMainFrame(CQolmaxDoc& document, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+  // However the program ends (the window closed, the application told to
+  // quit, a signal), a search still running is cancelled first: waiting for
+  // it to run its course would keep a quitting program alive for a minute.
+  closing_ = true;
+  if (search_worker_running()) ops::request_cancel();
   wait_for_search_worker();
   if (waiting_worker_.joinable()) waiting_worker_.join();
 }
@@ -89,10 +95,7 @@ void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
   if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
-  if (hooks.device_calls) {
-    hooks_.device_calls = std::move(hooks.device_calls);
-    adapters_.reset();
-  }
+  if (hooks.device_calls) hooks_.device_calls = std::move(hooks.device_calls);
   if (hooks.start_worker) hooks_.start_worker = std::move(hooks.start_worker);
 }
 
@@ -110,8 +113,8 @@ bool CMainFrame::create() {
 
   splitter_ = new QSplitter(Qt::Horizontal, this);  // the frame owns it as central widget
   splitter_->setChildrenCollapsible(false);
-  tree_ = new CIPTypeTreeView(document_, *this, splitter_);
-  list_ = new CPrinterListView(document_, *this, splitter_);
+  tree_ = new CIPTypeTreeView(document_, splitter_);
+  list_ = new CPrinterListView(document_, splitter_);
   splitter_->addWidget(tree_);
   splitter_->addWidget(list_);
   splitter_->setStretchFactor(0, 0);
@@ -129,10 +132,40 @@ bool CMainFrame::create() {
     if (now == tree_ || tree_->isAncestorOf(now)) set_active_pane(Pane::Tree);
     if (now == list_ || list_->isAncestorOf(now)) set_active_pane(Pane::List);
   });
-  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &CMainFrame::update_command_availability);
+  connect_views();
+  list_->set_pane_active(active_pane_ == Pane::List);
   update_command_availability();
   return true;
+}
+
+void CMainFrame::connect_views() {
+  connect(tree_, &CIPTypeTreeView::family_chosen, this, &CMainFrame::show_family);
+  connect(list_, &CPrinterListView::search_asked, this, [this] { start_search(nullptr); });
+  connect(list_, &CPrinterListView::command_asked, this, &CMainFrame::dispatch_command);
+  connect(list_, &CPrinterListView::context_menu_asked, this, &CMainFrame::show_list_context_menu);
+  connect(list_, &CPrinterListView::header_clicked, list_, &CPrinterListView::sort_by_column);
+  connect(list_, &CPrinterListView::selection_changed, this, &CMainFrame::update_command_availability);
+  connect(list_, &CPrinterListView::rows_shown, this, [this](int count) {
+    set_status_text(count_status_text(count));
+    update_command_availability();
+  });
+  // 207 needs no more than a free frame and a row the menu is offered for;
+  // the other two items follow their command's rule.
+  list_->set_command_rule([this](int number) {
+    return number == res::cmd::kProtocolSettings ? !settings_busy() : command_available(number);
+  });
+}
+
+void CMainFrame::show_family(devlib::AddressFamily family) {
+  set_shown_family(family);
+  document_.set_shown_family(family);
+  if (list_ != nullptr) list_->OnUpdate(nullptr, 0, &document_);
+  update_command_availability();
+}
+
+void CMainFrame::show_list_context_menu(const QPoint& global_position) {
+  std::unique_ptr<QMenu> menu = list_->build_context_menu();
+  if (menu) menu->exec(global_position);
 }
 
 void CMainFrame::initial_update() {
@@ -180,6 +213,7 @@ void CMainFrame::connect_commands() {
 void CMainFrame::set_active_pane(Pane pane) {
   if (active_pane_ == pane) return;
   active_pane_ = pane;
+  if (list_ != nullptr) list_->set_pane_active(pane == Pane::List);
   update_command_availability();
 }
 
@@ -272,10 +306,7 @@ QString CMainFrame::status_text() const { return status_label_ != nullptr ? stat
 
 // --- the search run -------------------------------------------------------
 
-void CMainFrame::free_lists() {
-  ops::free_found_list(document_.found_v4());
-  ops::free_found_list(document_.found_v6());
-}
+void CMainFrame::free_lists() { document_.clear_lists(); }
 
 void CMainFrame::start_search(const ops::SearchSettings* settings) {
   // One search at a time; the menu already keeps the commands away meanwhile.
@@ -284,7 +315,10 @@ void CMainFrame::start_search(const ops::SearchSettings* settings) {
   free_lists();
   heard_batch_.take();
   heard_.clear();
-  if (list_ != nullptr) list_->search_started();
+  if (list_ != nullptr) {
+    list_->search_started();
+    list_->set_heard(&heard_);
+  }
   show_search_progress();
   if (discover_dialog_) discover_dialog_->set_heard_count(0);
   if (settings != nullptr) {
@@ -338,7 +372,7 @@ void CMainFrame::search_worker() {
   // The finished lists change hands on the window thread, already ordered,
   // so no refresh or sort there ever sees them half-built.
   run_on_window_thread(*this, [this, result, shows_list, malformed] {
-    document_.take_search_result(*result);
+    document_.take_search_result(std::move(*result));
     // Finds still gathered are the search's own; its result replaces them.
     heard_batch_.take();
     heard_.clear();
@@ -347,6 +381,7 @@ void CMainFrame::search_worker() {
     settings_note_ = malformed.empty() ? QString()
                                        : load_string(res::msg::kSettingsFileMalformed) + QStringLiteral(" ") +
                                              QString::fromStdString(malformed.front());
+    if (list_ != nullptr) list_->set_heard(nullptr);
     // An early end shows no list: the rows of what it heard go too.
     if (!shows_list && list_ != nullptr) list_->OnUpdate(nullptr, 0, nullptr);
     set_status_text(count_status_text(shown_list_count()));
@@ -394,7 +429,7 @@ void CMainFrame::show_heard() {
 }
 
 int CMainFrame::shown_list_count() const {
-  return ops::count_found(document_.found_list(document_.shown_family()));
+  return document_.count(document_.shown_family());
 }
 
 void CMainFrame::search_done(int count) {
@@ -501,27 +536,51 @@ devlib::ProgressReporter CMainFrame::progress_reporter() {
 }
 
 void CMainFrame::run_waiting_worker(std::function<void()> check) {
+  run_device_worker(std::move(check), WorkerDialog::kWaiting);
+}
+
+void CMainFrame::run_device_worker(std::function<void()> work, WorkerDialog dialog) {
   if (waiting_worker_.joinable()) waiting_worker_.join();
   waiting_worker_done_.store(false);
+  // The bar is up before the write can report to it.
+  if (dialog == WorkerDialog::kSettingProgress) show_setting_progress();
   try {
-    waiting_worker_ = hooks_.start_worker([this, check] {
-      if (check) check();
+    waiting_worker_ = hooks_.start_worker([this, work] {
+      if (work) work();
       finish_waiting_worker();
     });
   } catch (const std::system_error&) {
-    // Without a thread the check still has to be made: here, on this thread,
-    // without the waiting dialog.
-    if (check) check();
+    // Without a thread the work still has to be done: here, on this thread,
+    // without the waiting dialog (a printer's password is never skipped).
+    if (work) work();
     waiting_worker_done_.store(true);
+    if (dialog == WorkerDialog::kSettingProgress) close_setting_progress();
     return;
   }
-  show_waiting_dialog();
+  if (dialog == WorkerDialog::kWaiting) show_waiting_dialog();
+  wait_for_device_worker();
+  if (dialog == WorkerDialog::kSettingProgress) close_setting_progress();
   waiting_worker_.join();
+}
+
+void CMainFrame::wait_for_device_worker() {
+  if (waiting_worker_done_.load()) return;
+  QEventLoop loop;
+  device_worker_loop_ = &loop;
+  // The worker's end is posted after its flag is set, so once the flag is
+  // seen unset here, the quit it posts reaches this loop.
+  if (!waiting_worker_done_.load()) loop.exec();
+  device_worker_loop_ = nullptr;
 }
 
 void CMainFrame::finish_waiting_worker() {
   waiting_worker_done_.store(true);
   if (cdlg_waiting_progress* dialog = waiting_dialog_.exchange(nullptr)) post_close_progress(dialog);
+  // Only the loop of a worker that has ended may stop: a quit left over from
+  // an earlier worker finds the flag unset and does nothing.
+  post_to_window_thread(*this, [this] {
+    if (device_worker_loop_ != nullptr && waiting_worker_done_.load()) device_worker_loop_->quit();
+  });
 }
 
 void CMainFrame::show_waiting_dialog() {

@@ -35,7 +35,9 @@
 #include "ops/search_settings.h"
 
 class QAction;
+class QEventLoop;
 class QLabel;
+class QPoint;
 class QSplitter;
 
 namespace qolmax {
@@ -178,6 +180,14 @@ class CMainFrame : public QMainWindow {
   // returns after the worker has ended. The dialog cannot miss the worker's
   // end, however early it comes.
   void run_waiting_worker(std::function<void()> check);
+  // What a command's worker shows while it runs: the waiting dialog, or the
+  // settings progress dialog (writes and the reset), whose bar the worker
+  // moves through the window thread.
+  enum class WorkerDialog { kWaiting, kSettingProgress };
+  // Runs `work` on the command's worker thread while `dialog` shows and the
+  // window keeps handling its events; returns once the worker has ended.
+  // Without a thread, `work` runs here.
+  void run_device_worker(std::function<void()> work, WorkerDialog dialog);
   void show_waiting_dialog();
   // True from the waiting dialog's publication until its modal run returns.
   bool waiting_dialog_showing() const { return waiting_dialog_.load() != nullptr; }
@@ -195,7 +205,7 @@ class CMainFrame : public QMainWindow {
   void on_factory_reset();
   void on_change_password();
   // True while one of them runs: the window then refuses to close, since the
-  // command waits inside the library with the window alive.
+  // command's worker is still acting on the printer for it.
   bool device_command_running() const { return device_commands_running_ > 0; }
   // The password dialogs' buffer; wiped after every use.
   const PasswordBuffers& password_buffers() const { return passwords_; }
@@ -214,11 +224,28 @@ class CMainFrame : public QMainWindow {
 
  private:
   class DeviceCommandScope;
+  // What a command's worker is given, taken on the window thread before it
+  // starts: it reads nothing of the frame or the document afterwards.
+  struct DeviceRequest {
+    ops::LibraryCalls calls;
+    ops::SearchSettings settings;
+  };
+  DeviceRequest device_request() const;
+  // Runs `work(adapters)` on the command's worker over the request's own
+  // adapters and hands its value back on the window thread.
+  template <class Work>
+  auto on_device_worker(WorkerDialog dialog, Work work);
+  // Handles the window's events until the command's worker has ended.
+  void wait_for_device_worker();
 
   void connect_commands();
+  // The views signal what the user asks of them; the frame acts on it.
+  void connect_views();
+  // The tree chose a family: the list shows it.
+  void show_family(devlib::AddressFamily family);
+  void show_list_context_menu(const QPoint& global_position);
   void fit_tree_pane();
   // The parts of the device commands.
-  ops::DeviceAdapters& adapters();
   // The selected printer, copied: a command keeps acting on it whatever
   // happens to the selection or the lists during its waits.
   std::optional<devlib::DeviceRecord> selected_copy() const;
@@ -272,6 +299,8 @@ class CMainFrame : public QMainWindow {
   std::atomic<cdlg_waiting_progress*> waiting_dialog_{nullptr};
   std::atomic<bool> waiting_worker_done_{false};
   std::thread waiting_worker_;
+  // The loop the window thread waits in while a command's worker runs.
+  QEventLoop* device_worker_loop_ = nullptr;
 
   std::thread search_thread_;
   std::atomic<bool> worker_running_{false};
@@ -280,7 +309,6 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<HelpWindow> help_window_;
 
   PasswordBuffers passwords_;
-  std::unique_ptr<ops::DeviceAdapters> adapters_;
   int device_commands_running_ = 0;
 };
 

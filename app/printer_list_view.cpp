@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/main_frame.h"
+#include "app/heard_printers.h"
 #include "app/printer_row.h"
 #include "app/printer_sort_proxy.h"
 #include "app/printer_table_model.h"
@@ -35,8 +35,8 @@ const std::map<int, int> kInitialWidthsV6 = {{0, 140}, {1, 80}, {2, 90}, {3, 140
 
 }  // namespace
 
-CPrinterListView::CPrinterListView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent)
-    : QTreeView(parent), document_(document), frame_(frame) {
+CPrinterListView::CPrinterListView(CQolmaxDoc& document, QWidget* parent)
+    : QTreeView(parent), document_(document) {
   model_ = new PrinterTableModel(this);
   proxy_ = new PrinterSortProxy(this);
   proxy_->set_printer_model(model_);
@@ -51,8 +51,9 @@ CPrinterListView::CPrinterListView(CQolmaxDoc& document, CMainFrame& frame, QWid
   header()->setSectionsClickable(true);
   header()->setSectionsMovable(false);
   header()->setStretchLastSection(false);
-  connect(header(), &QHeaderView::sectionClicked, this, &CPrinterListView::sort_by_column);
+  connect(header(), &QHeaderView::sectionClicked, this, &CPrinterListView::header_clicked);
   connect(header(), &QHeaderView::sectionResized, this, &CPrinterListView::on_column_resized);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPrinterListView::selection_changed);
   document_.add_view(this);
 }
 
@@ -75,11 +76,11 @@ void CPrinterListView::OnInitialUpdate() {
   widths_v4_ = kInitialWidthsV4;
   widths_v6_ = kInitialWidthsV6;
   initial_update_done_ = true;
-  build_columns(frame_.shown_family());
+  build_columns(document_.shown_family());
   start_timer_ = startTimer(kStartTimerPeriodMs);
   if (start_timer_ == 0) {
     remove_rows();
-    frame_.start_search(nullptr);
+    emit search_asked();
   }
 }
 
@@ -88,7 +89,7 @@ void CPrinterListView::timerEvent(QTimerEvent* event) {
     killTimer(start_timer_);
     start_timer_ = 0;
     remove_rows();
-    frame_.start_search(nullptr);
+    emit search_asked();
     return;
   }
   QTreeView::timerEvent(event);
@@ -99,7 +100,7 @@ void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_
   if (hint_object == nullptr || !initial_update_done_) return;
   const AddressFamily family = hint_object->shown_family();
   build_columns(family);
-  if (frame_.searching()) {
+  if (heard_ != nullptr) {
     show_all_heard();
     return;
   }
@@ -107,8 +108,7 @@ void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_
   if (hint >= 0 && hint < row_count()) {
     selectionModel()->select(proxy_->index(hint, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
-  frame_.set_status_text(frame_.count_status_text(row_count()));
-  frame_.update_command_availability();
+  emit rows_shown(row_count());
 }
 
 void CPrinterListView::build_columns(AddressFamily family) {
@@ -129,6 +129,9 @@ void CPrinterListView::build_columns(AddressFamily family) {
 void CPrinterListView::search_started() {
   cells_fit_pending_v4_ = true;
   cells_fit_pending_v6_ = true;
+  // A new search shows its printers in its own order.
+  sorted_order_v4_.clear();
+  sorted_order_v6_.clear();
 }
 
 void CPrinterListView::fit_columns(AddressFamily family, bool cells) {
@@ -147,9 +150,9 @@ void CPrinterListView::fit_columns(AddressFamily family, bool cells) {
 }
 
 void CPrinterListView::show_heard(const std::vector<std::size_t>& positions) {
-  if (!frame_.searching() || !initial_update_done_ || !images_created_) return;
+  if (heard_ == nullptr || !initial_update_done_ || !images_created_) return;
   const AddressFamily family = model_->family();
-  const std::vector<DeviceRecord>& heard = frame_.heard_printers().records();
+  const std::vector<DeviceRecord>& heard = heard_->records();
   const RowStrings strings = RowStrings::load();
   std::vector<PrinterRow> rows;
   rows.reserve(positions.size());
@@ -165,7 +168,8 @@ void CPrinterListView::show_heard(const std::vector<std::size_t>& positions) {
 }
 
 void CPrinterListView::show_all_heard() {
-  std::vector<std::size_t> all(frame_.heard_printers().count());
+  if (heard_ == nullptr) return;
+  std::vector<std::size_t> all(heard_->count());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   show_heard(all);
 }
@@ -174,19 +178,18 @@ void CPrinterListView::show_search_result() {
   const int selected = selected_row();
   const devlib::MacAddress mac = mac_of_row(selected);
   OnUpdate(nullptr, 0, &document_);
-  if (selected < 0) return;
-  const int source = model_->row_of_mac(mac);
-  if (source < 0) return;
-  select_row(proxy_->mapFromSource(model_->index(source, 0)).row());
+  if (selected < 0 || model_->row_of_mac(mac) < 0) return;
+  select_printer(mac);
 }
 
 void CPrinterListView::on_column_resized(int column, int /*old_width*/, int new_width) {
   if (rebuilding_columns_ || !initial_update_done_) return;
-  std::map<int, int>& widths = frame_.shown_family() == AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
+  const AddressFamily family = model_->family();
+  std::map<int, int>& widths = family == AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
   auto it = widths.find(column);
   if (it == widths.end()) return;
   it->second = new_width;
-  (frame_.shown_family() == AddressFamily::kIpv6 ? user_sized_v6_ : user_sized_v4_).insert(column);
+  (family == AddressFamily::kIpv6 ? user_sized_v6_ : user_sized_v4_).insert(column);
 }
 
 void CPrinterListView::fill_rows(AddressFamily family) {
@@ -194,9 +197,10 @@ void CPrinterListView::fill_rows(AddressFamily family) {
   setUpdatesEnabled(false);
   const RowStrings strings = RowStrings::load();
   std::vector<PrinterRow> rows;
-  for (const FoundDevice* node = document_.first_found(family); node != nullptr; node = node->next) {
-    if (has_row(family, node->record)) rows.push_back(make_row(family, node->record, strings));
+  for (const DeviceRecord& record : document_.records(family)) {
+    if (has_row(family, record)) rows.push_back(make_row(family, record, strings));
   }
+  keep_sorted_order(family, rows);
   model_->set_rows(std::move(rows));
   bool& pending = family == AddressFamily::kIpv6 ? cells_fit_pending_v6_ : cells_fit_pending_v4_;
   if (pending && row_count() > 0) {
@@ -208,14 +212,18 @@ void CPrinterListView::fill_rows(AddressFamily family) {
 
 bool CPrinterListView::has_row(AddressFamily family, const DeviceRecord& record) { return qolmax::has_row(family, record); }
 
-int CPrinterListView::row_of_record(CQolmaxDoc& document, AddressFamily family, const DeviceRecord& key) {
-  int row = 0;
-  for (const FoundDevice* node = document.first_found(family); node != nullptr; node = node->next) {
-    if (!has_row(family, node->record)) continue;
-    if (devlib::same_mac(node->record, key)) return row;
-    ++row;
-  }
-  return -1;
+void CPrinterListView::keep_sorted_order(AddressFamily family, std::vector<PrinterRow>& rows) const {
+  const std::vector<std::uint64_t>& order = family == AddressFamily::kIpv6 ? sorted_order_v6_ : sorted_order_v4_;
+  if (order.empty()) return;
+  std::unordered_map<std::uint64_t, std::size_t> rank;
+  rank.reserve(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) rank.emplace(order[i], i);
+  const auto rank_of = [&](const PrinterRow& row) {
+    const auto it = rank.find(devlib::mac_key(row.mac));
+    return it == rank.end() ? order.size() : it->second;
+  };
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const PrinterRow& a, const PrinterRow& b) { return rank_of(a) < rank_of(b); });
 }
 
 int CPrinterListView::row_count() const { return proxy_->rowCount(); }
@@ -263,13 +271,16 @@ devlib::MacAddress CPrinterListView::mac_of_row(int row) const {
   return mac;
 }
 
-devlib::DeviceRecord* CPrinterListView::selected_record() const {
+const devlib::DeviceRecord* CPrinterListView::selected_record() const {
   const int row = selected_row();
   // A heard printer is not checked yet: no command acts on it.
   if (row < 0 || row_searching(row)) return nullptr;
-  DeviceRecord key{};
-  key.mac_address = mac_of_row(row);
-  return document_.find_record(document_.shown_family(), key);
+  return document_.find_record(document_.shown_family(), mac_of_row(row));
+}
+
+void CPrinterListView::select_printer(const devlib::MacAddress& mac) {
+  const int source = model_->row_of_mac(mac);
+  select_row(source < 0 ? -1 : proxy_->mapFromSource(model_->index(source, 0)).row());
 }
 
 void CPrinterListView::sort_by_column(int column) {
@@ -277,57 +288,13 @@ void CPrinterListView::sort_by_column(int column) {
   setUpdatesEnabled(false);
   proxy_->sort_rows(column, sort_direction_ == 1);
   setUpdatesEnabled(true);
-  follow_row_order();
-}
-
-void CPrinterListView::follow_row_order() {
-  FoundDevice*& head = document_.found_list(document_.shown_family());
-  std::vector<FoundDevice*> nodes;
-  for (FoundDevice* node = head; node != nullptr; node = node->next) nodes.push_back(node);
-  if (nodes.empty()) return;
-  if (!rows_first(nodes)) move_each_row_node(nodes);
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    nodes[i]->prev = i == 0 ? nullptr : nodes[i - 1];
-    nodes[i]->next = i + 1 < nodes.size() ? nodes[i + 1] : nullptr;
-  }
-  head = nodes.front();
-}
-
-// Moving each row's node to the row's position in turn leaves the rows'
-// nodes first, in row order, and the nodes without a row after them in
-// their old order, whenever every row has a node: that result, in linear
-// time. False (nodes untouched) when a row has none.
-bool CPrinterListView::rows_first(std::vector<FoundDevice*>& nodes) const {
-  std::unordered_map<std::uint64_t, FoundDevice*> by_mac;
-  by_mac.reserve(nodes.size());
-  for (FoundDevice* node : nodes) by_mac.emplace(devlib::mac_key(node->record.mac_address), node);
-  std::vector<FoundDevice*> ordered;
-  ordered.reserve(nodes.size());
-  std::unordered_set<const FoundDevice*> placed;
-  for (int row = 0; row < row_count(); ++row) {
-    const auto it = by_mac.find(devlib::mac_key(mac_of_row(row)));
-    if (it == by_mac.end() || !placed.insert(it->second).second) return false;
-    ordered.push_back(it->second);
-  }
-  for (FoundDevice* node : nodes) {
-    if (placed.count(node) == 0) ordered.push_back(node);
-  }
-  nodes = std::move(ordered);
-  return true;
-}
-
-void CPrinterListView::move_each_row_node(std::vector<FoundDevice*>& nodes) const {
-  for (int row = 0; row < row_count(); ++row) {
-    const std::uint64_t key = devlib::mac_key(mac_of_row(row));
-    auto it = std::find_if(nodes.begin(), nodes.end(),
-                           [&](const FoundDevice* node) { return devlib::mac_key(node->record.mac_address) == key; });
-    // The head stays where it is, as the list's own re-linking leaves it.
-    if (it == nodes.end() || it == nodes.begin()) continue;
-    FoundDevice* node = *it;
-    nodes.erase(it);
-    const auto position = std::min(static_cast<std::size_t>(row), nodes.size());
-    nodes.insert(nodes.begin() + static_cast<std::ptrdiff_t>(position), node);
-  }
+  // The order holds for later rebuilds of the family; the rows a running
+  // search has heard are not its result, which comes in its own order.
+  if (heard_ != nullptr) return;
+  std::vector<std::uint64_t>& order = model_->family() == AddressFamily::kIpv6 ? sorted_order_v6_ : sorted_order_v4_;
+  order.clear();
+  order.reserve(static_cast<std::size_t>(row_count()));
+  for (int row = 0; row < row_count(); ++row) order.push_back(devlib::mac_key(mac_of_row(row)));
 }
 
 std::unique_ptr<QMenu> CPrinterListView::build_context_menu() {
@@ -347,22 +314,34 @@ std::unique_ptr<QMenu> CPrinterListView::build_context_menu() {
   for (const Item& entry : kItems) {
     QAction* action = menu->addAction(load_string(entry.text));
     action->setObjectName(QStringLiteral("id_%1").arg(entry.item));
-    // 207 needs no more than a free frame and the checks above; the other two
-    // follow their command's rule.
-    const bool available = entry.command == res::cmd::kProtocolSettings
-                               ? !frame_.settings_busy()
-                               : frame_.command_available(entry.command);
-    action->setEnabled(available);
+    action->setEnabled(!command_available_ || command_available_(entry.command));
     const int command = entry.command;
-    connect(action, &QAction::triggered, &frame_, [this, command] { frame_.dispatch_command(command); });
+    connect(action, &QAction::triggered, this, [this, command] { emit command_asked(command); });
   }
   return menu;
 }
 
-void CPrinterListView::contextMenuEvent(QContextMenuEvent* event) {
-  std::unique_ptr<QMenu> menu = build_context_menu();
-  if (!menu) return;
-  menu->exec(event->globalPos());
+void CPrinterListView::set_pane_active(bool active) {
+  if (pane_active_ == active) return;
+  pane_active_ = active;
+  if (active) {
+    setPalette(active_palette_);
+    return;
+  }
+  active_palette_ = palette();
+  // The grey of a selection nothing acts on, whatever the window's state.
+  QPalette inactive = active_palette_;
+  QColor grey = active_palette_.color(QPalette::Disabled, QPalette::Highlight);
+  if (grey == active_palette_.color(QPalette::Active, QPalette::Highlight)) {
+    grey = active_palette_.color(QPalette::Active, QPalette::Button).darker(115);
+  }
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    inactive.setColor(group, QPalette::Highlight, grey);
+    inactive.setColor(group, QPalette::HighlightedText, active_palette_.color(QPalette::Active, QPalette::Text));
+  }
+  setPalette(inactive);
 }
+
+void CPrinterListView::contextMenuEvent(QContextMenuEvent* event) { emit context_menu_asked(event->globalPos()); }
 
 }  // namespace qolmax

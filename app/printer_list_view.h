@@ -2,9 +2,12 @@
 // The right pane: one row per printer of the family chosen in the tree, in
 // the order of the document's list. Starts the first search once the window
 // is visible, rebuilds columns and rows on every OnUpdate, keeps column
-// widths per family for the run, sorts on a header click (and makes the
-// document's list follow), and offers the context menu of the commands on
+// widths per family for the run, sorts on a header click (the order then
+// holds for later rebuilds of that family until the next search), and offers the context menu of the commands on
 // one printer. It reads the document's lists; it never calls the library.
+// It knows nothing of the window around it: what the user asks of it (a
+// search at start, a command, a sort, a context menu) leaves as a signal,
+// and what it shows beyond the document comes in through setters.
 //
 // The rows are a PrinterTableModel seen through a PrinterSortProxy; a row's
 // MAC travels as item data, so the record behind a row is looked up by MAC,
@@ -18,9 +21,12 @@
 // user has sized is left as the user made it.
 
 #include <QIcon>
+#include <QPalette>
 #include <QTreeView>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,10 +40,11 @@ class QMenu;
 
 namespace qolmax {
 
-class CMainFrame;
 class CQolmaxDoc;
+class HeardPrinters;
 class PrinterSortProxy;
 class PrinterTableModel;
+struct PrinterRow;
 
 class CPrinterListView : public QTreeView {
   Q_OBJECT
@@ -46,7 +53,7 @@ class CPrinterListView : public QTreeView {
   static constexpr int kIpv4Columns = 7;
   static constexpr int kIpv6Columns = 8;
 
-  CPrinterListView(CQolmaxDoc& document, CMainFrame& frame, QWidget* parent = nullptr);
+  CPrinterListView(CQolmaxDoc& document, QWidget* parent = nullptr);
   ~CPrinterListView() override;
 
   // First display: status images, width maps, the columns, the start timer.
@@ -58,17 +65,15 @@ class CPrinterListView : public QTreeView {
   // Whether a record of the family's list gets a row: the IPv6 view leaves
   // out printers without IPv6 settings.
   static bool has_row(devlib::AddressFamily family, const devlib::DeviceRecord& record);
-  // The row of the record with key's MAC in the family's list (rows counted
-  // as has_row gives them), or -1.
-  static int row_of_record(CQolmaxDoc& document, devlib::AddressFamily family, const devlib::DeviceRecord& key);
-
-  // The record behind the selected row, or null (also for the row of a
-  // printer the running search has heard but not yet checked).
-  devlib::DeviceRecord* selected_record() const;
+  // The record behind the selected row, looked up by its MAC in the
+  // document, or null (also for the row of a printer the running search has
+  // heard but not yet checked).
+  const devlib::DeviceRecord* selected_record() const;
   // The MAC of the printer a row shows (its item data); zeros for no row.
   devlib::MacAddress mac_of_row(int row) const;
-  // Makes the document's list of the shown family follow the row order.
-  void follow_row_order();
+  // Selects the row of the printer with that MAC alone; none when no row
+  // shows it.
+  void select_printer(const devlib::MacAddress& mac);
 
   // Header click: flips the direction and sorts by `column`.
   void sort_by_column(int column);
@@ -79,15 +84,22 @@ class CPrinterListView : public QTreeView {
   // A search has started: the next fill of each family widens the columns
   // its rows do not fit.
   void search_started();
+  // The printers a running search has heard, shown in place of the
+  // document's lists; null once the search has ended.
+  void set_heard(const HeardPrinters* heard) { heard_ = heard; }
+  bool showing_heard() const { return heard_ != nullptr; }
   // While a search runs: the rows of the heard printers at these positions
-  // of the frame's heard list, each in place of its MAC's row or added.
+  // of the heard list, each in place of its MAC's row or added.
   void show_heard(const std::vector<std::size_t>& positions);
   // The search's checked result in place of every row, in one update; the
   // printer selected before stays selected when the result lists it.
   void show_search_result();
 
+  // Whether a command the context menu offers is available now; every item
+  // is offered enabled until the window sets its rule.
+  void set_command_rule(std::function<bool(int command)> available) { command_available_ = std::move(available); }
   // The context menu for the selected row (items 207, 208, 209), or null
-  // when none is offered.
+  // when none is offered; its items ask for their commands (command_asked).
   std::unique_ptr<QMenu> build_context_menu();
 
   const std::map<int, int>& width_map(devlib::AddressFamily family) const {
@@ -106,6 +118,24 @@ class CPrinterListView : public QTreeView {
   bool row_selected(int row) const;
   // Whether a row shows a printer heard by the running search, unchecked.
   bool row_searching(int row) const;
+  // Whether the list is the window's active pane. While it is not, no
+  // command acts on its selection, and the selection is drawn as inactive.
+  void set_pane_active(bool active);
+  bool pane_active() const { return pane_active_; }
+
+ signals:
+  // The start timer fired with the window visible: the first search.
+  void search_asked();
+  // A context menu item asked for command `command`.
+  void command_asked(int command);
+  // The user asked for a context menu at `global_position`.
+  void context_menu_asked(const QPoint& global_position);
+  // The header of `column` was clicked.
+  void header_clicked(int column);
+  // The selected row changed.
+  void selection_changed();
+  // The rows were rebuilt from the document: `count` rows now.
+  void rows_shown(int count);
 
  protected:
   void timerEvent(QTimerEvent* event) override;
@@ -120,11 +150,13 @@ class CPrinterListView : public QTreeView {
   void fit_columns(devlib::AddressFamily family, bool cells);
   void remove_rows();
   void show_all_heard();
-  bool rows_first(std::vector<devlib::FoundDevice*>& nodes) const;
-  void move_each_row_node(std::vector<devlib::FoundDevice*>& nodes) const;
+  // The rows in the order a sort left for the family: the sorted printers
+  // first, in that order, then the others in the document's order.
+  void keep_sorted_order(devlib::AddressFamily family, std::vector<PrinterRow>& rows) const;
 
   CQolmaxDoc& document_;
-  CMainFrame& frame_;
+  const HeardPrinters* heard_ = nullptr;
+  std::function<bool(int)> command_available_;
   PrinterTableModel* model_ = nullptr;  // owned by the view
   PrinterSortProxy* proxy_ = nullptr;   // owned by the view
   int sort_direction_ = 1;
@@ -136,8 +168,14 @@ class CPrinterListView : public QTreeView {
   bool rebuilding_columns_ = false;  // widths set by the program, not the user
   std::set<int> user_sized_v4_;
   std::set<int> user_sized_v6_;
+  bool pane_active_ = true;
+  QPalette active_palette_;
   bool cells_fit_pending_v4_ = true;
   bool cells_fit_pending_v6_ = true;
+  // The MACs (mac_key) in the order the last sort showed them, per family;
+  // empty until a sort, and again when a search starts.
+  std::vector<std::uint64_t> sorted_order_v4_;
+  std::vector<std::uint64_t> sorted_order_v6_;
 };
 
 }  // namespace qolmax

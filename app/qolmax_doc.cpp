@@ -14,15 +14,21 @@ void index_list(FoundDevice* head, std::unordered_map<std::uint64_t, FoundDevice
   for (FoundDevice* node = head; node != nullptr; node = node->next) index.emplace(devlib::mac_key(node->record.mac_address), node);
 }
 
-void free_list(FoundDevice*& head) { ops::free_found_list(head); }
+void free_list(devlib::FoundList& list) {
+  FoundDevice* head = list.release();
+  ops::free_found_list(head);
+}
 
 }  // namespace
 
 CQolmaxDoc::CQolmaxDoc(QObject* parent) : QObject(parent) {}
 
-CQolmaxDoc::~CQolmaxDoc() {
-  free_list(found_v4_);
-  free_list(found_v6_);
+CQolmaxDoc::~CQolmaxDoc() { clear_lists(); }
+
+void CQolmaxDoc::clear_lists() {
+  index_stale_ = true;
+  free_list(result_.ipv4);
+  free_list(result_.ipv6);
 }
 
 bool CQolmaxDoc::copy_found_list(const FoundDevice* from, FoundDevice** to) {
@@ -33,53 +39,50 @@ void CQolmaxDoc::sort_found_list(AddressFamily family, FoundDevice** list) {
   ops::order_found_list(family, list);
 }
 
-void CQolmaxDoc::take_search_result(ops::SearchResult& result) {
-  index_stale_ = true;
-  free_list(found_v4_);
-  free_list(found_v6_);
-  found_v4_ = result.ipv4.release();
-  found_v6_ = result.ipv6.release();
+void CQolmaxDoc::take_search_result(ops::SearchResult&& result) {
+  clear_lists();
+  result_ = std::move(result);
 }
 
-FoundDevice*& CQolmaxDoc::head(AddressFamily family) {
-  index_stale_ = true;
-  return family == AddressFamily::kIpv4 ? found_v4_ : found_v6_;
-}
-
-FoundDevice* CQolmaxDoc::find_node(AddressFamily family, const DeviceRecord& key) {
+FoundDevice* CQolmaxDoc::find_node(AddressFamily family, const devlib::MacAddress& mac) {
   if (index_stale_) {
-    index_list(found_v4_, index_v4_);
-    index_list(found_v6_, index_v6_);
+    index_list(result_.ipv4.head(), index_v4_);
+    index_list(result_.ipv6.head(), index_v6_);
     index_stale_ = false;
   }
   const auto& index = family == AddressFamily::kIpv4 ? index_v4_ : index_v6_;
-  const auto it = index.find(devlib::mac_key(key.mac_address));
+  const auto it = index.find(devlib::mac_key(mac));
   return it == index.end() ? nullptr : it->second;
 }
 
-DeviceRecord* CQolmaxDoc::find_record(AddressFamily family, const DeviceRecord& key) {
-  FoundDevice* node = find_node(family, key);
+const DeviceRecord* CQolmaxDoc::find_record(AddressFamily family, const devlib::MacAddress& mac) {
+  const FoundDevice* node = find_node(family, mac);
   return node != nullptr ? &node->record : nullptr;
+}
+
+const DeviceRecord* CQolmaxDoc::find_record(AddressFamily family, const DeviceRecord& key) {
+  return find_record(family, key.mac_address);
 }
 
 int CQolmaxDoc::index_of_record(const DeviceRecord& key) const {
   int index = 0;
-  for (const FoundDevice* node = first_found(shown_family_); node != nullptr; node = node->next) {
-    if (devlib::same_mac(node->record, key)) return index;
+  for (const DeviceRecord& record : records(shown_family_)) {
+    if (devlib::same_mac(record, key)) return index;
     ++index;
   }
   return -1;
 }
 
-DeviceRecord* CQolmaxDoc::replace_record(const DeviceRecord& record) {
-  FoundDevice* node = find_node(shown_family_, record);
+const DeviceRecord* CQolmaxDoc::replace_record(const DeviceRecord& record) {
+  FoundDevice* node = find_node(shown_family_, record.mac_address);
   if (node == nullptr) return nullptr;
   node->record = record;
   return &node->record;
 }
 
 void CQolmaxDoc::mirror_record(AddressFamily family, const DeviceRecord& record, bool clear) {
-  FoundDevice* node = find_node(family == AddressFamily::kIpv4 ? AddressFamily::kIpv6 : AddressFamily::kIpv4, record);
+  FoundDevice* node =
+      find_node(family == AddressFamily::kIpv4 ? AddressFamily::kIpv6 : AddressFamily::kIpv4, record.mac_address);
   if (node == nullptr) return;
   DeviceRecord& other = node->record;
   other.address_status = record.address_status;

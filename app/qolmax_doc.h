@@ -1,7 +1,9 @@
 #pragma once
 // The document: the printers found by the last search, one list per address
 // family, the address family shown and the parameters handed to the search.
-// Never saved or loaded. It owns both lists and every node in them.
+// Never saved or loaded. It owns both lists and every node in them, and
+// hands out only read-only views of them; it changes a record itself, by
+// MAC, when a write to the printer succeeded.
 //
 // A search worker builds its lists in a result of its own and hands the
 // finished result over (take_search_result), so the document's lists are
@@ -12,7 +14,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
 
 #include "devlib/core/address_family.h"
@@ -48,21 +52,55 @@ class CQolmaxDoc : public QObject {
   devlib::AddressFamily shown_family() const { return shown_family_; }
   void set_shown_family(devlib::AddressFamily family) { shown_family_ = family; }
 
-  // List heads; the references let the search and the copy fill them. Any
-  // of the three may change the lists, so the index by MAC is made anew
-  // before the next lookup.
-  devlib::FoundDevice*& found_v4() { return head(devlib::AddressFamily::kIpv4); }
-  devlib::FoundDevice*& found_v6() { return head(devlib::AddressFamily::kIpv6); }
-  // found_v4 or found_v6, by family.
-  devlib::FoundDevice*& found_list(devlib::AddressFamily family) { return head(family); }
-  // The same list to read.
-  const devlib::FoundDevice* first_found(devlib::AddressFamily family) const {
-    return family == devlib::AddressFamily::kIpv4 ? found_v4_ : found_v6_;
-  }
+  // The records of one family's list, in the order the search gave them;
+  // read-only. The order the list shows lives in the list, not here.
+  class Records {
+   public:
+    class iterator {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using value_type = devlib::DeviceRecord;
+      using difference_type = std::ptrdiff_t;
+      using pointer = const devlib::DeviceRecord*;
+      using reference = const devlib::DeviceRecord&;
+      iterator() = default;
+      reference operator*() const { return node_->record; }
+      pointer operator->() const { return &node_->record; }
+      iterator& operator++() {
+        node_ = node_->next;
+        return *this;
+      }
+      iterator operator++(int) {
+        iterator before = *this;
+        node_ = node_->next;
+        return before;
+      }
+      bool operator==(const iterator& other) const { return node_ == other.node_; }
+      bool operator!=(const iterator& other) const { return node_ != other.node_; }
+
+     private:
+      friend class Records;
+      explicit iterator(const devlib::FoundDevice* node) : node_(node) {}
+      const devlib::FoundDevice* node_ = nullptr;
+    };
+    iterator begin() const { return iterator(head_); }
+    iterator end() const { return iterator(); }
+    bool empty() const { return head_ == nullptr; }
+
+   private:
+    friend class CQolmaxDoc;
+    explicit Records(const devlib::FoundDevice* head) : head_(head) {}
+    const devlib::FoundDevice* head_;
+  };
+  Records records(devlib::AddressFamily family) const { return Records(list(family).head()); }
+  int count(devlib::AddressFamily family) const { return list(family).count(); }
 
   // Takes the lists of a finished search in place of the current ones
   // (which are freed).
-  void take_search_result(ops::SearchResult& result);
+  void take_search_result(ops::SearchResult&& result);
+  // Frees both lists, as a new search does before it starts; a list that
+  // is not empty is freed only after a cancel request.
+  void clear_lists();
 
   devlib::ProgressCallback progress_callback() const { return progress_callback_; }
   void set_progress_callback(devlib::ProgressCallback callback) { progress_callback_ = callback; }
@@ -79,13 +117,14 @@ class CQolmaxDoc : public QObject {
 
   // The record of the family's list with key's mac_address, or null. Looked
   // up by MAC in an index of both lists.
-  devlib::DeviceRecord* find_record(devlib::AddressFamily family, const devlib::DeviceRecord& key);
+  const devlib::DeviceRecord* find_record(devlib::AddressFamily family, const devlib::DeviceRecord& key);
+  const devlib::DeviceRecord* find_record(devlib::AddressFamily family, const devlib::MacAddress& mac);
   // Zero-based position of key's mac_address in the shown family's list; -1
   // when the list is empty or lacks it.
   int index_of_record(const devlib::DeviceRecord& key) const;
   // Overwrites, whole, the record with the same mac_address in the shown
   // family's list; that record, or null when there is none.
-  devlib::DeviceRecord* replace_record(const devlib::DeviceRecord& record);
+  const devlib::DeviceRecord* replace_record(const devlib::DeviceRecord& record);
   // Brings the copy in the other family's list (found_v6 for IPv4,
   // found_v4 for IPv6) in step: status bytes, name and location; with
   // `clear` also its addresses are emptied, IPv6 switched off and the IPv4
@@ -99,13 +138,15 @@ class CQolmaxDoc : public QObject {
   QWidget* list_view() const;
 
  private:
-  devlib::FoundDevice*& head(devlib::AddressFamily family);
-  devlib::FoundDevice* find_node(devlib::AddressFamily family, const devlib::DeviceRecord& key);
+  const devlib::FoundList& list(devlib::AddressFamily family) const {
+    return family == devlib::AddressFamily::kIpv4 ? result_.ipv4 : result_.ipv6;
+  }
+  devlib::FoundDevice* find_node(devlib::AddressFamily family, const devlib::MacAddress& mac);
 
   devlib::SlpSearchOptions search_options_ = ops::kFirstSearchSlpOptions;
   devlib::AddressFamily shown_family_ = devlib::AddressFamily::kIpv4;
-  devlib::FoundDevice* found_v4_ = nullptr;
-  devlib::FoundDevice* found_v6_ = nullptr;
+  // The last search's result, as it was handed over: the two lists it owns.
+  ops::SearchResult result_;
   devlib::ProgressCallback progress_callback_ = nullptr;
   QList<QPointer<QWidget>> views_;
   // The first node of each MAC per list; made when a lookup finds it stale.

@@ -33,6 +33,9 @@ bool CPageSearchSetAddresses::build() {
   add_ = add;
   remove_ = remove;
   problem_ = problem;
+  // The complaint's room is kept while there is none, so that the list below
+  // does not move each time one comes or goes (two lines: it wraps).
+  problem_->setMinimumHeight(2 * problem_->fontMetrics().lineSpacing());
   for (const std::string& a : settings_.addresses) list->addItem(QString::fromStdString(a));
   list_ = list;
   add_->setAutoDefault(false);
@@ -73,7 +76,7 @@ void CPageSearchSetAddresses::on_text_changed() {
 
 void CPageSearchSetAddresses::on_add() {
   if (!add_->isEnabled()) return;
-  list_->addItem(edit_->text().trimmed());
+  list_->addItem(QString::fromStdString(ops::canonical_address_entry(edit_->text().trimmed().toStdString())));
   list_->setCurrentRow(list_->count() - 1);
   edit_->clear();
 }

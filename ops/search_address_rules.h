@@ -18,7 +18,14 @@ enum class AddressEntry {
   kAlreadyListed,
 };
 
+// An entry is already listed when it stands for what a listed one stands
+// for, however it is written (198.18.1.5/24 is 198.18.1.0/24).
 AddressEntry check_address_entry(const std::vector<std::string>& listed, std::string_view typed);
+
+// The form an entry is compared and listed in: an IPv4 prefix as its
+// network (198.18.1.5/24 becomes 198.18.1.0/24), an IPv4 or IPv6 address
+// in its usual numeric text; anything else as it is.
+std::string canonical_address_entry(std::string_view typed);
 
 // The message number (msg::) that explains a refusal; msg::kNone for
 // kEmpty and kAcceptable.

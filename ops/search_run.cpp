@@ -5,9 +5,14 @@
 #include <new>
 #include <vector>
 
+#include "devlib/config/model_lists.h"
 #include "devlib/core/cancel_flag.h"
+#include "devlib/search/search.h"
 
 namespace ops {
+
+static_assert(std::string_view(kSearchSettingsFile) == devlib::kProductInfoFileName,
+              "the window's search reads the product information file");
 namespace {
 
 using devlib::AddressFamily;

@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "devlib/config/model_lists.h"
 #include "devlib/core/address_family.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/found_list.h"
 #include "devlib/core/result_code.h"
-#include "devlib/search/search.h"
 #include "devlib/slp/slp_search_options.h"
+
+// The tally the library's search fills; only named here, so the headers of
+// the search itself stay out of whatever includes this one (the window).
+namespace devlib {
+struct SearchTally;
+}  // namespace devlib
 
 namespace ops {
 
@@ -26,7 +30,7 @@ using devlib::SearchTally;
 
 // The window's search: the settings file "qolmax.ini", two passes, ten
 // seconds of wake-up wait, three seconds of reply wait.
-inline constexpr const char* kSearchSettingsFile = devlib::kProductInfoFileName.data();
+inline constexpr const char* kSearchSettingsFile = "qolmax.ini";
 inline constexpr std::int32_t kSearchPassCount = 2;
 inline constexpr std::uint16_t kSearchWakeWait = 10;
 inline constexpr std::uint16_t kSearchReplyWait = 3;

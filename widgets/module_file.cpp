@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "devlib/core/byte_reader.h"
 
 namespace qolmax {
 namespace {
@@ -15,28 +18,31 @@ namespace {
 constexpr std::uint16_t kNodeDirectory = 0x02;
 constexpr std::size_t kHeaderSize = 20;
 
+// The module's bytes read through the library's bounded reader: a read
+// past the end gives nothing, whatever an offset in the file claims.
 class Reader {
  public:
-  explicit Reader(const QByteArray& data) : data_(data) {}
+  explicit Reader(const QByteArray& data)
+      : bytes_(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())) {}
 
   bool has(std::uint64_t offset, std::uint64_t length) const {
-    return offset <= static_cast<std::uint64_t>(data_.size()) &&
-           length <= static_cast<std::uint64_t>(data_.size()) - offset;
+    return offset <= bytes_.size() && length <= bytes_.size() - offset;
   }
-  std::uint32_t u32(std::uint64_t offset) const {
+  std::optional<std::uint32_t> u32(std::uint64_t offset) const {
+    if (!has(offset, 4)) return std::nullopt;
+    const auto view = bytes_.view_at(static_cast<std::size_t>(offset), 4);
+    if (!view) return std::nullopt;
     std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = (value << 8) | byte(offset + i);
+    for (const std::uint8_t byte : *view) value = (value << 8) | byte;
     return value;
   }
-  std::uint16_t u16(std::uint64_t offset) const {
-    return static_cast<std::uint16_t>((byte(offset) << 8) | byte(offset + 1));
+  std::optional<std::uint16_t> u16(std::uint64_t offset) const {
+    if (!has(offset, 2)) return std::nullopt;
+    return bytes_.be16_at(static_cast<std::size_t>(offset));
   }
 
  private:
-  std::uint32_t byte(std::uint64_t offset) const {
-    return static_cast<std::uint8_t>(data_[static_cast<qsizetype>(offset)]);
-  }
-  const QByteArray& data_;
+  devlib::ByteReader bytes_;
 };
 
 struct Layout {
@@ -48,14 +54,14 @@ struct Layout {
 
 bool name_is_sound(const Reader& in, const Layout& layout, std::uint32_t name_offset) {
   const std::uint64_t at = layout.names + name_offset;
-  if (!in.has(at, 6)) return false;
-  return in.has(at + 6, std::uint64_t{in.u16(at)} * 2);
+  const std::optional<std::uint16_t> length = in.u16(at);
+  return length && in.has(at, 6) && in.has(at + 6, std::uint64_t{*length} * 2);
 }
 
 bool data_is_sound(const Reader& in, const Layout& layout, std::uint32_t data_offset) {
   const std::uint64_t at = layout.data + data_offset;
-  if (!in.has(at, 4)) return false;
-  return in.has(at + 4, in.u32(at));
+  const std::optional<std::uint32_t> length = in.u32(at);
+  return length && in.has(at + 4, *length);
 }
 
 // Walks the tree from the root; every node is visited at most once, so a
@@ -71,13 +77,18 @@ bool tree_is_sound(const Reader& in, const Layout& layout) {
     if (index >= seen.size()) seen.resize(index + 1, false);
     if (seen[index]) return false;
     seen[index] = true;
-    if (index != 0 && !name_is_sound(in, layout, in.u32(at))) return false;
-    if ((in.u16(at + 4) & kNodeDirectory) == 0) {
-      if (!data_is_sound(in, layout, in.u32(at + 10))) return false;
+    const std::optional<std::uint32_t> name = in.u32(at);
+    const std::optional<std::uint16_t> flags = in.u16(at + 4);
+    const std::optional<std::uint32_t> count_field = in.u32(at + 6);
+    const std::optional<std::uint32_t> child_or_data = in.u32(at + 10);
+    if (!name || !flags || !count_field || !child_or_data) return false;
+    if (index != 0 && !name_is_sound(in, layout, *name)) return false;
+    if ((*flags & kNodeDirectory) == 0) {
+      if (!data_is_sound(in, layout, *child_or_data)) return false;
       continue;
     }
-    const std::uint32_t count = in.u32(at + 6);
-    const std::uint32_t first = in.u32(at + 10);
+    const std::uint32_t count = *count_field;
+    const std::uint32_t first = *child_or_data;
     // Children come after their parent in the tree and must fit in it.
     if (first <= index && count != 0) return false;
     if (!in.has(layout.tree + std::uint64_t{first} * layout.node_size, std::uint64_t{count} * layout.node_size)) {
@@ -93,14 +104,18 @@ bool tree_is_sound(const Reader& in, const Layout& layout) {
 bool resource_data_is_sound(const QByteArray& data) {
   const Reader in(data);
   if (!in.has(0, kHeaderSize) || !data.startsWith("qres")) return false;
-  const std::uint32_t version = in.u32(4);
-  if (version < 1 || version > 3) return false;
-  if (version >= 3 && !in.has(0, kHeaderSize + 4)) return false;
+  const std::optional<std::uint32_t> version = in.u32(4);
+  const std::optional<std::uint32_t> tree = in.u32(8);
+  const std::optional<std::uint32_t> data_at = in.u32(12);
+  const std::optional<std::uint32_t> names = in.u32(16);
+  if (!version || !tree || !data_at || !names) return false;
+  if (*version < 1 || *version > 3) return false;
+  if (*version >= 3 && !in.has(0, kHeaderSize + 4)) return false;
   Layout layout;
-  layout.tree = in.u32(8);
-  layout.data = in.u32(12);
-  layout.names = in.u32(16);
-  layout.node_size = version >= 2 ? 22 : 14;
+  layout.tree = *tree;
+  layout.data = *data_at;
+  layout.names = *names;
+  layout.node_size = *version >= 2 ? 22 : 14;
   const auto size = static_cast<std::uint64_t>(data.size());
   if (layout.tree >= size || layout.data >= size || layout.names >= size) return false;
   return tree_is_sound(in, layout);

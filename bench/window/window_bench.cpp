@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/ip_type_tree_view.h"
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < rounds; ++round) {
       handover.push_back(ms_of([&] {
         ops::SearchResult result = ops::run_search(search, {}, document.search_options());
-        document.take_search_result(result);
+        document.take_search_result(std::move(result));
       }));
       fill.push_back(ms_of([&] { list->OnUpdate(nullptr, 0, &document); }));
       sort.push_back(ms_of([&] { list->sort_by_column(round % 2 == 0 ? 0 : 4); }));

@@ -691,8 +691,8 @@
         <translation>正在搜索</translation>
     </message>
     <message id="template.149.explanation">
-        <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>正在网络上搜索打印机，大约需要半分钟。</translation>
+        <source>Searching the network for printers. This takes about 20 seconds.</source>
+        <translation>正在网络上搜索打印机，大约需要 20 秒。</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

@@ -726,8 +726,8 @@
         <translation>Suche läuft</translation>
     </message>
     <message id="template.149.explanation">
-        <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>Das Netzwerk wird nach Druckern durchsucht. Das dauert etwa eine halbe Minute.</translation>
+        <source>Searching the network for printers. This takes about 20 seconds.</source>
+        <translation>Das Netzwerk wird nach Druckern durchsucht. Das dauert etwa 20 Sekunden.</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

@@ -693,8 +693,8 @@
         <translation>Buscando</translation>
     </message>
     <message id="template.149.explanation">
-        <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>Buscando impresoras en la red. Tarda aproximadamente medio minuto.</translation>
+        <source>Searching the network for printers. This takes about 20 seconds.</source>
+        <translation>Buscando impresoras en la red. Tarda unos 20 segundos.</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

@@ -693,8 +693,8 @@
         <translation>Recherche en cours</translation>
     </message>
     <message id="template.149.explanation">
-        <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>Recherche des imprimantes sur le réseau. Cela prend environ une demi-minute.</translation>
+        <source>Searching the network for printers. This takes about 20 seconds.</source>
+        <translation>Recherche des imprimantes sur le réseau. Cela prend environ 20 secondes.</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

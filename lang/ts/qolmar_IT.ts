@@ -693,8 +693,8 @@
         <translation>Ricerca in corso</translation>
     </message>
     <message id="template.149.explanation">
-        <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>Ricerca delle stampanti nella rete. Richiede circa mezzo minuto.</translation>
+        <source>Searching the network for printers. This takes about 20 seconds.</source>
+        <translation>Ricerca delle stampanti nella rete. Richiede circa 20 secondi.</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

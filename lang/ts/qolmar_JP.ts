@@ -691,8 +691,8 @@
         <translation>検索中</translation>
     </message>
     <message id="template.149.explanation">
-        <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>ネットワーク上のプリンターを検索しています。30 秒ほどかかります。</translation>
+        <source>Searching the network for printers. This takes about 20 seconds.</source>
+        <translation>ネットワーク上のプリンターを検索しています。20 秒ほどかかります。</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

@@ -691,8 +691,8 @@
         <translation>검색 중</translation>
     </message>
     <message id="template.149.explanation">
-        <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>네트워크에서 프린터를 검색하고 있습니다. 약 30초 걸립니다.</translation>
+        <source>Searching the network for printers. This takes about 20 seconds.</source>
+        <translation>네트워크에서 프린터를 검색하고 있습니다. 약 20초 걸립니다.</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

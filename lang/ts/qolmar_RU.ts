@@ -695,8 +695,8 @@
         <translation>Поиск</translation>
     </message>
     <message id="template.149.explanation">
-        <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>Поиск принтеров в сети. Это займёт около полуминуты.</translation>
+        <source>Searching the network for printers. This takes about 20 seconds.</source>
+        <translation>Поиск принтеров в сети. Это займёт около 20 секунд.</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

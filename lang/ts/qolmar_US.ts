@@ -726,8 +726,8 @@
         <translation>Searching</translation>
     </message>
     <message id="template.149.explanation">
-        <source>Searching the network for printers. This takes about half a minute.</source>
-        <translation>Searching the network for printers. This takes about half a minute.</translation>
+        <source>Searching the network for printers. This takes about 20 seconds.</source>
+        <translation>Searching the network for printers. This takes about 20 seconds.</translation>
     </message>
     <message id="template.149.hide">
         <source>&amp;Hide</source>

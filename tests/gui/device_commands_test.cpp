@@ -18,6 +18,7 @@
 #include "app/ip_type_tree_view.h"
 #include "widgets/ipv4_address_edit.h"
 #include "widgets/message_box.h"
+#include "widgets/window_thread.h"
 #include "app/printer_list_view.h"
 #include "devlib/core/address_family.h"
 #include "devlib/core/library.h"
@@ -55,7 +56,7 @@ struct FakePrinter {
   std::string changed_to;
   std::string reset_address;
   devlib::DeviceRecord written{};
-  std::function<void()> during_write;  // runs inside the write, as the library's waits would
+  std::function<void()> during_write;  // runs inside the write, on the thread that writes
 
   ops::LibraryCalls calls() {
     ops::LibraryCalls c;
@@ -320,7 +321,9 @@ class DeviceCommandsTest : public QObject {
     CMainFrame& frame = s.fixture->frame();
     bool closed_during_dialog = true;
     bool closed_during_write = true;
-    s.printer->during_write = [&] { closed_during_write = frame.close(); };
+    // The write runs on the command's worker; the close is asked on the
+    // window thread meanwhile, as a user's would be.
+    s.printer->during_write = [&] { run_on_window_thread(frame, [&] { closed_during_write = frame.close(); }); };
     ModalScript script;
     script.then<CDlgProtocolSetting>([&](CDlgProtocolSetting& d) {
       closed_during_dialog = frame.close();
@@ -349,12 +352,16 @@ class DeviceCommandsTest : public QObject {
         return false;
       }
     } counter(&paints);
+    // The write runs on the command's worker: what it looks at in the window
+    // is looked at on the window thread.
     s.printer->during_write = [&] {
-      if (frame.setting_dialog() != nullptr) bar_during_write = frame.setting_dialog()->percent();
-      frame.list_view()->viewport()->installEventFilter(&counter);
-      frame.list_view()->viewport()->update();
+      run_on_window_thread(frame, [&] {
+        if (frame.setting_dialog() != nullptr) bar_during_write = frame.setting_dialog()->percent();
+        frame.list_view()->viewport()->installEventFilter(&counter);
+        frame.list_view()->viewport()->update();
+      });
       devlib::kvt_lib_wait_pumping(1);  // a wait inside the library
-      frame.list_view()->viewport()->removeEventFilter(&counter);
+      run_on_window_thread(frame, [&] { frame.list_view()->viewport()->removeEventFilter(&counter); });
     };
     ModalScript script;
     script.then<CDlgProtocolSetting>([](CDlgProtocolSetting& d) {

@@ -4,14 +4,15 @@
 
 #include <QtTest>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <vector>
 
-#include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "devlib/core/address_family.h"
 #include "devlib/core/cancel_flag.h"
+#include "ops/search_run.h"
 
 using devlib::AddressFamily;
 
@@ -47,6 +48,22 @@ std::vector<std::uint8_t> last_mac_bytes(const FoundDevice* head) {
   }
   return bytes;
 }
+
+std::vector<std::uint8_t> last_mac_bytes(const CQolmaxDoc::Records& records) {
+  std::vector<std::uint8_t> bytes;
+  for (const DeviceRecord& r : records) bytes.push_back(r.mac_address[5]);
+  return bytes;
+}
+
+// Hands the lists to the document as a finished search does.
+void hand_over(CQolmaxDoc& doc, devlib::FoundList v4, devlib::FoundList v6 = {}) {
+  ops::SearchResult result;
+  result.ipv4 = std::move(v4);
+  result.ipv6 = std::move(v6);
+  doc.take_search_result(std::move(result));
+}
+
+const DeviceRecord& nth(const CQolmaxDoc::Records& records, int n) { return *std::next(records.begin(), n); }
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -128,8 +145,7 @@ class DocumentTest : public QObject {
   void lookups_follow_the_family() {
     CQolmaxDoc doc;
     QCOMPARE(doc.index_of_record(record(1)), -1);  // empty list
-    doc.found_v4() = make_list({record(1), record(2), record(3)}).release();
-    doc.found_v6() = make_list({record(3), record(1)}).release();
+    hand_over(doc, make_list({record(1), record(2), record(3)}), make_list({record(3), record(1)}));
 
     QCOMPARE(doc.index_of_record(record(3)), 2);
     QCOMPARE(doc.index_of_record(record(7)), -1);
@@ -139,19 +155,18 @@ class DocumentTest : public QObject {
 
     QVERIFY(doc.find_record(AddressFamily::kIpv4, record(2)) != nullptr);
     QVERIFY(doc.find_record(AddressFamily::kIpv6, record(2)) == nullptr);
-    QVERIFY(doc.find_record(AddressFamily::kIpv6, record(1)) == &doc.found_v6()->next->record);
+    QVERIFY(doc.find_record(AddressFamily::kIpv6, record(1)) == &nth(doc.records(AddressFamily::kIpv6), 1));
   }
 
   void replace_overwrites_the_shown_familys_record_whole() {
     CQolmaxDoc doc;
-    doc.found_v4() = make_list({record(1), record(2)}).release();
-    doc.found_v6() = make_list({record(2)}).release();
+    hand_over(doc, make_list({record(1), record(2)}), make_list({record(2)}));
     DeviceRecord changed = record(2, 3);
     devlib::set_field_text(changed.ipv4_address, "198.18.0.77");
-    DeviceRecord* replaced = doc.replace_record(changed);
-    QVERIFY(replaced == &doc.found_v4()->next->record);
+    const DeviceRecord* replaced = doc.replace_record(changed);
+    QVERIFY(replaced == &nth(doc.records(AddressFamily::kIpv4), 1));
     QCOMPARE(*replaced, changed);
-    QCOMPARE(doc.found_v6()->record, record(2));  // the other family's copy is untouched
+    QCOMPARE(nth(doc.records(AddressFamily::kIpv6), 0), record(2));  // the other family's copy is untouched
     QVERIFY(doc.replace_record(record(9)) == nullptr);
   }
 
@@ -170,7 +185,7 @@ class DocumentTest : public QObject {
     v6_copy.ipv6_enabled = 1;
     v6_copy.ipv4_method_flags = 4;
     v6_copy.netware_frame_type = 8;
-    doc.found_v6() = make_list({v6_copy}).release();
+    hand_over(doc, {}, make_list({v6_copy}));
 
     DeviceRecord written = record(5, 3, 3);
     devlib::set_padded_text(written.machine_name, "PRN-5-NEW-NAME-0123456789ABCDEF!");  // 32 bytes, no terminator
@@ -183,7 +198,7 @@ class DocumentTest : public QObject {
     expected.machine_name = written.machine_name;
     expected.location = written.location;
     doc.mirror_record(AddressFamily::kIpv4, written, false);
-    QCOMPARE(doc.found_v6()->record, expected);
+    QCOMPARE(nth(doc.records(AddressFamily::kIpv6), 0), expected);
 
     expected.ipv4_address.fill('\0');
     expected.ipv6_access_address.fill('\0');
@@ -193,18 +208,17 @@ class DocumentTest : public QObject {
     expected.ipv6_enabled = 2;
     expected.ipv4_method_flags = 0;
     doc.mirror_record(AddressFamily::kIpv4, written, true);
-    QCOMPARE(doc.found_v6()->record, expected);  // MAC, product, mask, slot 2, link-local... untouched
+    QCOMPARE(nth(doc.records(AddressFamily::kIpv6), 0), expected);  // MAC, product, mask, slot 2, link-local... untouched
   }
 
   void mirror_goes_to_the_other_family_only() {
     CQolmaxDoc doc;
-    doc.found_v4() = make_list({record(1, 2)}).release();
-    doc.found_v6() = make_list({record(1, 2)}).release();
+    hand_over(doc, make_list({record(1, 2)}), make_list({record(1, 2)}));
     doc.mirror_record(AddressFamily::kIpv6, record(1, 3), true);  // from IPv6 into the IPv4 list
-    QCOMPARE(doc.found_v4()->record.address_status, std::uint8_t{3});
-    QCOMPARE(doc.found_v6()->record.address_status, std::uint8_t{2});
+    QCOMPARE(nth(doc.records(AddressFamily::kIpv4), 0).address_status, std::uint8_t{3});
+    QCOMPARE(nth(doc.records(AddressFamily::kIpv6), 0).address_status, std::uint8_t{2});
     doc.mirror_record(AddressFamily::kIpv6, record(9, 1), true);  // no such device: nothing
-    QCOMPARE(last_mac_bytes(doc.found_v4()), (Bytes{1}));
+    QCOMPARE(last_mac_bytes(doc.records(AddressFamily::kIpv4)), (Bytes{1}));
   }
 
   void destruction_frees_the_lists_after_a_cancel() {
@@ -212,18 +226,17 @@ class DocumentTest : public QObject {
     QVERIFY(!devlib::cancel_requested());  // nothing to free, nothing cancelled
     {
       CQolmaxDoc doc;
-      doc.found_v6() = make_list({record(1), record(2)}).release();
+      hand_over(doc, {}, make_list({record(1), record(2)}));
     }
     QVERIFY(devlib::cancel_requested());  // and the sanitizer build sees no leak
   }
 
   void list_view_is_found_by_class() {
     CQolmaxDoc doc;
-    CMainFrame frame(doc);  // never created: no search starts
     QWidget tree;
     doc.add_view(&tree);
     QVERIFY(doc.list_view() == nullptr);
-    auto list = std::make_unique<CPrinterListView>(doc, frame);  // adds itself to the document
+    auto list = std::make_unique<CPrinterListView>(doc);  // adds itself to the document
     QCOMPARE(doc.list_view(), list.get());
     list.reset();  // a destroyed view is no longer found
     QVERIFY(doc.list_view() == nullptr);

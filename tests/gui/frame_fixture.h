@@ -18,6 +18,7 @@
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/device_record.h"
 #include "devlib/core/found_list.h"
+#include "devlib/search/search.h"
 #include "gui_test_support.h"
 
 namespace qolmax::test {
@@ -28,6 +29,7 @@ struct FakeSearch {
   std::atomic<bool> hold{false};      // while set, the search waits (cancel ends it with 612)
   std::atomic<bool> honour_cancel{true};  // a held search ends on the cancel request
   std::atomic<bool> inside{false};    // the search is running now
+  std::atomic<bool> ended_by_cancel{false};  // a held search ended on the cancel request
   std::atomic<int> calls{0};
   std::atomic<int> seen_ttl{-1};
   std::atomic<int> seen_wait{-1};
@@ -74,6 +76,7 @@ struct FakeSearch {
     while (hold.load()) {
       if (honour_cancel.load() && devlib::cancel_requested()) {
         code = 612;
+        ended_by_cancel = true;
         break;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -73,6 +73,28 @@ class HelpWindowTest : public QObject {
     QVERIFY(window.page()->toPlainText().contains(QStringLiteral("33717")));
   }
 
+  // The contents open expanded once they are read, with the topic shown
+  // marked and followed when the page changes; no title is cut short.
+  void contents_open_expanded_with_the_shown_topic_marked() {
+    CurrentModule module("US");
+    HelpWindow window(stage_file(QStringLiteral("qolmaxUS.qch")));
+    QVERIFY(window.help_loaded());
+    window.show_start_topic();
+    window.show_contents();
+    auto* contents = qobject_cast<QHelpContentWidget*>(window.contents());
+    QVERIFY(contents != nullptr);
+    QTRY_VERIFY(contents->model()->rowCount() > 0);
+    const QModelIndex top = contents->model()->index(0, 0);
+    QTRY_VERIFY(contents->isExpanded(top));
+    QCOMPARE(contents->textElideMode(), Qt::ElideNone);
+    QTRY_COMPARE(contents->currentIndex(), contents->indexOf(window.page()->source()));
+    window.show_topic(QStringLiteral("troubleshooting.html"));
+    const QModelIndex shown = contents->indexOf(window.page()->source());
+    QVERIFY(shown.isValid());
+    QCOMPARE(contents->currentIndex(), shown);
+    QTRY_VERIFY(contents->viewport()->width() >= static_cast<const QAbstractItemView*>(contents)->sizeHintForColumn(0));
+  }
+
   // Every language's help: its own start page and the same seven topics as
   // the English help, each page found inside the file.
   void help_of_every_language_data() {

@@ -1,6 +1,7 @@
 // The address family tree: its items with and without IPv6, and what
 // selecting them does to the frame, the document and the list.
 
+#include <QScrollBar>
 #include <QtTest>
 
 #include "devlib/core/address_family.h"
@@ -28,6 +29,19 @@ class IpTypeTreeViewTest : public QObject {
     QCOMPARE(tree->currentItem(), tree->leaf(AddressFamily::kIpv4));
     QCOMPARE(f.frame().shown_family(), AddressFamily::kIpv4);
     QCOMPARE(f.document().shown_family(), AddressFamily::kIpv4);
+  }
+
+  // The pane is as wide as its items in every language: no horizontal
+  // scroll bar, the items shown whole.
+  void the_pane_needs_no_horizontal_scroll_bar() {
+    for (const char* language : {"US", "DE", "RU"}) {
+      FrameFixture f({}, 1, true, language);
+      QVERIFY(f.wait_for_searches(1));
+      CIPTypeTreeView* tree = f.frame().tree_view();
+      QCoreApplication::processEvents();
+      QVERIFY2(!tree->horizontalScrollBar()->isVisible(), language);
+      QVERIFY2(tree->width() >= tree->content_width(), language);
+    }
   }
 
   void without_ipv6_only_root_and_ipv4_leaf() {

@@ -65,7 +65,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(list->cell(2, 0), QStringLiteral("Printer-3"));
     QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));
     QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::List);
-    QCOMPARE(devlib::kvt_lib_count_found(f.document().found_v6()), 3);
+    QCOMPARE(f.document().count(AddressFamily::kIpv6), 3);
     QVERIFY(!f.frame().searching());
   }
 
@@ -245,6 +245,37 @@ class MainFrameTest : public QObject {
     QVERIFY(!f.frame().search_worker_running());
     QVERIFY(!f.search().inside.load());
     QCOMPARE(f.frame().list_view()->row_count(), 0);
+  }
+
+  // With the tree pane active the list's selection is drawn as inactive, as
+  // no command acts on it; the list's own look returns with the list pane.
+  void selection_looks_inactive_with_the_tree_pane() {
+    FrameFixture f({make_record(1)});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::List);
+    const QColor active = list->palette().color(QPalette::Active, QPalette::Highlight);
+    f.frame().set_active_pane(CMainFrame::Pane::Tree);
+    QVERIFY(list->selected_row() >= 0);
+    QVERIFY(!list->pane_active());
+    QVERIFY(list->palette().color(QPalette::Active, QPalette::Highlight) != active);
+    f.frame().set_active_pane(CMainFrame::Pane::List);
+    QVERIFY(list->pane_active());
+    QCOMPARE(list->palette().color(QPalette::Active, QPalette::Highlight), active);
+  }
+
+  // The frame going without a close (the application quitting) cancels a
+  // running search and waits only for its end, not for the whole search:
+  // the held search here would never end without the cancel.
+  void frame_going_during_search_cancels_it() {
+    FrameFixture f({make_record(1)});
+    f.search().hold = true;
+    QVERIFY(QTest::qWaitFor([&] { return f.search().inside.load(); }, 5000));
+    QVERIFY(!devlib::cancel_requested());
+    f.frame_ptr().reset();
+    QVERIFY(f.search().ended_by_cancel.load());
+    QVERIFY(!f.search().inside.load());
+    QCOMPARE(f.search().calls.load(), 1);
   }
 
   // With the tree pane active, the commands on one printer are unavailable

@@ -133,13 +133,14 @@ class PrinterListViewTest : public QObject {
     // A refresh that is not a search's first fill widens nothing.
     auto longer = long_location;
     devlib::set_padded_text(longer.machine_name, "A printer name of thirty-two ch");
-    *f.document().find_record(AddressFamily::kIpv4, longer) = longer;
+    QVERIFY(f.document().replace_record(longer) != nullptr);
     list->OnUpdate(nullptr, 0, &f.document());
     QCOMPARE(list->columnWidth(0), 140);
   }
 
   // First click descending, next ascending (any column); byte-wise text
-  // order, so .100 comes before .20; the document's list follows the rows.
+  // order, so .100 comes before .20; the order is the list's own: the
+  // document keeps the search's, and later rebuilds keep the sorted one.
   void sorting_is_textual_and_the_list_follows() {
     auto a = make_record(1);
     devlib::set_field_text(a.ipv4_address, "192.168.0.20");
@@ -158,13 +159,13 @@ class PrinterListViewTest : public QObject {
     list->sort_by_column(4);
     QCOMPARE(list->sort_direction(), 1);
     QCOMPARE(column(*list, 4), (QStringList{"192.168.0.100", "192.168.0.20", "192.168.0.3"}));
-    // The document's list is in row order now.
+    // The document's list keeps the order the search gave it.
     QStringList order;
-    for (auto* n = f.document().found_v4(); n != nullptr; n = n->next) {
-      order << QString::fromLatin1(devlib::field_text(n->record.ipv4_address).data(),
-                                   static_cast<qsizetype>(devlib::field_text(n->record.ipv4_address).size()));
+    for (const devlib::DeviceRecord& record : f.document().records(AddressFamily::kIpv4)) {
+      order << QString::fromLatin1(devlib::field_text(record.ipv4_address).data(),
+                                   static_cast<qsizetype>(devlib::field_text(record.ipv4_address).size()));
     }
-    QCOMPARE(order, column(*list, 4));
+    QCOMPARE(order, (QStringList{"192.168.0.20", "192.168.0.100", "192.168.0.3"}));
     // And stays so for later rebuilds.
     show_family(f, AddressFamily::kIpv6);
     show_family(f, AddressFamily::kIpv4);
@@ -204,8 +205,10 @@ class PrinterListViewTest : public QObject {
     QCOMPARE(list->selected_record()->mac_address[5], std::uint8_t{1});
   }
 
-  // A record without IPv6 has no row in the IPv6 list: after a sort the
-  // document's list holds the rows' records in row order, then that record.
+  // A record without IPv6 has no row in the IPv6 list: a sort orders the
+  // rows shown, a rebuild of the family keeps that order, the document's
+  // list stays as the search gave it, and the next search's rows come in
+  // its own order.
   void the_list_follows_rows_with_a_record_left_out() {
     auto hidden = make_record(2);
     hidden.ipv6_enabled = devlib::kIpv6NotPresent;
@@ -214,15 +217,25 @@ class PrinterListViewTest : public QObject {
     show_family(f, AddressFamily::kIpv6);
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->row_count(), 3);
-    for (int click = 0; click < 2; ++click) {
+    const QStringList descending{"Printer-4", "Printer-3", "Printer-1"};
+    const QStringList ascending{"Printer-1", "Printer-3", "Printer-4"};
+    for (const QStringList& sorted : {descending, ascending}) {
       list->sort_by_column(0);
+      QCOMPARE(column(*list, 0), sorted);
+      show_family(f, AddressFamily::kIpv4);
+      show_family(f, AddressFamily::kIpv6);
+      QCOMPARE(column(*list, 0), sorted);
       QStringList order;
-      for (auto* n = f.document().found_v6(); n != nullptr; n = n->next) {
-        const std::string_view name = devlib::field_text(n->record.machine_name);
+      for (const devlib::DeviceRecord& record : f.document().records(AddressFamily::kIpv6)) {
+        const std::string_view name = devlib::field_text(record.machine_name);
         order << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).trimmed();
       }
-      QCOMPARE(order, column(*list, 0) << QStringLiteral("Printer-2"));
+      QCOMPARE(order, (QStringList{"Printer-1", "Printer-2", "Printer-3", "Printer-4"}));
     }
+    list->sort_by_column(0);  // descending again
+    f.frame().command(res::cmd::kSearchAgain)->trigger();
+    QVERIFY(f.wait_for_searches(2));
+    QCOMPARE(column(*list, 0), ascending);
   }
 
   void status4_row_shows_the_mac() {

@@ -13,6 +13,7 @@
 
 using namespace qolmax;
 using namespace qolmax::test;
+using devlib::AddressFamily;
 
 namespace {
 
@@ -46,8 +47,10 @@ class SearchHandoverTest : public QObject {
     f.frame().start_search(nullptr);
     QVERIFY(QTest::qWaitFor([&] { return f.search().inside.load() && f.search().building.load() != nullptr; }));
     // The list being built is the search's own, not one the window reads.
-    QVERIFY(f.document().found_v4() != f.search().building.load());
-    QVERIFY(f.document().found_v6() != f.search().building.load());
+    for (AddressFamily family : {AddressFamily::kIpv4, AddressFamily::kIpv6}) {
+      const CQolmaxDoc::Records shown = f.document().records(family);
+      QVERIFY(shown.empty() || &*shown.begin() != &f.search().building.load()->record);
+    }
 
     // The user sorts by name and by address twice while the search holds.
     for (int section : {0, 4, 4}) {
@@ -60,8 +63,8 @@ class SearchHandoverTest : public QObject {
     QVERIFY(f.wait_for_searches(2));
     QVERIFY(f.search().links_whole_at_end.load());
     QCOMPARE(f.search().nodes_at_end.load(), 5);
-    QCOMPARE(devlib::kvt_lib_count_found(f.document().found_v4()), 5);
-    QCOMPARE(devlib::kvt_lib_count_found(f.document().found_v6()), 5);
+    QCOMPARE(f.document().count(AddressFamily::kIpv4), 5);
+    QCOMPARE(f.document().count(AddressFamily::kIpv6), 5);
     QCOMPARE(list->row_count(), 5);
     // The finished list in the order a search shows it: by status, then MAC.
     QCOMPARE(column(*list, 0),
@@ -86,7 +89,7 @@ class SearchHandoverTest : public QObject {
     f.search().records = {make_record(2), make_record(1)};
     f.frame().start_search(nullptr);
     QVERIFY(f.wait_for_searches(3));
-    QCOMPARE(devlib::kvt_lib_count_found(f.document().found_v4()), 2);
+    QCOMPARE(f.document().count(AddressFamily::kIpv4), 2);
     QCOMPARE(column(*f.frame().list_view(), 0), (QStringList{"Printer-1", "Printer-2"}));
   }
 };

@@ -126,6 +126,36 @@ class SearchSettingsTest : public QObject {
     }
   }
 
+  // A complaint appearing or going moves nothing: the list stays where it
+  // is; a prefix written with host bits is the network already listed, and
+  // one added is listed as its network.
+  void addresses_page_keeps_its_layout_and_lists_networks() {
+    for (const char* language : {"US", "DE"}) {
+      CurrentModule module(language);
+      ops::SearchSettings settings;
+      settings.addresses = {"198.18.1.0/24"};
+      CDlgSearchSetting dialog(settings);
+      CPageSearchSetAddresses* page = dialog.addresses_page();
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("id_%1").arg(res::ctl::kSearchTabs));
+      tabs->setCurrentWidget(page);
+      QCoreApplication::processEvents();
+      const int list_top = page->address_list()->geometry().top();
+      QTest::keyClicks(page->address_edit(), QStringLiteral("198.18.1.5/24"));
+      QCoreApplication::processEvents();
+      QCOMPARE(page->problem_label()->text(), load_string(res::msg::kAddressAlreadyListed));
+      QCOMPARE(page->address_list()->geometry().top(), list_top);
+      page->address_edit()->clear();
+      QTest::keyClicks(page->address_edit(), QStringLiteral("198.18.2.9/24"));
+      QVERIFY(page->add_button()->isEnabled());
+      page->add_button()->click();
+      QCoreApplication::processEvents();
+      QCOMPARE(page->address_list()->item(1)->text(), QStringLiteral("198.18.2.0/24"));
+      QCOMPARE(page->address_list()->geometry().top(), list_top);
+    }
+  }
+
   void addresses_page_adds_removes_and_ok_writes() {
     CurrentModule module("US");
     ops::SearchSettings settings;

@@ -25,6 +25,7 @@
 #include "app/qolmax_app.h"
 #include "devlib/core/library.h"
 #include "devlib/platform/network_checks.h"
+#include "devlib/search/search.h"
 #include "dialogs/dlg_version.h"
 #include "dialogs/product_info.h"
 #include "gui_test_support.h"

@@ -2,7 +2,10 @@
 # its own floor and the floors below it: widgets/ (the base), dialogs/ (built
 # on widgets/), app/ (the main window, built on both). Below every floor lie
 # ops/ and resources/; of the device library the window may name only the
-# records and codes it shows, every call to a printer goes through ops/.
+# records and codes it shows, every call to a printer goes through ops/, and
+# that holds for what a header of ops/ or resources/ brings along as well.
+# Inside a floor no two files include each other (a header and its own
+# source count as one). An include is one however it is spaced ("# include").
 # Run as: cmake -DSOURCE_DIR=<repo> -P window_floors.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -12,29 +15,91 @@ set(allowed_widgets "widgets")
 set(allowed_dialogs "widgets;dialogs")
 set(allowed_app "widgets;dialogs;app")
 set(below "ops;resources")
-# The device library's types the window shows or hands on; no entry point.
+# The device library's types the window shows or hands on, and its bounded
+# byte reader the window reads its module files with; no entry point.
 set(devlib_types
-  core/address_family.h core/device_record.h core/found_list.h core/result_code.h core/secret_wipe.h
-  settings/progress_callback.h slp/slp_search_options.h)
+  core/address_family.h core/byte_reader.h core/device_record.h core/found_list.h core/result_code.h
+  core/secret_wipe.h settings/progress_callback.h slp/slp_search_options.h)
+set(include_pattern "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\"")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR not set")
 endif()
+
+# The quoted includes of `file` (relative to SOURCE_DIR) into `out`.
+function(quoted_includes file out)
+  set(found "")
+  if(EXISTS ${SOURCE_DIR}/${file})
+    file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "${include_pattern}")
+        list(APPEND found "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# The library headers a header below the window brings along, through the
+# headers below it includes in turn, into `out`.
+function(library_headers_through header out)
+  set(queue ${header})
+  set(seen "")
+  set(reached "")
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    quoted_includes(${current} includes)
+    foreach(included IN LISTS includes)
+      if(included MATCHES "^devlib/(.*)$")
+        list(APPEND reached "${CMAKE_MATCH_1}")
+      elseif(included MATCHES "^(ops|resources)/")
+        list(APPEND queue ${included})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} "${reached}" PARENT_SCOPE)
+endfunction()
+
 set(faults "")
 set(count 0)
+set(units "")
 foreach(floor IN LISTS floors)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${floor}/*.h ${SOURCE_DIR}/${floor}/*.cpp)
   foreach(file IN LISTS files)
     math(EXPR count "${count} + 1")
-    file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^#include \"")
-    foreach(line IN LISTS includes)
-      if(NOT line MATCHES "^#include \"([a-z0-9_]+)/([^\"]+)\"")
+    string(REGEX REPLACE "\\.(h|cpp)$" "" unit ${file})
+    string(MAKE_C_IDENTIFIER ${unit} unit_id)
+    list(APPEND units ${unit})
+    file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "${include_pattern}" OR NOT CMAKE_MATCH_1 MATCHES "^([a-z0-9_]+)/(.+)$")
         string(APPEND faults "\n  ${file}: ${line} names no folder")
         continue()
       endif()
+      set(path ${CMAKE_MATCH_0})
       set(included ${CMAKE_MATCH_1})
       set(rest ${CMAKE_MATCH_2})
-      if(included IN_LIST allowed_${floor} OR included IN_LIST below)
+      if(included STREQUAL floor)
+        string(REGEX REPLACE "\\.(h|cpp)$" "" target ${path})
+        if(NOT target STREQUAL unit)
+          list(APPEND includes_${unit_id} ${target})
+        endif()
+        continue()
+      endif()
+      if(included IN_LIST allowed_${floor})
+        continue()
+      endif()
+      if(included IN_LIST below)
+        library_headers_through(${path} reached)
+        foreach(header IN LISTS reached)
+          if(NOT header IN_LIST devlib_types)
+            string(APPEND faults "\n  ${file}: ${path} brings the library's devlib/${header} into the window")
+          endif()
+        endforeach()
         continue()
       endif()
       if(included STREQUAL "devlib")
@@ -49,10 +114,23 @@ foreach(floor IN LISTS floors)
     endforeach()
   endforeach()
 endforeach()
+
+# Two files of one floor that include each other.
+list(REMOVE_DUPLICATES units)
+foreach(unit IN LISTS units)
+  string(MAKE_C_IDENTIFIER ${unit} unit_id)
+  foreach(target IN LISTS includes_${unit_id})
+    string(MAKE_C_IDENTIFIER ${target} target_id)
+    if(unit STRLESS target AND unit IN_LIST includes_${target_id})
+      string(APPEND faults "\n  ${unit} and ${target} include each other")
+    endif()
+  endforeach()
+endforeach()
+
 if(faults)
   message(FATAL_ERROR "the window's floors include what they may not:${faults}")
 endif()
 if(count EQUAL 0)
   message(FATAL_ERROR "no window files below ${SOURCE_DIR}")
 endif()
-message(STATUS "window floors: ${count} files include only their floor and those below")
+message(STATUS "window floors: ${count} files include only their floor and those below, no two include each other")

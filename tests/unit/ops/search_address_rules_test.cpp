@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ops/messages.h"
@@ -31,6 +32,9 @@ TEST(SearchAddressRules, TypedTextAgainstTheList) {
       // 16384, a /24 does not.
       {"198.19.8.0/22", AddressEntry::kTooManyAddresses, msg::kAddressesTooMany},
       {"198.19.8.0/24", AddressEntry::kAcceptable, msg::kNone},
+      // The same network or address written another way.
+      {"198.18.16.77/20", AddressEntry::kAlreadyListed, msg::kAddressAlreadyListed},
+      {"198.18.1.5/20", AddressEntry::kAlreadyListed, msg::kAddressAlreadyListed},
   };
   for (const Case& c : cases) {
     const AddressEntry got = check_address_entry(listed, c.typed);
@@ -40,6 +44,23 @@ TEST(SearchAddressRules, TypedTextAgainstTheList) {
       EXPECT_STRNE(message_text(c.message), "") << c.typed;
     }
   }
+}
+
+TEST(SearchAddressRules, EntriesAreListedInTheirUsualForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"198.18.1.5/24", "198.18.1.0/24"},
+      {"198.18.1.0/24", "198.18.1.0/24"},
+      {"198.18.255.255/20", "198.18.240.0/20"},
+      {"198.18.1.5/32", "198.18.1.5/32"},
+      {"198.18.1.5", "198.18.1.5"},
+      {"2001:DB8:0:0::9", "2001:db8::9"},
+      {"2001:db8::9", "2001:db8::9"},
+      {"198.18.1.5/33", "198.18.1.5/33"},  // not a prefix: as typed
+      {"198.18.1.5/2x", "198.18.1.5/2x"},
+      {"printer", "printer"},
+      {"", ""},
+  };
+  for (const auto& [typed, expected] : cases) EXPECT_EQ(canonical_address_entry(typed), expected) << typed;
 }
 
 }  // namespace

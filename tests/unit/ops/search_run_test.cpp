@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devlib/core/found_list.h"
+#include "devlib/search/search.h"
 #include "ops/search_run.h"
 
 namespace {
