@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +69,19 @@ TEST(DeviceCsvColumns, AreTheJsonFieldsInRecordOrderWithoutThePassword) {
   EXPECT_EQ(find_csv_column("password_scrambled"), nullptr);
   ASSERT_NE(find_csv_column("location"), nullptr);
   EXPECT_EQ(find_csv_column("location")->key, "location");
+}
+
+TEST(DeviceCsvColumns, TheManualPageListsEachWithItsAccess) {
+  std::ifstream file(QOLMAX_CLI_MANUAL);
+  ASSERT_TRUE(file) << QOLMAX_CLI_MANUAL;
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string manual = text.str();
+  for (const CsvColumn& column : csv_columns()) {
+    const std::string entry = ".It Li " + std::string(column.key) + "\n" +
+                              (column.access == CsvAccess::kWritable ? "Writable" : "Read-only");
+    EXPECT_NE(manual.find(entry), std::string::npos) << entry;
+  }
 }
 
 TEST(DeviceCsvColumns, OnlyTheUserSettingsAreWritable) {
