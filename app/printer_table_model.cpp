@@ -1,5 +1,7 @@
 #include "app/printer_table_model.h"
 
+#include "app/printer_filter.h"
+
 #include "app/family_item_data.h"
 #include "resources/string_numbers.h"
 #include "widgets/resource_module.h"
@@ -35,6 +37,7 @@ void PrinterTableModel::set_family(devlib::AddressFamily family) {
 }
 
 void PrinterTableModel::set_rows(std::vector<PrinterRow> rows) {
+  for (PrinterRow& r : rows) r.filter_text = filter_text(r);
   beginResetModel();
   rows_ = std::move(rows);
   index_rows();
@@ -50,6 +53,7 @@ void PrinterTableModel::upsert_rows(std::vector<PrinterRow> rows) {
   std::vector<PrinterRow> added;
   std::unordered_map<std::uint64_t, std::size_t> added_at;
   for (PrinterRow& r : rows) {
+    r.filter_text = filter_text(r);
     const int at = row_of_mac(r.mac);
     if (at < 0) {
       // A MAC twice in one batch: the later row wins, as in place.
