@@ -110,8 +110,15 @@ void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_
     return;
   }
   fill_rows(family);
-  if (hint >= 0 && hint < row_count()) {
-    selectionModel()->select(proxy_->index(hint, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // The hint counts the rows in the document's order, which the model keeps;
+  // the filter may show that row elsewhere, or hide it (then the first row
+  // shown is selected).
+  if (hint >= 0 && hint < model_->rowCount()) {
+    QModelIndex shown = proxy_->mapFromSource(model_->index(hint, 0));
+    if (!shown.isValid()) shown = proxy_->index(0, 0);
+    if (shown.isValid()) {
+      selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
   }
   frame_.set_status_text(count_text());
   frame_.update_command_availability();
