@@ -61,10 +61,27 @@ QString choose_path(QWidget* owner) {
   if (const ResourceModule* module = current_module()) {
     dialog.setLabelText(QFileDialog::Reject, module->platform_string("platform.cancel"));
   }
+  // Only the parts whose texts the module gives: no detail columns, no
+  // sidebar, and the question about a file that exists asked below.
+  dialog.setViewMode(QFileDialog::List);
+  if (auto* sidebar = dialog.findChild<QWidget*>(QStringLiteral("sidebar"))) sidebar->hide();
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDirectory(QFileInfo(suggested).absolutePath());
   dialog.selectFile(QFileInfo(suggested).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
+}
+
+bool replace_confirmed(QWidget* owner, const QString& path) {
+  if (!QFileInfo::exists(path)) return true;
+  MessageBox::Shown box;
+  box.text_number = res::msg::kReplaceExportFile;
+  box.text = load_string(res::msg::kReplaceExportFile);
+  box.caption_number = res::str::kInformationCaption;
+  box.caption = load_string(res::str::kInformationCaption);
+  box.icon = MessageBox::Question;
+  box.owner = owner;
+  return !box.text.isEmpty() && MessageBox::ask(box, true) == MessageBox::Yes;
 }
 
 }  // namespace
@@ -123,7 +140,7 @@ std::vector<devlib::DeviceRecord> ListExport::records_to_export(const CMainFrame
 void ListExport::run(CMainFrame& frame) {
   const std::vector<devlib::DeviceRecord> records = records_to_export(frame);
   const QString path = choose_path(&frame);
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || !replace_confirmed(&frame, path)) return;
   last_folder() = QFileInfo(path).absolutePath();
   if (!write_export(path, records)) warning_box(&frame, res::msg::kListNotWritten);
 }

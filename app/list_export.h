@@ -6,7 +6,8 @@
 // .json, otherwise the CSV table of ops/device_csv.h. The file is written to
 // a temporary file beside it and renamed over the name only when whole: a
 // failed write (read-only folder, full disk) leaves nothing under the name,
-// keeps a file that was there, and is told in message 98.
+// keeps a file that was there, and is told in message 98. A file that exists
+// is replaced only when the user says Yes to message 104.
 
 #include <QString>
 #include <functional>

@@ -285,3 +285,6 @@ QT_TRID_NOOP("string.102");
 //: Accept button of the export's file dialog
 //% "Export"
 QT_TRID_NOOP("string.103");
+//: Question (Yes/No) when the file chosen for the exported list exists already
+//% "A file of that name already exists. Replace it?"
+QT_TRID_NOOP("string.104");

@@ -58,6 +58,7 @@
   X(98, kListNotWritten, \
     "The list could not be written there: the folder may be read-only or the disk full. No file was " \
     "left under that name; choose another folder or make room, then export again.") \
+  X(104, kReplaceExportFile, "A file of that name already exists. Replace it?") \
   /* At start-up */ \
   X(23, kNoUsableNetwork, \
     "No usable network connection was found. Connect this computer to the network and start the " \

@@ -119,6 +119,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kExportFileType},
     StringEntry{str::kExportAccept},
     StringEntry{msg::kListNotWritten},
+    StringEntry{msg::kReplaceExportFile},
 };
 
 // Texts the platform itself would supply (standard buttons of message

@@ -750,5 +750,10 @@
         <extracomment>Accept button of the export&apos;s file dialog</extracomment>
         <translation>导出</translation>
     </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>已存在同名文件。是否替换？</translation>
+    </message>
 </context>
 </TS>

@@ -462,6 +462,11 @@
         <extracomment>Accept button of the export&apos;s file dialog</extracomment>
         <translation>Exportieren</translation>
     </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Template117</name>

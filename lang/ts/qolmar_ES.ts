@@ -753,5 +753,10 @@
         <extracomment>Accept button of the export&apos;s file dialog</extracomment>
         <translation>Exportar</translation>
     </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>Ya existe un archivo con ese nombre. ¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 </TS>

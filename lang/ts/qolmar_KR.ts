@@ -750,5 +750,10 @@
         <extracomment>Accept button of the export&apos;s file dialog</extracomment>
         <translation>내보내기</translation>
     </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
 </context>
 </TS>

@@ -756,5 +756,10 @@
         <extracomment>Accept button of the export&apos;s file dialog</extracomment>
         <translation>Экспорт</translation>
     </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>Файл с таким именем уже существует. Заменить его?</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <linux/capability.h>
@@ -185,6 +186,28 @@ class ListCopyExportTest : public QObject {
     QCOMPARE(read_file(folder.filePath("f.csv")).toStdString(), ops::devices_csv({fleet()[2]}));
   }
 
+  void an_existing_file_is_replaced_only_on_yes() {
+    FrameFixture f(fleet());
+    QVERIFY(f.wait_for_searches(1));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.csv"));
+    {
+      QFile old(path);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("before");
+    }
+    ListExport::set_path_chooser([&](QWidget*, const QString&) { return path; });
+    MessageBox::setNextAnswer(MessageBox::No);
+    f.frame().run_command(res::cmd::kExportList);
+    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
+    QCOMPARE(MessageBox::shown().front().text_number, res::msg::kReplaceExportFile);
+    QCOMPARE(MessageBox::shown().front().buttons, MessageBox::YesNo);
+    QCOMPARE(read_file(path), QByteArray("before"));
+    MessageBox::setNextAnswer(MessageBox::Yes);
+    f.frame().run_command(res::cmd::kExportList);
+    QCOMPARE(read_file(path).toStdString(), ops::devices_csv(records_of(f, {0, 1, 2, 3})));
+  }
+
   void cancel_writes_nothing() {
     FrameFixture f(fleet());
     QVERIFY(f.wait_for_searches(1));
@@ -212,13 +235,15 @@ class ListCopyExportTest : public QObject {
     for (const QString& name : {QStringLiteral("new.csv"), QStringLiteral("kept.csv"), QStringLiteral("new.json")}) {
       MessageBox::clearShown();
       ListExport::set_path_chooser([&](QWidget*, const QString&) { return folder.filePath(name); });
+      const bool exists = QFileInfo::exists(folder.filePath(name));
+      if (exists) MessageBox::setNextAnswer(MessageBox::Yes);  // replace it
       {
         WithoutPermissionOverride unprivileged;
         f.frame().run_command(res::cmd::kExportList);
       }
-      QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-      QCOMPARE(MessageBox::shown().front().text_number, res::msg::kListNotWritten);
-      QCOMPARE(MessageBox::shown().front().icon, MessageBox::Warning);
+      QCOMPARE(MessageBox::shown().size(), std::size_t{exists ? 2u : 1u});
+      QCOMPARE(MessageBox::shown().back().text_number, res::msg::kListNotWritten);
+      QCOMPARE(MessageBox::shown().back().icon, MessageBox::Warning);
       QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.csv")});
       QCOMPARE(read_file(kept), QByteArray("the list before\r\n"));
     }
