@@ -48,7 +48,7 @@ void PrinterSortProxy::set_filter(const PrinterFilter& filter) {
 
 bool PrinterSortProxy::filterAcceptsRow(int source_row, const QModelIndex& /*source_parent*/) const {
   if (!filter_.active() || model_ == nullptr) return true;
-  return filter_.matches(model_->row(source_row).filter_text);
+  return filter_.matches(model_->filter_text(source_row));
 }
 
 bool PrinterSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {

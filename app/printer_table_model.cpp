@@ -2,6 +2,16 @@
 
 #include "app/printer_filter.h"
 
+namespace qolmax {
+
+const QString& PrinterTableModel::filter_text(int source_row) const {
+  const PrinterRow& r = rows_[static_cast<std::size_t>(source_row)];
+  if (r.filter_text.isNull()) r.filter_text = qolmax::filter_text(r);
+  return r.filter_text;
+}
+
+}  // namespace qolmax
+
 #include "app/family_item_data.h"
 #include "resources/string_numbers.h"
 #include "widgets/resource_module.h"
@@ -37,7 +47,6 @@ void PrinterTableModel::set_family(devlib::AddressFamily family) {
 }
 
 void PrinterTableModel::set_rows(std::vector<PrinterRow> rows) {
-  for (PrinterRow& r : rows) r.filter_text = filter_text(r);
   beginResetModel();
   rows_ = std::move(rows);
   index_rows();
@@ -53,7 +62,6 @@ void PrinterTableModel::upsert_rows(std::vector<PrinterRow> rows) {
   std::vector<PrinterRow> added;
   std::unordered_map<std::uint64_t, std::size_t> added_at;
   for (PrinterRow& r : rows) {
-    r.filter_text = filter_text(r);
     const int at = row_of_mac(r.mac);
     if (at < 0) {
       // A MAC twice in one batch: the later row wins, as in place.
