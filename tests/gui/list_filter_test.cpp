@@ -11,6 +11,7 @@
 #include "app/printer_list_view.h"
 #include "frame_fixture.h"
 #include "resources/command_ids.h"
+#include "resources/string_numbers.h"
 #include "widgets/message_box.h"
 
 using namespace qolmax;
@@ -159,6 +160,28 @@ class ListFilterTest : public QObject {
     list->OnUpdate(nullptr, 0, &f.document());
     QCOMPARE(list->selected_record()->mac_address[5], 10);
     QCOMPARE(f.frame().status_text(), QStringLiteral("2 of 5 printers"));
+  }
+
+  // The rows of printers heard during a search are filtered as they come;
+  // the status keeps saying that a search runs.
+  void heard_rows_are_filtered_as_they_come() {
+    FrameFixture f(fleet());
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    field_of(f)->setText(QStringLiteral("lab"));
+    f.search().heard_records = fleet();
+    f.search().hold = true;
+    f.frame().run_command(res::cmd::kSearchAgain);
+    QTRY_COMPARE_WITH_TIMEOUT(list->unfiltered_row_count(), 5, 3000);
+    QCOMPARE(shown_ids(*list), (QList<int>{10, 11}));
+    QVERIFY(list->row_searching(0));
+    field_of(f)->setText(QStringLiteral("room"));
+    QCOMPARE(shown_ids(*list), (QList<int>{1, 2}));
+    QCOMPARE(f.frame().status_text(), load_string(res::str::kStatusBarSearching));
+    f.search().hold = false;
+    QVERIFY(f.wait_for_searches(2));
+    QTRY_COMPARE_WITH_TIMEOUT(f.frame().status_text(), QStringLiteral("2 of 5 printers"), 3000);
+    QVERIFY(!list->row_searching(0));
   }
 
   void a_new_search_result_is_filtered_too() {
