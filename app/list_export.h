@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "devlib/core/device_record.h"

@@ -36,6 +36,11 @@ std::vector<devlib::DeviceRecord> fleet() {
   return records;
 }
 
+bool write_file(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QByteArray read_file(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -191,11 +196,7 @@ class ListCopyExportTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("list.csv"));
-    {
-      QFile old(path);
-      QVERIFY(old.open(QIODevice::WriteOnly));
-      old.write("before");
-    }
+    QVERIFY(write_file(path, "before"));
     ListExport::set_path_chooser([&](QWidget*, const QString&) { return path; });
     MessageBox::setNextAnswer(MessageBox::No);
     f.frame().run_command(res::cmd::kExportList);
@@ -226,11 +227,7 @@ class ListCopyExportTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     QTemporaryDir folder;
     const QString kept = folder.filePath(QStringLiteral("kept.csv"));
-    {
-      QFile old(kept);
-      QVERIFY(old.open(QIODevice::WriteOnly));
-      old.write("the list before\r\n");
-    }
+    QVERIFY(write_file(kept, "the list before\r\n"));
     QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     for (const QString& name : {QStringLiteral("new.csv"), QStringLiteral("kept.csv"), QStringLiteral("new.json")}) {
       MessageBox::clearShown();
