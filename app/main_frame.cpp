@@ -22,6 +22,8 @@
 #include "widgets/language_selection.h"
 #include "widgets/message_box.h"
 #include "app/ip_type_tree_view.h"
+#include "app/list_export.h"
+#include "app/list_pane.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "widgets/resource_module.h"
@@ -115,8 +117,9 @@ bool CMainFrame::create() {
   splitter_->setChildrenCollapsible(false);
   tree_ = new CIPTypeTreeView(document_, splitter_);
   list_ = new CPrinterListView(document_, splitter_);
+  list_pane_ = new ListPane(list_, splitter_);
   splitter_->addWidget(tree_);
-  splitter_->addWidget(list_);
+  splitter_->addWidget(list_pane_);
   splitter_->setStretchFactor(0, 0);
   splitter_->setStretchFactor(1, 1);
   splitter_->setSizes({kTreeInitialWidth, qMax(width() - kTreeInitialWidth, kTreeInitialWidth)});
@@ -134,6 +137,13 @@ bool CMainFrame::create() {
   });
   connect_views();
   list_->set_pane_active(active_pane_ == Pane::List);
+  // The filter field and the export.
+  list_pane_->add_focus_shortcuts(this);
+  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &CMainFrame::update_command_availability);
+  if (QAction* action = command(res::cmd::kExportList)) {
+    connect(action, &QAction::triggered, this, [this] { ListExport::run(*this); });
+  }
   update_command_availability();
   return true;
 }
@@ -147,6 +157,11 @@ void CMainFrame::connect_views() {
   connect(list_, &CPrinterListView::selection_changed, this, &CMainFrame::update_command_availability);
   connect(list_, &CPrinterListView::rows_shown, this, [this](int count) {
     set_status_text(count_status_text(count));
+    update_command_availability();
+  });
+  // A search in progress keeps its own status text while the filter changes.
+  connect(list_, &CPrinterListView::filter_changed, this, [this](int count) {
+    if (!searching()) set_status_text(count_status_text(count));
     update_command_availability();
   });
   // 207 needs no more than a free frame and a row the menu is offered for;
@@ -243,6 +258,7 @@ bool CMainFrame::command_available(int number) const {
     case res::cmd::kExit: return true;
     case res::cmd::kSearchAgain:
     case res::cmd::kSearchSettings: return !searching() && !search_worker_running();
+    case res::cmd::kExportList: return !searching() && !search_worker_running() && list_ != nullptr && list_->row_count() > 0;
     default: break;
   }
   const devlib::DeviceRecord* device = selected_device();
@@ -265,7 +281,7 @@ bool CMainFrame::command_available(int number) const {
 void CMainFrame::update_command_availability() {
   for (int number : {res::cmd::kSearchAgain, res::cmd::kSearchSettings, res::cmd::kProtocolSettings,
                      res::cmd::kFactoryReset, res::cmd::kChangePassword, res::cmd::kOpenWebPage, res::cmd::kOpenHelp,
-                     res::cmd::kAbout, res::cmd::kExit}) {
+                     res::cmd::kAbout, res::cmd::kExit, res::cmd::kExportList}) {
     if (QAction* action = command(number)) action->setEnabled(command_available(number));
   }
 }
@@ -285,6 +301,7 @@ void CMainFrame::dispatch_command(int number) {
     case res::cmd::kOpenWebPage: on_open_web_page(); break;
     case res::cmd::kOpenHelp: on_open_help(); break;
     case res::cmd::kExit: close(); break;
+    case res::cmd::kExportList: ListExport::run(*this); break;
     default:
       if (QAction* action = command(number)) action->trigger();
       break;
@@ -298,7 +315,9 @@ void CMainFrame::set_status_text(const QString& text) {
 QString CMainFrame::count_status_text(int count) const {
   const ResourceModule* module = current_module();
   if (module == nullptr) return {};
-  const QString text = module->count_string(res::str::kStatusBarPrintersShown, count);
+  const QString text = list_ != nullptr && list_->filtering()
+                           ? list_->count_text()
+                           : module->count_string(res::str::kStatusBarPrintersShown, count);
   return settings_note_.isEmpty() ? text : text + QStringLiteral("  ") + settings_note_;
 }
 

@@ -152,16 +152,16 @@ QT_TRID_NOOP("string.89");
 QT_TRID_NOOP("string.90");
 //: IPv6 page: a prefix length that is not a number from 0 to 128
 //% "A prefix length is a whole number from 0 to 128."
-QT_TRID_NOOP("string.93");
+QT_TRID_NOOP("string.105");
 //: Protocol settings: a device name or location with control characters or invalid text
 //% "A device name or location may not hold control characters or bytes that are not valid text."
-QT_TRID_NOOP("string.94");
+QT_TRID_NOOP("string.106");
 //: Protocol settings: a device name or location longer than its 32-byte field
 //% "A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes."
-QT_TRID_NOOP("string.95");
+QT_TRID_NOOP("string.107");
 //: Status bar after a search: a value of the settings file is malformed; the file, section and key follow
 //% "A value in the settings file is not written as it should be:"
-QT_TRID_NOOP("string.96");
+QT_TRID_NOOP("string.108");
 //: Warning
 //% "The password is wrong, or the password could not be changed."
 QT_TRID_NOOP("string.67");
@@ -267,3 +267,36 @@ QT_TRID_NOOP("platform.cancel");
 //: Standard help button of message boxes
 //% "&Help"
 QT_TRID_NOOP("platform.help");
+//: Status bar text while the filter field over the list is set; %1 is the number of printers the filter shows, %n the number of printers found
+//% "%1 of %n printer(s)"
+QT_TRID_N_NOOP("string.93");
+//: Hint in the empty filter field above the printer list; each word typed must match one of these columns
+//% "Filter by device name, product name, location, address or MAC (Ctrl+F)"
+QT_TRID_NOOP("string.94");
+//: Caption of the file dialog of File > Export List
+//% "Export List"
+QT_TRID_NOOP("string.95");
+//: File type in the export's file dialog (comma-separated values for spreadsheets)
+//% "CSV table"
+QT_TRID_NOOP("string.96");
+//: File type in the export's file dialog
+//% "JSON document"
+QT_TRID_NOOP("string.97");
+//: Warning: the exported list could not be written (read-only folder, full disk); no file was left under the chosen name
+//% "The list could not be written there: the folder may be read-only or the disk full. No file was left under that name; choose another folder or make room, then export again."
+QT_TRID_NOOP("string.98");
+//: Label of the file name field in the export's file dialog
+//% "File name:"
+QT_TRID_NOOP("string.99");
+//: Label of the folder chooser in the export's file dialog
+//% "Look in:"
+QT_TRID_NOOP("string.101");
+//: Label of the file type chooser in the export's file dialog
+//% "File type:"
+QT_TRID_NOOP("string.102");
+//: Accept button of the export's file dialog
+//% "Export"
+QT_TRID_NOOP("string.103");
+//: Question (Yes/No) when the file chosen for the exported list exists already
+//% "A file of that name already exists. Replace it?"
+QT_TRID_NOOP("string.104");

@@ -55,14 +55,19 @@
     "The list would stand for more than 16384 addresses; remove some or use smaller prefixes.") \
   X(90, kAddressAlreadyListed, "This address is already in the list.") \
   /* What the protocol settings refuse besides addresses */ \
-  X(93, kPrefixLengthInvalid, \
+  X(105, kPrefixLengthInvalid, \
     "A prefix length is a whole number from 0 to 128.") \
-  X(94, kDeviceTextInvalid, \
+  X(106, kDeviceTextInvalid, \
     "A device name or location may not hold control characters or bytes that are not valid text.") \
-  X(95, kDeviceTextTooLong, \
+  X(107, kDeviceTextTooLong, \
     "A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.") \
   /* After a search */ \
-  X(96, kSettingsFileMalformed, "A value in the settings file is not written as it should be:") \
+  X(108, kSettingsFileMalformed, "A value in the settings file is not written as it should be:") \
+  /* The export of the printer list */ \
+  X(98, kListNotWritten, \
+    "The list could not be written there: the folder may be read-only or the disk full. No file was " \
+    "left under that name; choose another folder or make room, then export again.") \
+  X(104, kReplaceExportFile, "A file of that name already exists. Replace it?") \
   /* At start-up */ \
   X(23, kNoUsableNetwork, \
     "No usable network connection was found. Connect this computer to the network and start the " \

@@ -140,6 +140,9 @@ class HelpWindowTest : public QObject {
       }
       if (QLatin1String(page) == QLatin1String("commands.html")) {
         QVERIFY(window.page()->toPlainText().contains(QStringLiteral("F5")));
+        // The export, and the keys of the filter field.
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral(".json")));
+        QVERIFY(window.page()->toPlainText().contains(QStringLiteral("+F")));
       }
       // The commands the firewall message names, as the package's
       // definitions take them.

@@ -70,11 +70,11 @@ row values 2 "'0.1.2.3': message 30" -- "${SET[@]}" --address 0.1.2.3
 row values 2 "'::1': message 30" -- "${SET[@]}" --ipv6-address ::1
 row values 2 "'fe80::1%lo': message 30" -- "${SET[@]}" --ipv6-address 'fe80::1%lo'
 row values 2 "'ff02::1': message 30" -- "${SET[@]}" --ipv6-gateway ff02::1
-row values 2 "'200': message 93" -- "${SET[@]}" --ipv6-prefix 200
-row values 2 "'abc': message 93" -- "${SET[@]}" --ipv6-prefix abc
-row values 2 "'-1': message 93" -- "${SET[@]}" --ipv6-gateway-prefix -1
-row values 2 "'\\x1b[31m\\x07\\xff': message 94" -- "${SET[@]}" --name $'\e[31m\a\xff'
-row values 2 "'a\\x0ab': message 94" -- "${SET[@]}" --location $'a\nb'
+row values 2 "'200': message 105" -- "${SET[@]}" --ipv6-prefix 200
+row values 2 "'abc': message 105" -- "${SET[@]}" --ipv6-prefix abc
+row values 2 "'-1': message 105" -- "${SET[@]}" --ipv6-gateway-prefix -1
+row values 2 "'\\x1b[31m\\x07\\xff': message 106" -- "${SET[@]}" --name $'\e[31m\a\xff'
+row values 2 "'a\\x0ab': message 106" -- "${SET[@]}" --location $'a\nb'
 row values 2 "32 bytes" -- "${SET[@]}" --name '€€€€€€€€€€€'
 row values 2 "nothing to change" -- "${SET[@]}"
 row values 2 "message 52" -- "${SET[@]}" --ipv4-method auto
