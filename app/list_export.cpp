@@ -6,7 +6,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "devlib/core/result_code.h"
@@ -116,19 +115,16 @@ bool write_export(const QString& path, const std::vector<devlib::DeviceRecord>& 
 
 void ListExport::set_path_chooser(PathChooser chooser) { path_chooser() = std::move(chooser); }
 
-std::vector<devlib::DeviceRecord> ListExport::records_to_export(const CMainFrame& frame) {
-  const CPrinterListView* list = frame.list_view();
+std::vector<devlib::DeviceRecord> ListExport::records_to_export(const CPrinterListView& list, CQolmaxDoc& document) {
   std::vector<devlib::DeviceRecord> records;
-  if (list == nullptr) return records;
-  std::vector<int> rows = list->chosen_rows();
+  std::vector<int> rows = list.chosen_rows();
   if (rows.size() < 2) {
     rows.clear();
-    for (int row = 0; row < list->row_count(); ++row) rows.push_back(row);
+    for (int row = 0; row < list.row_count(); ++row) rows.push_back(row);
   }
-  CQolmaxDoc& document = frame.document();
   for (const int row : rows) {
     devlib::DeviceRecord key{};
-    key.mac_address = list->mac_of_row(row);
+    key.mac_address = list.mac_of_row(row);
     // A printer the running search has heard is not checked yet: no record.
     if (const devlib::DeviceRecord* record = document.find_record(document.shown_family(), key)) {
       records.push_back(*record);
@@ -137,12 +133,12 @@ std::vector<devlib::DeviceRecord> ListExport::records_to_export(const CMainFrame
   return records;
 }
 
-void ListExport::run(CMainFrame& frame) {
-  const std::vector<devlib::DeviceRecord> records = records_to_export(frame);
-  const QString path = choose_path(&frame);
-  if (path.isEmpty() || !replace_confirmed(&frame, path)) return;
+void ListExport::run(QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document) {
+  const std::vector<devlib::DeviceRecord> records = records_to_export(list, document);
+  const QString path = choose_path(owner);
+  if (path.isEmpty() || !replace_confirmed(owner, path)) return;
   last_folder() = QFileInfo(path).absolutePath();
-  if (!write_export(path, records)) warning_box(&frame, res::msg::kListNotWritten);
+  if (!write_export(path, records)) warning_box(owner, res::msg::kListNotWritten);
 }
 
 }  // namespace qolmax

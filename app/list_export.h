@@ -20,7 +20,8 @@ class QWidget;
 
 namespace qolmax {
 
-class CMainFrame;
+class CPrinterListView;
+class CQolmaxDoc;
 
 enum class ExportFormat { kCsv, kJson };
 
@@ -41,10 +42,10 @@ class ListExport {
   using PathChooser = std::function<QString(QWidget* owner, const QString& suggested)>;
   static void set_path_chooser(PathChooser chooser);
 
-  // Command 126.
-  static void run(CMainFrame& frame);
+  // Command 126, over the frame `owner`.
+  static void run(QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document);
   // The records of the rows the export writes, in the list's order.
-  static std::vector<devlib::DeviceRecord> records_to_export(const CMainFrame& frame);
+  static std::vector<devlib::DeviceRecord> records_to_export(const CPrinterListView& list, CQolmaxDoc& document);
 };
 
 }  // namespace qolmax

@@ -141,9 +141,6 @@ bool CMainFrame::create() {
   list_pane_->add_focus_shortcuts(this);
   connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &CMainFrame::update_command_availability);
-  if (QAction* action = command(res::cmd::kExportList)) {
-    connect(action, &QAction::triggered, this, [this] { ListExport::run(*this); });
-  }
   update_command_availability();
   return true;
 }
@@ -211,6 +208,7 @@ void CMainFrame::connect_commands() {
       {res::cmd::kChangePassword, &CMainFrame::on_change_password},
       {res::cmd::kOpenWebPage, &CMainFrame::on_open_web_page},
       {res::cmd::kOpenHelp, &CMainFrame::on_open_help},
+      {res::cmd::kExportList, &CMainFrame::export_list},
   };
   for (const auto& [number, handler] : handlers) {
     if (QAction* action = command(number)) connect(action, &QAction::triggered, this, handler);
@@ -286,6 +284,10 @@ void CMainFrame::update_command_availability() {
   }
 }
 
+void CMainFrame::export_list() {
+  if (list_ != nullptr) ListExport::run(this, *list_, document_);
+}
+
 void CMainFrame::run_command(int number) {
   if (!command_available(number)) return;
   dispatch_command(number);
@@ -301,7 +303,7 @@ void CMainFrame::dispatch_command(int number) {
     case res::cmd::kOpenWebPage: on_open_web_page(); break;
     case res::cmd::kOpenHelp: on_open_help(); break;
     case res::cmd::kExit: close(); break;
-    case res::cmd::kExportList: ListExport::run(*this); break;
+    case res::cmd::kExportList: export_list(); break;
     default:
       if (QAction* action = command(number)) action->trigger();
       break;

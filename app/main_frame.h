@@ -132,6 +132,8 @@ class CMainFrame : public QMainWindow {
   // The same without the availability check: for the context menu, which
   // offers its items by its own rules.
   void dispatch_command(int number);
+  // File > Export List...
+  void export_list();
 
   Pane active_pane() const { return active_pane_; }
   void set_active_pane(Pane pane);

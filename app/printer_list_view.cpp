@@ -349,7 +349,13 @@ const devlib::DeviceRecord* CPrinterListView::selected_record() const {
 
 void CPrinterListView::select_printer(const devlib::MacAddress& mac) {
   const int source = model_->row_of_mac(mac);
-  select_row(source < 0 ? -1 : proxy_->mapFromSource(model_->index(source, 0)).row());
+  if (source < 0) {
+    select_row(-1);
+    return;
+  }
+  // A printer the filter hides leaves the commands on the first row shown, as after a fill.
+  const int shown = proxy_->mapFromSource(model_->index(source, 0)).row();
+  select_row(shown >= 0 ? shown : 0);
 }
 
 void CPrinterListView::sort_by_column(int column) {

@@ -144,20 +144,20 @@ class ListFilterTest : public QObject {
     }
   }
 
-  // After a write the list is rebuilt with the printer's row in the
-  // document's order as the row to select; the filter shows it elsewhere.
-  void a_rebuild_selects_the_hinted_printer_where_the_filter_shows_it() {
+  // After a write the list is rebuilt and the written printer selected by
+  // its MAC; the filter shows it elsewhere, or hides it.
+  void a_rebuild_selects_the_written_printer_where_the_filter_shows_it() {
     FrameFixture f(fleet());
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     field_of(f)->setText(QStringLiteral("lab"));
-    const int lab_south = CPrinterListView::row_of_record(f.document(), f.document().shown_family(), fleet()[3]);
-    QCOMPARE(lab_south, 3);
-    list->OnUpdate(nullptr, lab_south, &f.document());
+    list->OnUpdate(nullptr, -1, &f.document());
+    list->select_printer(fleet()[3].mac_address);
     QCOMPARE(shown_ids(*list), (QList<int>{10, 11}));
     QCOMPARE(list->selected_record()->mac_address[5], 11);
-    // A hinted printer the filter hides: the first row shown.
-    list->OnUpdate(nullptr, 0, &f.document());
+    // A printer the filter hides: the first row shown.
+    list->OnUpdate(nullptr, -1, &f.document());
+    list->select_printer(fleet()[0].mac_address);
     QCOMPARE(list->selected_record()->mac_address[5], 10);
     QCOMPARE(f.frame().status_text(), QStringLiteral("2 of 5 printers"));
   }
