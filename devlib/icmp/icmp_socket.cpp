@@ -190,8 +190,11 @@ EchoWaitResult wait_echo_answer(const EchoSocket& s, int timeout_ms, std::uint16
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   const auto ours = [&](std::uint16_t seq) { return seq >= first_seq && seq <= last_seq; };
+  // Error reports too: anyone can forge an "unreachable" that quotes our
+  // request, and one taken from anyone would end an address check as free
+  // or stop a write.
   const auto from_target = [&](const EchoAnswer& a) {
-    return replies_from == nullptr || a.match.kind != EchoKind::kReply || same_host(a.from, *replies_from);
+    return replies_from == nullptr || same_host(a.from, *replies_from);
   };
   for (;;) {
     if (cancel_requested()) return EchoWaitResult::kCancelled;
@@ -207,7 +210,7 @@ EchoWaitResult wait_echo_answer(const EchoSocket& s, int timeout_ms, std::uint16
     if ((p.revents & POLLNVAL) != 0) return EchoWaitResult::kFailed;
     if ((p.revents & POLLERR) != 0) {
       std::uint16_t seq = 0;
-      if (read_error_queue(s, answer, seq) && ours(seq)) return EchoWaitResult::kAnswer;
+      if (read_error_queue(s, answer, seq) && ours(seq) && from_target(answer)) return EchoWaitResult::kAnswer;
       // A pending socket error without a queue entry: clear it and go on.
       int err = 0;
       socklen_t len = sizeof err;

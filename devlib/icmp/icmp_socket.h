@@ -49,10 +49,10 @@ struct EchoAnswer {
 
 // Waits up to timeout_ms for a reply or error report that answers one of our
 // requests with a sequence number in [first_seq, last_seq]; everything else
-// is skipped. With `replies_from`, an echo reply counts only when it comes
-// from that address: anyone can send one, and a stray or forged reply must
-// neither end the wait nor stand for the target's. Looks at CancelFlag at
-// least every 100 ms.
+// is skipped. With `replies_from`, an echo reply or an error report counts
+// only when it comes from that address: anyone can send one, and a stray or
+// forged one must neither end the wait nor stand for the target's answer.
+// Looks at CancelFlag at least every 100 ms.
 EchoWaitResult wait_echo_answer(const EchoSocket& s, int timeout_ms, std::uint16_t first_seq, std::uint16_t last_seq,
                                 EchoAnswer& answer, const sockaddr_storage* replies_from = nullptr);
 
