@@ -52,7 +52,9 @@ std::string heard_on_text(const devlib::DeviceRecord& r) {
 
 // Two senders claimed the MAC: no address of the record may be the printer's.
 std::string reach_text(const devlib::DeviceRecord& r) {
-  return r.mac_conflict != 0 ? "MAC claimed twice" : status_text(r.address_status);
+  if (r.mac_conflict == 0) return status_text(r.address_status);
+  const std::string_view other = devlib::field_text(r.claimed_also_by);
+  return other.empty() ? "MAC claimed twice" : "MAC claimed twice (also " + std::string(other) + ")";
 }
 
 std::string ipv6_text(const devlib::DeviceRecord& r) {

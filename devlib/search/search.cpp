@@ -18,6 +18,7 @@
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
 #include "devlib/search/search_by_address.h"
+#include "devlib/search/search_mac_claims.h"
 #include "devlib/search/search_slp_completion.h"
 #include "devlib/config/model_lists.h"
 #include "devlib/slp/slp_attribute_listener.h"
@@ -156,11 +157,17 @@ class EarlyCompletions {
  public:
   // Reads the lists now, before anything else may append to them.
   EarlyCompletions(const MethodFinds& finds, const SupportedModel& supported) {
+    // A claimed MAC's address may be the claimant's: the merge lists it
+    // unasked, so no request with a community goes there.
+    MacClaims claims;
+    for (const FoundDevice* list : {finds.v11.head(), finds.v10.head(), finds.snmp.head(), finds.slp.head()}) {
+      claims.add(list);
+    }
     for (const FoundDevice* node = finds.slp.head(); node != nullptr; node = node->next) {
       const DeviceRecord& r = node->record;
       const bool taken_earlier =
           has_mac(finds.v11.head(), r) || (has_mac(finds.v10.head(), r) && has_mac(finds.snmp.head(), r));
-      if (!supported(r) || taken_earlier) continue;
+      if (!supported(r) || taken_earlier || claims.contested(r)) continue;
       records_.push_back(r);
     }
     results_.assign(records_.size(), rc::kSearchCancelled);
