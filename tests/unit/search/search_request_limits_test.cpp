@@ -169,6 +169,7 @@ TEST(SearchRequestLimits, ASearchAsksNoAddressOutsideTheLinks) {
     r.ipv6_stateless_enabled = kSwitchOn;
     for (std::size_t i = 0; i < stateless.size(); ++i) set_field_text(r.ipv6_stateless_addresses[i], stateless[i]);
     set_field_text(r.ipv6_link_local_address, "fe80::5");
+    set_field_text(r.heard_on, "eth0");
     return r;
   };
   e.listen_v10 = nothing;
@@ -187,8 +188,8 @@ TEST(SearchRequestLimits, ASearchAsksNoAddressOutsideTheLinks) {
 
   FoundDevice* result = nullptr;
   ASSERT_EQ(search_with(e, "qolmax.ini", 1, 3, 1, nullptr, &result), rc::kSuccess);
-  // Each printer's link-local candidate goes out with the zone of this
-  // computer's link, whichever that is here.
+  // Each printer's link-local candidate goes out with the zone of the
+  // interface it was heard on.
   std::multiset<std::string> global;
   std::size_t link_local = 0;
   for (const std::string& a : recorder.asked) {
