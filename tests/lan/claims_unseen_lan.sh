@@ -8,7 +8,8 @@
 # - an SLP claim of a real printer's MAC from another address, for a printer
 #   that speaks SLP itself and for one that does not;
 # - a second answer to the port-33717 settings read: the write is refused and
-#   the printer keeps its settings.
+#   the printer keeps its settings;
+# and a search, which holds the communities, leaves no core dump.
 # Runs inside scripts/lan --third-host; the third host plays the claimant.
 set -u
 . "$(dirname "$0")/lib/common.sh"
@@ -93,6 +94,14 @@ done <<'TABLE'
 02:80:92:30:00:01 SLP,port-33717-v1.1,SNMP
 02:80:92:30:00:02 port-33717-v1.0,SNMP
 TABLE
+
+note "a search can leave no core dump from its start (it holds the communities)"
+"$CLI" search "${SHORT[@]}" > /dev/null 2>&1 &
+search_pid=$!
+sleep 0.5
+expect_eq "core size limit of a running search" "0 0" \
+  "$(awk '/^Max core file size/ {print $5, $6}' "/proc/$search_pid/limits" 2>/dev/null)"
+wait "$search_pid"
 
 READ_CLAIMED=02:80:92:30:00:04
 note "a second answer to the port-33717 settings read of $READ_CLAIMED"
