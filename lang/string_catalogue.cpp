@@ -150,6 +150,9 @@ QT_TRID_NOOP("string.89");
 //: Addresses page of the search settings: the typed address is listed already
 //% "This address is already in the list."
 QT_TRID_NOOP("string.90");
+//: Addresses page of the search settings: the typed address can be no printer's
+//% "This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network's own or broadcast address, or a link-local address without its interface (fe80::1%eth0)."
+QT_TRID_NOOP("string.96");
 //: Warning
 //% "The password is wrong, or the password could not be changed."
 QT_TRID_NOOP("string.67");

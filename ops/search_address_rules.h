@@ -16,6 +16,7 @@ enum class AddressEntry {
   kPrefixTooLarge,
   kTooManyAddresses,
   kAlreadyListed,
+  kNotSearchable,  // loopback, this computer, multicast, broadcast, ... (devlib)
 };
 
 AddressEntry check_address_entry(const std::vector<std::string>& listed, std::string_view typed);

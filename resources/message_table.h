@@ -54,6 +54,9 @@
   X(89, kAddressesTooMany, \
     "The list would stand for more than 16384 addresses; remove some or use smaller prefixes.") \
   X(90, kAddressAlreadyListed, "This address is already in the list.") \
+  X(96, kAddressNotSearchable, \
+    "This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a " \
+    "network's own or broadcast address, or a link-local address without its interface (fe80::1%eth0).") \
   /* At start-up */ \
   X(23, kNoUsableNetwork, \
     "No usable network connection was found. Connect this computer to the network and start the " \

@@ -76,6 +76,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{msg::kAddressPrefixTooLarge},
     StringEntry{msg::kAddressesTooMany},
     StringEntry{msg::kAddressAlreadyListed},
+    StringEntry{msg::kAddressNotSearchable},
     StringEntry{msg::kPasswordWrongOrChangeFailed},
     StringEntry{msg::kPasswordWrong},
     StringEntry{str::kContextProtocolSettings},

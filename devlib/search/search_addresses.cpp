@@ -1,5 +1,7 @@
 #include "devlib/search/search_addresses.h"
 
+#include "devlib/search/search_address_refusal.h"
+
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -72,27 +74,55 @@ std::string ipv4_text(std::uint32_t host_order) {
 
 // The hosts of a prefix: a network's own address and its broadcast address
 // are no printer's.
-void append_hosts(const Prefix4& prefix, std::vector<SearchTarget>& out) {
+void append_hosts(const Prefix4& prefix, const InterfaceListing& listing, std::vector<SearchTarget>& out) {
   std::uint64_t first = prefix.network;
   std::uint64_t last = prefix.network + prefix.size() - 1;
   if (prefix.length <= 30) {
     ++first;
     --last;
   }
-  for (std::uint64_t a = first; a <= last; ++a) out.push_back({AF_INET, ipv4_text(static_cast<std::uint32_t>(a))});
+  for (std::uint64_t a = first; a <= last; ++a) {
+    const auto host = static_cast<std::uint32_t>(a);
+    if (prefix.length < 32 && ipv4_search_refused(host, listing)) continue;
+    out.push_back({AF_INET, ipv4_text(host)});
+  }
+}
+
+// Whether a text that reads as an address or prefix names none to ask.
+bool refused(std::string_view text, const InterfaceListing& listing) {
+  if (is_ipv6(text)) {
+    const std::size_t percent = text.find('%');
+    std::array<std::uint8_t, 16> bytes{};
+    (void)::inet_pton(AF_INET6, std::string(text.substr(0, percent)).c_str(), bytes.data());
+    const std::string_view zone = percent == std::string_view::npos ? std::string_view() : text.substr(percent + 1);
+    return ipv6_search_refused(bytes, zone, listing);
+  }
+  const auto prefix = prefix_of(text);
+  if (!prefix) return false;
+  return prefix->length == 32 ? ipv4_search_refused(prefix->network, listing)
+                              : ipv4_prefix_search_refused(prefix->network, prefix->length);
 }
 
 }  // namespace
 
-SearchAddressCheck search_address_check(std::string_view text) {
-  if (is_ipv6(text)) return SearchAddressCheck::kOk;
-  const auto prefix = prefix_of(text);
-  if (!prefix) return SearchAddressCheck::kNotAnAddress;
-  return prefix->size() > kSearchPrefixAddressLimit ? SearchAddressCheck::kPrefixTooLarge : SearchAddressCheck::kOk;
+SearchAddressCheck search_address_check(std::string_view text) { return search_address_check(text, list_interfaces()); }
+
+SearchAddressCheck search_address_check(std::string_view text, const InterfaceListing& listing) {
+  if (!is_ipv6(text)) {
+    const auto prefix = prefix_of(text);
+    if (!prefix) return SearchAddressCheck::kNotAnAddress;
+    if (prefix->size() > kSearchPrefixAddressLimit) return SearchAddressCheck::kPrefixTooLarge;
+  }
+  return refused(text, listing) ? SearchAddressCheck::kNotSearchable : SearchAddressCheck::kOk;
 }
 
 SearchAddressCheck search_targets_of(const std::vector<std::string>& texts, std::vector<SearchTarget>& targets,
                                      std::string* bad) {
+  return search_targets_of(texts, targets, bad, list_interfaces());
+}
+
+SearchAddressCheck search_targets_of(const std::vector<std::string>& texts, std::vector<SearchTarget>& targets,
+                                     std::string* bad, const InterfaceListing& listing) {
   targets.clear();
   std::vector<SearchTarget> all;
   std::unordered_set<std::string> seen;
@@ -101,12 +131,14 @@ SearchAddressCheck search_targets_of(const std::vector<std::string>& texts, std:
     return why;
   };
   for (const std::string& text : texts) {
-    if (const SearchAddressCheck c = search_address_check(text); c != SearchAddressCheck::kOk) return fail(c, text);
+    if (const SearchAddressCheck c = search_address_check(text, listing); c != SearchAddressCheck::kOk) {
+      return fail(c, text);
+    }
     std::vector<SearchTarget> of_text;
     if (is_ipv6(text)) {
       of_text.push_back({AF_INET6, text});
     } else {
-      append_hosts(*prefix_of(text), of_text);
+      append_hosts(*prefix_of(text), listing, of_text);
     }
     for (SearchTarget& t : of_text) {
       if (!seen.insert(t.address).second) continue;

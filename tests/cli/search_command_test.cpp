@@ -103,6 +103,11 @@ TEST(SearchCommandOptions, OutOfRangeOrNonNumbersRefusedWithoutSearching) {
       {{"--passes", ""}, "--passes"},          {{"--wake-wait", "65539"}, "--wake-wait"},
       {{"--address", "printer.lan"}, "--address"}, {{"--address", "198.18.0.0/19"}, "/20"},
       {{"--address", "2001:db8::/64"}, "--address"},
+      // Addresses of no printer, named in the refusal.
+      {{"--address", "127.0.0.1"}, "'127.0.0.1' names no printer"},
+      {{"--address", "255.255.255.255"}, "'255.255.255.255' names no printer"},
+      {{"--address", "ff02::1"}, "'ff02::1' names no printer"},
+      {{"--address", "::ffff:127.0.0.1"}, "names no printer"},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(std::string(c.args[0]) + " " + std::string(c.args[1]));

@@ -31,6 +31,10 @@ TEST(SearchAddressRules, TypedTextAgainstTheList) {
       // 16384, a /24 does not.
       {"198.19.8.0/22", AddressEntry::kTooManyAddresses, msg::kAddressesTooMany},
       {"198.19.8.0/24", AddressEntry::kAcceptable, msg::kNone},
+      // Addresses of no printer on any computer: the page does not add them.
+      {"127.0.0.1", AddressEntry::kNotSearchable, msg::kAddressNotSearchable},
+      {"224.0.0.0/24", AddressEntry::kNotSearchable, msg::kAddressNotSearchable},
+      {"ff02::1", AddressEntry::kNotSearchable, msg::kAddressNotSearchable},
   };
   for (const Case& c : cases) {
     const AddressEntry got = check_address_entry(listed, c.typed);
