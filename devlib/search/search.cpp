@@ -19,6 +19,7 @@
 #include "devlib/p33717/p33717_listen.h"
 #include "devlib/search/search_by_address.h"
 #include "devlib/search/search_mac_claims.h"
+#include "devlib/search/search_request_limits.h"
 #include "devlib/search/search_slp_completion.h"
 #include "devlib/config/model_lists.h"
 #include "devlib/slp/slp_attribute_listener.h"
@@ -361,10 +362,10 @@ ResultCode kvt_lib_search_heard(const char* settings_file, std::int32_t pass_cou
   }
   env.asked_ipv4 = [asked = std::move(asked)](std::uint32_t ipv4) { return asked.count(ipv4) != 0; };
   if (!targets.empty()) {
-    env.listen_addresses = [targets = std::move(targets), in_flight = env.checks_in_flight](
-                               FoundDevice** head, std::uint16_t wait) {
+    env.listen_addresses = at_most_passes([targets = std::move(targets), in_flight = env.checks_in_flight](
+                                              FoundDevice** head, std::uint16_t wait) {
       (void)search_identify_addresses(targets, wait, in_flight, head);
-    };
+    });
   }
   return search_with(env, settings_file, pass_count, wake_wait, reply_wait, slp_options, result, tally);
 }

@@ -216,3 +216,18 @@ TEST(SearchRequestLimits, ASearchAsksNoAddressOutsideTheLinks) {
 
 }  // namespace
 }  // namespace devlib
+
+namespace devlib {
+namespace {
+
+// The addresses the user gave are asked in the first passes only: a search
+// of 100 passes asks each of them as often as one of two.
+TEST(SearchRequestLimits, TypedAddressesAreAskedInABoundedNumberOfPasses) {
+  int runs = 0;
+  auto listen = at_most_passes([&runs](FoundDevice**, std::uint16_t) { ++runs; });
+  for (int pass = 0; pass < 100; ++pass) listen(nullptr, 1);
+  EXPECT_EQ(runs, kAddressedPasses);
+}
+
+}  // namespace
+}  // namespace devlib
