@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -11,6 +12,8 @@
 
 namespace devlib {
 namespace {
+
+std::atomic<bool> g_find_cap_reached{false};
 
 DeviceRecord heard_from(const DeviceRecord& record, const SenderAddress& sender) {
   DeviceRecord copy = record;
@@ -26,6 +29,9 @@ bool owns_reported_address(const DeviceRecord& record, const SenderAddress& send
 }
 
 }  // namespace
+
+bool find_cap_reached() { return g_find_cap_reached.load(); }
+void clear_find_cap_note() { g_find_cap_reached.store(false); }
 
 std::uint32_t reported_ipv4(const DeviceRecord& record) {
   in_addr address{};
@@ -48,7 +54,11 @@ bool FindCollector::offer(const DeviceRecord& record, const SenderAddress& sende
   if (head_ == nullptr) return false;
   const auto found = by_mac_.find(mac_key(record.mac_address));
   if (found == by_mac_.end()) {
-    if (count_ >= kMaxFindsPerList || per_sender_[sender] >= kMaxFindsPerSender) return false;
+    if (count_ >= kMaxFindsPerList) {
+      g_find_cap_reached.store(true);
+      return false;
+    }
+    if (per_sender_[sender] >= kMaxFindsPerSender) return false;
     const DeviceRecord taken = heard_from(record, sender);
     append(taken, sender);
     report_heard(taken);

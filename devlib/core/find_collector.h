@@ -62,6 +62,12 @@ class FindCollector {
   std::unordered_map<SenderAddress, std::size_t, SenderAddressHash> per_sender_;
 };
 
+// Whether a list refused a find since the last clear because it held
+// kMaxFindsPerList already: the search says so rather than cap in silence.
+// Process-wide, as one search runs at a time.
+bool find_cap_reached();
+void clear_find_cap_note();
+
 // The IPv4 address (network order) a record reports for itself, 0 if none.
 std::uint32_t reported_ipv4(const DeviceRecord& record);
 

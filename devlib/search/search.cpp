@@ -197,6 +197,7 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
                             const SlpSearchOptions* slp_options, FoundDevice** result, SearchTally* tally,
                             const HeardReport* report) {
   g_request_cap_reached.store(false);
+  clear_find_cap_note();
   MethodFinds finds;
   for (std::int32_t pass = 0; pass < pass_count; ++pass) {
     if (!run_pass(env, reply_wait, slp_options, finds, report)) return rc::kThreadsStillRunning;
@@ -255,6 +256,8 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
 }  // namespace
 
 bool kvt_lib_search_request_cap_reached() { return g_request_cap_reached.load(); }
+
+bool kvt_lib_search_find_cap_reached() { return find_cap_reached(); }
 
 std::uint32_t wakeup_period_for(std::uint16_t wake_wait) { return wake_wait >= 3 ? wake_wait - 2u : 1u; }
 

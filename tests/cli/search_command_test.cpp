@@ -197,6 +197,10 @@ TEST(SearchCommandOutput, JsonCarriesResultAndEveryRecord) {
     EXPECT_EQ(doc["devices"][1]["mac_address"], "02:80:92:0A:BC:02");
     EXPECT_EQ(doc["devices"][1]["found_by"], 3);
     EXPECT_EQ(doc["devices"][1]["ipv4_address"], "198.18.1.7");
+    // The limits the search keeps to, and whether it reached them.
+    EXPECT_EQ(doc.at("limits").at("finds_per_method"), devlib::kMaxFindsPerList);
+    EXPECT_EQ(doc.at("limits").at("find_cap_reached"), false);
+    EXPECT_EQ(doc.at("limits").at("request_cap_reached"), false);
     if (c.status != kExitOk) {
       EXPECT_NE(err.find(std::to_string(c.result)), std::string::npos) << err;
     }

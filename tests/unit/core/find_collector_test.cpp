@@ -161,12 +161,15 @@ TEST(FindCollector, OneSenderOrOneInEachFamilyIsOnePrinter) {
 }
 
 TEST(FindCollector, CapsPerSenderAndPerList) {
+  clear_find_cap_note();
   FoundList list;
   FindCollector finds(list.head_address());
   for (std::size_t i = 0; i < kMaxFindsPerSender + 5; ++i) {
     EXPECT_EQ(finds.offer(find(static_cast<std::uint8_t>(i), "198.18.0.3"), ip("198.18.0.3")), i < kMaxFindsPerSender);
   }
   EXPECT_EQ(static_cast<std::size_t>(list.count()), kMaxFindsPerSender);
+  // The per-sender cap is a sender's limit, not a full list: nothing to tell.
+  EXPECT_FALSE(find_cap_reached());
 
   FoundList big;
   FindCollector many(big.head_address());
@@ -179,6 +182,10 @@ TEST(FindCollector, CapsPerSenderAndPerList) {
   }
   EXPECT_EQ(taken, kMaxFindsPerList);
   EXPECT_EQ(static_cast<std::size_t>(big.count()), kMaxFindsPerList);
+  // A full list is told, until the next search clears the note.
+  EXPECT_TRUE(find_cap_reached());
+  clear_find_cap_note();
+  EXPECT_FALSE(find_cap_reached());
 }
 
 }  // namespace
