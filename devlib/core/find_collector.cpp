@@ -84,7 +84,7 @@ bool FindCollector::offer(const DeviceRecord& record, const SenderAddress& sende
 }
 
 FindCollector::Claim FindCollector::claim_of(FoundDevice* node, const SenderAddress& sender) {
-  Claim claim{node, sender, {}, {}};
+  Claim claim{node, sender, {}, {}, false};
   if (sender.known()) claim.first_of(sender.family) = sender;
   return claim;
 }
@@ -100,8 +100,10 @@ bool FindCollector::update(Claim& claim, const DeviceRecord& record, const Sende
   const bool changed = !(updated == before);
   claim.node->record = updated;
   claim.sender = sender;
-  if (changed) report_heard(updated);
-  return changed;
+  if (!changed || claim.changed_once) return false;
+  claim.changed_once = true;
+  report_heard(updated);
+  return true;
 }
 
 // Two senders claim one MAC: nothing may be written to either. The find

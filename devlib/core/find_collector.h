@@ -48,6 +48,10 @@ class FindCollector {
     // is a second claim.
     SenderAddress ipv4;
     SenderAddress ipv6;
+    // A change taken from the claim's sender already counted as news in
+    // this collector's pass: later ones are kept, but neither told nor
+    // allowed to hold the listener open (a sender alternating two records).
+    bool changed_once = false;
     SenderAddress& first_of(int family) { return family == AF_INET6 ? ipv6 : ipv4; }
   };
   static Claim claim_of(FoundDevice* node, const SenderAddress& sender);

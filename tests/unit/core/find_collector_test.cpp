@@ -160,6 +160,23 @@ TEST(FindCollector, OneSenderOrOneInEachFamilyIsOnePrinter) {
   EXPECT_EQ(field_text(list.head()->next->record.claimed_also_by), "2001:db8::3");
 }
 
+// A sender that answers with two records for its MAC by turns changes the
+// find each time: the last one is kept, but only the first change is news,
+// so it cannot hold the listener open until its cap.
+TEST(FindCollector, ASenderAlternatingTwoRecordsIsNewsOncePerPass) {
+  FoundList list;
+  FindCollector finds(list.head_address());
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "a"), ip("198.18.1.1")));
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "b"), ip("198.18.1.1")));
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_FALSE(finds.offer(find(1, "198.18.1.1", i % 2 == 0 ? "a" : "b"), ip("198.18.1.1"))) << i;
+  }
+  EXPECT_EQ(field_text(list.head()->record.machine_name), "b");
+  // The next pass hears the printer anew.
+  FindCollector next(list.head_address());
+  EXPECT_TRUE(next.offer(find(1, "198.18.1.1", "a"), ip("198.18.1.1")));
+}
+
 TEST(FindCollector, CapsPerSenderAndPerList) {
   clear_find_cap_note();
   FoundList list;
