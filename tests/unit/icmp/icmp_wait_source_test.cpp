@@ -130,7 +130,11 @@ TEST_F(IcmpWaitSource, ForgedErrorReportsFromOtherSourcesAreSkipped) {
   send_unreachable("127.0.0.3", "127.0.0.2", socket_->id, 1);
   EchoAnswer answer;
   EXPECT_EQ(wait_echo_answer(*socket_, 500, 1, 1, answer, &target), EchoWaitResult::kTimeout);
-  // The target's own report still counts.
+  // The target's own report still counts, and so does one this computer
+  // made itself (127.0.0.1 is an address of its loopback interface).
+  send_unreachable("127.0.0.1", "127.0.0.2", socket_->id, 1);
+  ASSERT_EQ(wait_echo_answer(*socket_, 500, 1, 1, answer, &target), EchoWaitResult::kAnswer);
+  EXPECT_EQ(answer.match.kind, EchoKind::kErrorReport);
   send_unreachable("127.0.0.2", "127.0.0.2", socket_->id, 1);
   ASSERT_EQ(wait_echo_answer(*socket_, 500, 1, 1, answer, &target), EchoWaitResult::kAnswer);
   EXPECT_EQ(answer.match.kind, EchoKind::kErrorReport);
