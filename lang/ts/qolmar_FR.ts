@@ -239,7 +239,7 @@
     <message id="string.96">
         <source>This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network&apos;s own or broadcast address, or a link-local address without its interface (fe80::1%eth0).</source>
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
-        <translation>Cette adresse ne désigne aucune imprimante : boucle locale, cet ordinateur, multidiffusion ou diffusion, 0.0.0.0/8, l&apos;adresse de réseau ou de diffusion d&apos;un réseau, ou une adresse lien-local sans son interface (fe80::1%eth0).</translation>
+        <translation>Cette adresse ne désigne aucune imprimante : boucle locale, cet ordinateur, multidiffusion ou diffusion, 0.0.0.0/8, l&apos;adresse de réseau ou de diffusion d&apos;un réseau, ou une adresse lien-local sans son interface (fe80::1%eth0).</translation>
     </message>
     <message id="string.91">
         <source>Searching…</source>
