@@ -50,6 +50,9 @@ std::string address_error(devlib::SearchAddressCheck check, const std::string& t
       return option + ": the addresses given stand for more than " +
              std::to_string(devlib::kSearchAddressLimit) + " addresses (reached at '" + text +
              "'); give fewer or smaller prefixes";
+    case devlib::SearchAddressCheck::kNotSearchable:
+      return option + " '" + text + "' names no printer to ask (loopback, this computer, multicast or broadcast, "
+             "0.0.0.0/8, a network's own or broadcast address, or link-local without an interface of this computer)";
     case devlib::SearchAddressCheck::kOk: break;
   }
   return {};

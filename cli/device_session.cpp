@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/exit_status.h"
+#include "cli/record_json.h"
 #include "devlib/core/secret_wipe.h"
 #include "devlib/config/model_lists.h"
 #include "devlib/platform/program_folder.h"
@@ -13,6 +14,14 @@ namespace qolmax::cli {
 
 void print_message(std::ostream& stream, int number) {
   stream << "message " << number << ": " << ops::message_text(number) << '\n';
+}
+
+void print_not_that_printer(std::ostream& stream, const devlib::DeviceRecord& record) {
+  print_message(stream, ops::msg::kNotThatPrinter);
+  const std::string_view other = devlib::field_text(record.claimed_also_by);
+  if (record.mac_conflict != 0 && !other.empty()) {
+    stream << "the MAC " << mac_text(record.mac_address) << " is also claimed by " << other << '\n';
+  }
 }
 
 std::vector<OptionSpec> device_option_specs() {
@@ -75,7 +84,7 @@ bool DeviceSession::password_precheck(SecretSource& secrets, std::ostream& err, 
       print_message(err, ops::msg::kNoAnswer);
       return false;
     case ops::outcome::kNotThatPrinter:
-      print_message(err, ops::msg::kNotThatPrinter);
+      print_not_that_printer(err, record_);
       status = kExitNotThatPrinter;
       return false;
     case ops::outcome::kPasswordRequired:
@@ -99,7 +108,7 @@ bool DeviceSession::password_precheck(SecretSource& secrets, std::ostream& err, 
   const int certified = ops.certify_password(&record_, *typed);
   devlib::wipe_secret(*typed);
   if (certified == ops::outcome::kNotThatPrinter) {
-    print_message(err, ops::msg::kNotThatPrinter);
+    print_not_that_printer(err, record_);
     status = kExitNotThatPrinter;
     return false;
   }

@@ -81,4 +81,8 @@ class CliDocument : public ops::DocumentHooks {
 // Prints a numbered message ("message N: text").
 void print_message(std::ostream& stream, int number);
 
+// The refusal of a write to a record that is not (or may not be) the
+// printer; for a MAC two senders claimed, also the other sender's address.
+void print_not_that_printer(std::ostream& stream, const devlib::DeviceRecord& record);
+
 }  // namespace qolmax::cli

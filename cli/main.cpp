@@ -15,6 +15,7 @@
 #include "cli/set_command.h"
 #include "cli/show_command.h"
 #include "devlib/core/library.h"
+#include "devlib/platform/process_dump_guard.h"
 
 int main(int argc, char** argv) {
   using namespace qolmax::cli;
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
   registry.add(std::make_unique<PingCommand>());
 
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  // Every command but ping speaks SNMP, and the library holds the
+  // communities from its start on; a password may follow. No core dump and
+  // no debugger of the same user may read them, from the first moment.
+  (void)devlib::forbid_core_dumps();
   devlib::kvt_lib_startup();
   const int status = registry.dispatch(args, std::cout, std::cerr);
   devlib::kvt_lib_shutdown();

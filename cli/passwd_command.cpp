@@ -88,7 +88,7 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
       print_message(err, ops::msg::kNoAnswer);
       return kExitFailure;
     case ops::outcome::kNotThatPrinter:
-      print_message(err, ops::msg::kNotThatPrinter);
+      print_not_that_printer(err, device);
       return kExitNotThatPrinter;
     default:
       print_message(err, ops::msg::kPasswordWrongOrChangeFailed);
@@ -101,7 +101,7 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
       print_message(err, ops::msg::kNoAnswer);
       return kExitFailure;
     case ops::outcome::kNotThatPrinter:
-      print_message(err, ops::msg::kNotThatPrinter);
+      print_not_that_printer(err, device);
       return kExitNotThatPrinter;
     default:
       print_message(err, ops::msg::kPasswordWrongOrChangeFailed);

@@ -64,7 +64,7 @@ int ResetCommand::run(std::ostream& out, std::ostream& err) {
       err << "cancelled\n";
       return kExitFailure;
     case ops::outcome::kNotThatPrinter:
-      print_message(err, ops::msg::kNotThatPrinter);
+      print_not_that_printer(err, record);
       return kExitNotThatPrinter;
     default:
       err << "the printer did not take the reset\n";

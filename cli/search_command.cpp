@@ -54,7 +54,9 @@ std::string heard_on_text(const devlib::DeviceRecord& r) {
 
 // Two senders claimed the MAC: no address of the record may be the printer's.
 std::string reach_text(const devlib::DeviceRecord& r) {
-  return r.mac_conflict != 0 ? "MAC claimed twice" : status_text(r.address_status);
+  if (r.mac_conflict == 0) return status_text(r.address_status);
+  const std::string_view other = devlib::field_text(r.claimed_also_by);
+  return other.empty() ? "MAC claimed twice" : "MAC claimed twice (also " + std::string(other) + ")";
 }
 
 std::string ipv6_text(const devlib::DeviceRecord& r) {
@@ -124,6 +126,12 @@ void print_device_json(std::ostream& out, devlib::ResultCode result, const std::
   document["result"] = result;
   document["devices"] = nlohmann::ordered_json::array();
   for (const devlib::DeviceRecord& r : devices) document["devices"].push_back(record_to_json(r));
+  // The limits one search keeps to: when one was reached, printers may be
+  // missing or unchecked.
+  document["limits"] = {{"finds_per_method", devlib::kMaxFindsPerList},
+                        {"find_cap_reached", devlib::kvt_lib_search_find_cap_reached()},
+                        {"requests", devlib::kSearchRequestCap},
+                        {"request_cap_reached", devlib::kvt_lib_search_request_cap_reached()}};
   if (hint != ops::SearchHint::kNone) {
     nlohmann::ordered_json& h = document["hint"];
     h["cause"] = "firewall";
@@ -209,6 +217,10 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   if (devlib::kvt_lib_search_request_cap_reached()) {
     err << "search: stopped asking after " << devlib::kSearchRequestCap
         << " requests; some printers may be missing or unchecked\n";
+  }
+  if (devlib::kvt_lib_search_find_cap_reached()) {
+    err << "search: a discovery method heard more than " << devlib::kMaxFindsPerList
+        << " printers and kept that many; some printers may be missing\n";
   }
   if (result == devlib::rc::kSettingsFileRejected) {
     err << "search: " << settings_file_refusal(settings_) << " (result " << result << ")\n";

@@ -282,7 +282,7 @@ int SetCommand::run(std::ostream& out, std::ostream& err) {
     return kExitFailure;
   }
   if (result == ops::outcome::kNotThatPrinter) {
-    print_message(err, ops::msg::kNotThatPrinter);
+    print_not_that_printer(err, session_.record());
     return kExitNotThatPrinter;
   }
   if (const int message = ops::settings_outcome_message(result); message != ops::msg::kNone) {

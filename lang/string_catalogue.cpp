@@ -162,6 +162,9 @@ QT_TRID_NOOP("string.107");
 //: Status bar after a search: a value of the settings file is malformed; the file, section and key follow
 //% "A value in the settings file is not written as it should be:"
 QT_TRID_NOOP("string.108");
+//: Addresses page of the search settings: the typed address can be no printer's
+//% "This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network's own or broadcast address, or a link-local address without its interface (fe80::1%eth0)."
+QT_TRID_NOOP("string.109");
 //: Warning
 //% "The password is wrong, or the password could not be changed."
 QT_TRID_NOOP("string.67");

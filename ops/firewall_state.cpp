@@ -64,6 +64,8 @@ bool rule_drops(const nlohmann::json& expressions) {
   return false;
 }
 
+bool ruleset_filters_input_checked(std::string_view nft_json);
+
 }  // namespace
 
 bool ufw_conf_enabled(std::string_view conf_text) {
@@ -83,6 +85,19 @@ bool ufw_conf_enabled(std::string_view conf_text) {
 }
 
 bool ruleset_filters_input(std::string_view nft_json) {
+  // A value of an unexpected type throws in the lookups below: such a rule
+  // set tells nothing, and the probe runs on a worker that must not end in
+  // an uncaught exception.
+  try {
+    return ruleset_filters_input_checked(nft_json);
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+}
+
+namespace {
+
+bool ruleset_filters_input_checked(std::string_view nft_json) {
   const auto document = nlohmann::json::parse(nft_json.begin(), nft_json.end(), nullptr, false);
   if (document.is_discarded() || !document.is_object() || !document.contains("nftables")) return false;
   const auto& entries = document["nftables"];
@@ -107,6 +122,8 @@ bool ruleset_filters_input(std::string_view nft_json) {
   }
   return false;
 }
+
+}  // namespace
 
 FirewallState detect_firewall(const FirewallProbes& probes) {
   if (const auto conf = probes.read_file(kUfwConf); conf && ufw_conf_enabled(*conf)) return FirewallState::kActive;

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "devlib/platform/unique_fd.h"
 
@@ -17,8 +19,7 @@ namespace {
 
 // Reads the pipe until the program closes it, the limit passes or it says
 // too much. False on any of the last two.
-bool read_all(int fd, std::string& out, std::size_t max_bytes, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+bool read_all(int fd, std::string& out, std::size_t max_bytes, std::chrono::steady_clock::time_point deadline) {
   std::array<char, 4096> buffer{};
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -35,12 +36,22 @@ bool read_all(int fd, std::string& out, std::size_t max_bytes, std::chrono::mill
   }
 }
 
-int wait_exit(pid_t pid) {
+// The program's exit status, -1 when it did not exit normally. A program
+// that closed its output but runs on past the deadline is killed: the
+// caller must not wait on it without end.
+int wait_exit(pid_t pid, std::chrono::steady_clock::time_point deadline) {
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+  for (;;) {
+    const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ended < 0 && errno != EINTR) return -1;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ::kill(pid, SIGKILL);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return -1;
 }
 
 }  // namespace
@@ -72,9 +83,10 @@ std::optional<std::string> fixed_command_output(const char* program, const std::
   write_end.reset();
 
   std::string out;
-  const bool complete = read_all(read_end.get(), out, max_bytes, limit);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const bool complete = read_all(read_end.get(), out, max_bytes, deadline);
   if (!complete) ::kill(pid, SIGKILL);
-  const int exit_code = wait_exit(pid);
+  const int exit_code = wait_exit(pid, deadline);
   if (!complete || exit_code != 0) return std::nullopt;
   return out;
 }

@@ -175,6 +175,8 @@ constexpr std::array kRecordFields{
     text_field<&DeviceRecord::ipv6_access_address>("ipv6_access_address"),
     number_field<&DeviceRecord::mac_conflict>("mac_conflict"),
     text_field<&DeviceRecord::heard_on>("heard_on"),
+    text_field<&DeviceRecord::heard_from>("heard_from"),
+    text_field<&DeviceRecord::claimed_also_by>("claimed_also_by"),
 };
 
 }  // namespace

@@ -55,6 +55,7 @@ AddressEntry check_address_entry(const std::vector<std::string>& listed, std::st
   switch (devlib::search_address_check(typed)) {
     case devlib::SearchAddressCheck::kOk: break;
     case devlib::SearchAddressCheck::kPrefixTooLarge: return AddressEntry::kPrefixTooLarge;
+    case devlib::SearchAddressCheck::kNotSearchable: return AddressEntry::kNotSearchable;
     default: return AddressEntry::kNotAnAddress;
   }
   const std::string canonical = canonical_address_entry(typed);
@@ -77,6 +78,7 @@ int address_entry_message(AddressEntry entry) {
     case AddressEntry::kPrefixTooLarge: return msg::kAddressPrefixTooLarge;
     case AddressEntry::kTooManyAddresses: return msg::kAddressesTooMany;
     case AddressEntry::kAlreadyListed: return msg::kAddressAlreadyListed;
+    case AddressEntry::kNotSearchable: return msg::kAddressNotSearchable;
     case AddressEntry::kEmpty:
     case AddressEntry::kAcceptable: break;
   }

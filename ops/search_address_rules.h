@@ -16,6 +16,7 @@ enum class AddressEntry {
   kPrefixTooLarge,
   kTooManyAddresses,
   kAlreadyListed,
+  kNotSearchable,  // loopback, this computer, multicast, broadcast, ... (devlib)
 };
 
 // An entry is already listed when it stands for what a listed one stands

@@ -68,6 +68,9 @@
     "The list could not be written there: the folder may be read-only or the disk full. No file was " \
     "left under that name; choose another folder or make room, then export again.") \
   X(104, kReplaceExportFile, "A file of that name already exists. Replace it?") \
+  X(109, kAddressNotSearchable, \
+    "This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a " \
+    "network's own or broadcast address, or a link-local address without its interface (fe80::1%eth0).") \
   /* At start-up */ \
   X(23, kNoUsableNetwork, \
     "No usable network connection was found. Connect this computer to the network and start the " \

@@ -82,6 +82,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{msg::kDeviceTextInvalid},
     StringEntry{msg::kDeviceTextTooLong},
     StringEntry{msg::kSettingsFileMalformed},
+    StringEntry{msg::kAddressNotSearchable},
     StringEntry{msg::kPasswordWrongOrChangeFailed},
     StringEntry{msg::kPasswordWrong},
     StringEntry{str::kContextProtocolSettings},

@@ -104,6 +104,11 @@ struct DeviceRecord {
   // broadcasts aimed at it leave through every interface). Also the zone of
   // its link-local IPv6 addresses.
   InterfaceName heard_on{};
+  // The address the find's reply came from (numeric text; empty: not known),
+  // and with mac_conflict the address of another sender that claims the same
+  // MAC, so that the list and a refused write can name it.
+  Ipv6Text heard_from{};
+  Ipv6Text claimed_also_by{};
 
   friend bool operator==(const DeviceRecord&, const DeviceRecord&) = default;
 };

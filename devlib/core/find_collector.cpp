@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -9,6 +11,27 @@
 #include "devlib/core/heard_report.h"
 
 namespace devlib {
+namespace {
+
+std::atomic<bool> g_find_cap_reached{false};
+
+DeviceRecord heard_from(const DeviceRecord& record, const SenderAddress& sender) {
+  DeviceRecord copy = record;
+  copy.heard_from = sender_text(sender);
+  return copy;
+}
+
+// Whether the record names its sender as its own IPv4 address.
+bool owns_reported_address(const DeviceRecord& record, const SenderAddress& sender) {
+  if (sender.family != AF_INET) return false;
+  const std::uint32_t reported = reported_ipv4(record);
+  return std::memcmp(&reported, sender.bytes.data(), sizeof reported) == 0;
+}
+
+}  // namespace
+
+bool find_cap_reached() { return g_find_cap_reached.load(); }
+void clear_find_cap_note() { g_find_cap_reached.store(false); }
 
 std::uint32_t reported_ipv4(const DeviceRecord& record) {
   in_addr address{};
@@ -19,51 +42,89 @@ std::uint32_t reported_ipv4(const DeviceRecord& record) {
 FindCollector::FindCollector(FoundDevice** head) : head_(head) {
   if (head_ == nullptr) return;
   for (FoundDevice* node = *head_; node != nullptr; node = node->next) {
-    const std::uint32_t sender = reported_ipv4(node->record);
-    by_mac_[mac_key(node->record.mac_address)] = Claim{node, sender};
+    const SenderAddress sender = sender_from_text(field_text(node->record.heard_from));
+    by_mac_[mac_key(node->record.mac_address)] = claim_of(node, sender);
     ++per_sender_[sender];
     ++count_;
     tail_ = node;
   }
 }
 
-bool FindCollector::offer(const DeviceRecord& record, std::uint32_t sender) {
+bool FindCollector::offer(const DeviceRecord& record, const SenderAddress& sender) {
   if (head_ == nullptr) return false;
   const auto found = by_mac_.find(mac_key(record.mac_address));
   if (found == by_mac_.end()) {
-    if (count_ >= kMaxFindsPerList || per_sender_[sender] >= kMaxFindsPerSender) return false;
-    append(record, sender);
-    report_heard(record);
+    if (count_ >= kMaxFindsPerList) {
+      g_find_cap_reached.store(true);
+      return false;
+    }
+    if (per_sender_[sender] >= kMaxFindsPerSender) return false;
+    const DeviceRecord taken = heard_from(record, sender);
+    append(taken, sender);
+    report_heard(taken);
     return true;
   }
   Claim& claim = found->second;
   // A reply whose sender is unknown cannot tell whose claim it is: it never
   // replaces one from a known sender.
-  if (sender == 0 && claim.sender != 0) return false;
-  const bool was_conflict = claim.node->record.mac_conflict != 0;
-  if (sender == claim.sender || claim.sender == 0) {
-    // The same printer again: its last reply wins, a conflict stays known.
-    DeviceRecord updated = record;
-    if (was_conflict) mark_mac_conflict(updated);
-    const bool changed = !(updated == claim.node->record);
-    claim.node->record = updated;
-    claim.sender = sender;
-    if (changed) report_heard(updated);
-    return changed;
+  if (!sender.known() && claim.sender.known()) return false;
+  if (!claim.sender.known()) {
+    claim.first_of(sender.family) = sender;
+    return update(claim, record, sender);
   }
-  // Two senders claim one MAC. The one that owns the address it reports is
-  // the printer; when that does not decide, the first claim stays.
-  const bool old_owns = reported_ipv4(claim.node->record) == claim.sender;
-  const bool new_owns = reported_ipv4(record) == sender;
-  if (new_owns && !old_owns) {
-    claim.node->record = record;
-    claim.sender = sender;
+  SenderAddress& first = claim.first_of(sender.family);
+  if (!first.known()) first = sender;
+  if (senders_disagree(sender, first)) {
+    conflict(claim, record, sender);
+    return false;
   }
-  mark_mac_conflict(claim.node->record);
+  if (sender == claim.sender) return update(claim, record, sender);
+  // The same printer heard over its other family: one record is enough.
   return false;
 }
 
-void FindCollector::append(const DeviceRecord& record, std::uint32_t sender) {
+FindCollector::Claim FindCollector::claim_of(FoundDevice* node, const SenderAddress& sender) {
+  Claim claim{node, sender, {}, {}, false};
+  if (sender.known()) claim.first_of(sender.family) = sender;
+  return claim;
+}
+
+// The same printer again: its last reply wins, a conflict stays known.
+bool FindCollector::update(Claim& claim, const DeviceRecord& record, const SenderAddress& sender) {
+  DeviceRecord updated = heard_from(record, sender);
+  const DeviceRecord& before = claim.node->record;
+  if (before.mac_conflict != 0) {
+    mark_mac_conflict(updated);
+    updated.claimed_also_by = before.claimed_also_by;
+  }
+  const bool changed = !(updated == before);
+  claim.node->record = updated;
+  claim.sender = sender;
+  if (!changed || claim.changed_once) return false;
+  claim.changed_once = true;
+  report_heard(updated);
+  return true;
+}
+
+// Two senders claim one MAC: nothing may be written to either. The find
+// shows the one that owns the address it reports, else the first, and
+// names the other.
+void FindCollector::conflict(Claim& claim, const DeviceRecord& record, const SenderAddress& sender) {
+  DeviceRecord& kept = claim.node->record;
+  const bool was_conflict = kept.mac_conflict != 0;
+  SenderAddress other = sender;
+  if (sender.family == claim.sender.family && owns_reported_address(record, sender) &&
+      !owns_reported_address(kept, claim.sender)) {
+    other = claim.sender;
+    kept = heard_from(record, sender);
+    claim.sender = sender;
+  }
+  mark_mac_conflict(kept);
+  if (kept.claimed_also_by[0] == '\0') kept.claimed_also_by = sender_text(other);
+  if (!was_conflict) report_heard(kept);
+}
+
+void FindCollector::append(const DeviceRecord& record, const SenderAddress& sender) {
   // A failed allocation drops this one record; the listener carries on.
   std::unique_ptr<FoundDevice> node(new (std::nothrow) FoundDevice{});
   if (!node) return;
@@ -76,7 +137,7 @@ void FindCollector::append(const DeviceRecord& record, std::uint32_t sender) {
     tail_->next = raw;
   }
   tail_ = raw;
-  by_mac_[mac_key(record.mac_address)] = Claim{raw, sender};
+  by_mac_[mac_key(record.mac_address)] = claim_of(raw, sender);
   ++per_sender_[sender];
   ++count_;
 }

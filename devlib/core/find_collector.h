@@ -2,14 +2,17 @@
 // How a discovery listener adds what it hears to its list, when anyone on the
 // LAN may answer with anything: finds are looked up by MAC instead of by a
 // walk, capped per list and per sender, and a MAC claimed by two senders is
-// kept from the sender that owns the address it reports and marked as a
-// conflict (address_status 1) instead of going to whoever answered last.
+// marked as a conflict (address_status 1) naming the other sender, instead
+// of going to whoever answered last. Claims are told apart by the whole
+// sender address: 0.0.0.0, the address of a printer that has none, is one
+// sender like any other and no wildcard.
 
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
 #include "devlib/core/found_list.h"
+#include "devlib/core/sender_address.h"
 
 namespace devlib {
 
@@ -23,30 +26,51 @@ inline constexpr std::size_t kMaxFindsPerSender = 8;
 class FindCollector {
  public:
   // Indexes what `head` already holds (an earlier pass of the same search);
-  // each earlier find counts as sent from the address it reports.
+  // each earlier find counts as sent from the sender stored with it.
   explicit FindCollector(FoundDevice** head);
 
-  // Adds the record heard from `sender` (IPv4, network order; 0 unknown) or
-  // updates the find with its MAC. true when the list gained or changed a
-  // find; false for a repeat of what is there, a cap reached, or a claim on
-  // another sender's find. Only true keeps a listener listening, so that
-  // no host can hold it open by answering the same thing over and over.
-  // What true took is also told to the thread's report (heard_report.h).
-  bool offer(const DeviceRecord& record, std::uint32_t sender);
+  // Adds the record heard from `sender` or updates the find with its MAC;
+  // the find keeps its sender in heard_from. true when the list gained or
+  // changed a find; false for a repeat of what is there, a cap reached, or
+  // a claim on another sender's find. Only true keeps a listener listening,
+  // so that no host can hold it open by answering the same thing over and
+  // over. What true took, and a find that became a conflict, is also told
+  // to the thread's report (heard_report.h).
+  bool offer(const DeviceRecord& record, const SenderAddress& sender);
+  // The same for an IPv4 sender in network order (0 is 0.0.0.0).
+  bool offer(const DeviceRecord& record, std::uint32_t ipv4) { return offer(record, ipv4_sender(ipv4)); }
 
  private:
   struct Claim {
     FoundDevice* node = nullptr;
-    std::uint32_t sender = 0;
+    SenderAddress sender;  // of the record the find holds
+    // The first sender heard in each family: another one of the same family
+    // is a second claim.
+    SenderAddress ipv4;
+    SenderAddress ipv6;
+    // A change taken from the claim's sender already counted as news in
+    // this collector's pass: later ones are kept, but neither told nor
+    // allowed to hold the listener open (a sender alternating two records).
+    bool changed_once = false;
+    SenderAddress& first_of(int family) { return family == AF_INET6 ? ipv6 : ipv4; }
   };
-  void append(const DeviceRecord& record, std::uint32_t sender);
+  static Claim claim_of(FoundDevice* node, const SenderAddress& sender);
+  void append(const DeviceRecord& record, const SenderAddress& sender);
+  bool update(Claim& claim, const DeviceRecord& record, const SenderAddress& sender);
+  void conflict(Claim& claim, const DeviceRecord& record, const SenderAddress& sender);
 
   FoundDevice** head_;
   FoundDevice* tail_ = nullptr;
   std::size_t count_ = 0;
   std::unordered_map<std::uint64_t, Claim> by_mac_;
-  std::unordered_map<std::uint32_t, std::size_t> per_sender_;
+  std::unordered_map<SenderAddress, std::size_t, SenderAddressHash> per_sender_;
 };
+
+// Whether a list refused a find since the last clear because it held
+// kMaxFindsPerList already: the search says so rather than cap in silence.
+// Process-wide, as one search runs at a time.
+bool find_cap_reached();
+void clear_find_cap_note();
 
 // The IPv4 address (network order) a record reports for itself, 0 if none.
 std::uint32_t reported_ipv4(const DeviceRecord& record);

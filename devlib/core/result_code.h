@@ -9,6 +9,9 @@ using ResultCode = int;
 namespace rc {
 // General
 inline constexpr ResultCode kExchangeFailed = -1;  // port-33717 settings exchange failed
+// Port-33717 settings read: two senders answered for the printer's MAC.
+// Negative, as every reply status a printer can send is not.
+inline constexpr ResultCode kP33717Claimed = -2;
 inline constexpr ResultCode kSuccess = 1;
 
 // The operations whose success is not 1, each value under its own name.

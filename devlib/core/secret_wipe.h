@@ -26,6 +26,19 @@ inline void wipe_secret(std::string& secret) {
 // Overwrites a byte buffer's bytes; it keeps its size.
 inline void wipe_secret(std::vector<std::uint8_t>& bytes) { wipe_secret(bytes.data(), bytes.size()); }
 
+// Wipes a byte buffer (a request that carries a community) when the scope
+// ends, whichever way it ends.
+class WipeBytesOnExit {
+ public:
+  explicit WipeBytesOnExit(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  WipeBytesOnExit(const WipeBytesOnExit&) = delete;
+  WipeBytesOnExit& operator=(const WipeBytesOnExit&) = delete;
+  ~WipeBytesOnExit() { wipe_secret(bytes_); }
+
+ private:
+  std::vector<std::uint8_t>& bytes_;
+};
+
 // Wipes a plain object (a text array, a record) when the scope ends,
 // whichever way it ends.
 template <typename T>

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "devlib/core/cancel_flag.h"
+#include "devlib/platform/interfaces.h"
 
 namespace devlib {
 namespace {
@@ -185,13 +186,33 @@ bool same_host(const sockaddr_storage& a, const sockaddr_storage& b) {
   return false;
 }
 
+bool from_this_computer(const sockaddr_storage& from) {
+  const void* address = from.ss_family == AF_INET
+                            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(&from)->sin_addr)
+                            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(&from)->sin6_addr);
+  const std::size_t size = from.ss_family == AF_INET ? 4 : 16;
+  if (from.ss_family != AF_INET && from.ss_family != AF_INET6) return false;
+  for (const NetInterface& n : list_interfaces().interfaces) {
+    for (const InterfaceAddress& a : n.addresses) {
+      if (a.family == from.ss_family && std::memcmp(a.bytes.data(), address, size) == 0) return true;
+    }
+  }
+  return false;
+}
+
 EchoWaitResult wait_echo_answer(const EchoSocket& s, int timeout_ms, std::uint16_t first_seq, std::uint16_t last_seq,
                                 EchoAnswer& answer, const sockaddr_storage* replies_from) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   const auto ours = [&](std::uint16_t seq) { return seq >= first_seq && seq <= last_seq; };
+  // Error reports too: anyone can forge an "unreachable" that quotes our
+  // request, and one taken from anyone would end an address check as free
+  // or stop a write. This computer's own report (address resolution failed)
+  // still counts: no host outside can send from an address of this
+  // computer, the kernel drops such a packet as a martian.
   const auto from_target = [&](const EchoAnswer& a) {
-    return replies_from == nullptr || a.match.kind != EchoKind::kReply || same_host(a.from, *replies_from);
+    if (replies_from == nullptr || same_host(a.from, *replies_from)) return true;
+    return a.match.kind == EchoKind::kErrorReport && from_this_computer(a.from);
   };
   for (;;) {
     if (cancel_requested()) return EchoWaitResult::kCancelled;
@@ -207,7 +228,7 @@ EchoWaitResult wait_echo_answer(const EchoSocket& s, int timeout_ms, std::uint16
     if ((p.revents & POLLNVAL) != 0) return EchoWaitResult::kFailed;
     if ((p.revents & POLLERR) != 0) {
       std::uint16_t seq = 0;
-      if (read_error_queue(s, answer, seq) && ours(seq)) return EchoWaitResult::kAnswer;
+      if (read_error_queue(s, answer, seq) && ours(seq) && from_target(answer)) return EchoWaitResult::kAnswer;
       // A pending socket error without a queue entry: clear it and go on.
       int err = 0;
       socklen_t len = sizeof err;

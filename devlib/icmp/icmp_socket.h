@@ -49,12 +49,16 @@ struct EchoAnswer {
 
 // Waits up to timeout_ms for a reply or error report that answers one of our
 // requests with a sequence number in [first_seq, last_seq]; everything else
-// is skipped. With `replies_from`, an echo reply counts only when it comes
-// from that address: anyone can send one, and a stray or forged reply must
-// neither end the wait nor stand for the target's. Looks at CancelFlag at
-// least every 100 ms.
+// is skipped. With `replies_from`, an echo reply or an error report counts
+// only when it comes from that address: anyone can send one, and a stray or
+// forged one must neither end the wait nor stand for the target's answer;
+// an error report from one of this computer's own addresses counts too.
+// Looks at CancelFlag at least every 100 ms.
 EchoWaitResult wait_echo_answer(const EchoSocket& s, int timeout_ms, std::uint16_t first_seq, std::uint16_t last_seq,
                                 EchoAnswer& answer, const sockaddr_storage* replies_from = nullptr);
+
+// Whether an address is one of this computer's own.
+bool from_this_computer(const sockaddr_storage& from);
 
 // Whether two socket addresses name the same host (port and zone aside).
 bool same_host(const sockaddr_storage& a, const sockaddr_storage& b);

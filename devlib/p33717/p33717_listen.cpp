@@ -35,7 +35,7 @@ ResultCode collect_replies(int fd, const P33717Message& discover, FoundDevice** 
     DeviceRecord record{};
     p33717_read_reply(reply, record, whole);
     note_heard_on(record, arrived_on);
-    if (finds.offer(record, sender_ipv4(from))) deadline.accepted();
+    if (finds.offer(record, sender_address(from))) deadline.accepted();
   }
   return rc::kSearchCancelled;
 }

@@ -36,6 +36,7 @@ P33717Message p33717_build_write(P33717Version version, const P33717Datagram& re
   const std::size_t carried = std::min(reader.size(), message.length());
   if (auto view = reader.view_at(0, carried)) std::copy(view->begin(), view->end(), message.bytes.begin());
   message.bytes[p33717_offset::kCommand] = static_cast<std::uint8_t>(P33717Command::write);
+  message.reader = reply.sender;
   return message;
 }
 

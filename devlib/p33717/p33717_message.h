@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "devlib/core/sender_address.h"
 #include "devlib/core/device_record.h"
 
 namespace devlib {
@@ -86,6 +87,9 @@ constexpr std::size_t p33717_length(P33717Version version) {
 struct P33717Message {
   P33717LongImage bytes{};
   P33717Version version = P33717Version::v11;
+  // A write image's: who answered the read it was taken from, the one
+  // sender whose status the write takes. Never sent.
+  SenderAddress reader;
 
   std::size_t length() const { return p33717_length(version); }
   std::span<const std::uint8_t> wire() const { return {bytes.data(), length()}; }
@@ -98,11 +102,13 @@ struct P33717Message {
 struct P33717Datagram {
   std::array<std::uint8_t, kP33717ReceiveSize> bytes{};
   std::size_t length = 0;
+  SenderAddress sender;  // who sent it, where the receive tells
 
   std::span<const std::uint8_t> received() const { return {bytes.data(), length}; }
   void clear() {
     bytes.fill(0);
     length = 0;
+    sender = {};
   }
 };
 

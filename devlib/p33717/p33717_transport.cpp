@@ -44,12 +44,17 @@ bool p33717_reply_fits(std::span<const std::uint8_t> datagram, const P33717Messa
          datagram[p33717_offset::kCommand] == request.bytes[p33717_offset::kCommand];
 }
 
-ResultCode p33717_receive_for(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
-                              const DeviceRecord* expected, const P33717Message* request) {
-  const ReceiveDeadline deadline{std::chrono::seconds(wait_seconds)};
+namespace {
+
+// The next datagram within the deadline that fits the request (when given)
+// and comes from the expected printer (when given), with its sender.
+ResultCode receive_next_fitting(int fd, const ReceiveDeadline& deadline, P33717Datagram& reply,
+                                const DeviceRecord* expected, const P33717Message* request) {
   for (;;) {
     reply.clear();
-    const ResultCode got = udp_receive_next(fd, deadline, reply.bytes.data(), reply.bytes.size(), &reply.length);
+    sockaddr_storage from{};
+    const ResultCode got =
+        udp_receive_next(fd, deadline, reply.bytes.data(), reply.bytes.size(), &reply.length, &from);
     // 612: a search's wait ended by its cancel (on its own threads only).
     if (got == rc::kNoReply || got == rc::kWaitFailed || got == rc::kSearchCancelled) {
       reply.clear();
@@ -61,8 +66,49 @@ ResultCode p33717_receive_for(int fd, std::uint16_t wait_seconds, P33717Datagram
     }
     if (got != rc::kSuccess) continue;  // empty or oversized: no reply
     if (request != nullptr && !p33717_reply_fits(reply.received(), *request)) continue;
-    if (expected == nullptr || from_expected_printer(reply, *expected)) return rc::kSuccess;
+    if (expected == nullptr || from_expected_printer(reply, *expected)) {
+      reply.sender = sender_address(from);
+      return rc::kSuccess;
+    }
     // Another printer's answer: dropped; the deadline stays.
+  }
+}
+
+}  // namespace
+
+ResultCode p33717_receive_for(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
+                              const DeviceRecord* expected, const P33717Message* request) {
+  const ReceiveDeadline deadline{std::chrono::seconds(wait_seconds)};
+  return receive_next_fitting(fd, deadline, reply, expected, request);
+}
+
+ResultCode p33717_receive_sole(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
+                               const DeviceRecord& expected, const P33717Message& request) {
+  const ReceiveDeadline deadline{std::chrono::seconds(wait_seconds)};
+  ResultCode got = receive_next_fitting(fd, deadline, reply, &expected, &request);
+  if (got != rc::kSuccess) return got;
+  P33717Datagram later;
+  for (;;) {
+    const ResultCode more = receive_next_fitting(fd, deadline, later, &expected, &request);
+    if (more == rc::kNoReply) return rc::kSuccess;
+    if (more != rc::kSuccess) {
+      reply.clear();
+      return more;
+    }
+    if (later.sender != reply.sender) {
+      reply.clear();
+      return rc::kP33717Claimed;
+    }
+  }
+}
+
+ResultCode p33717_receive_from(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
+                               const DeviceRecord& expected, const P33717Message& request,
+                               const SenderAddress& sender) {
+  const ReceiveDeadline deadline{std::chrono::seconds(wait_seconds)};
+  for (;;) {
+    const ResultCode got = receive_next_fitting(fd, deadline, reply, &expected, &request);
+    if (got != rc::kSuccess || reply.sender == sender) return got;
   }
 }
 

@@ -41,4 +41,17 @@ bool p33717_reply_fits(std::span<const std::uint8_t> datagram, const P33717Messa
 ResultCode p33717_receive_for(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
                               const DeviceRecord* expected, const P33717Message* request = nullptr);
 
+// A settings read: listens for the whole wait, since anyone may answer for
+// the expected printer's MAC. 1 with the first fitting reply (and its
+// sender); -2 (kP33717Claimed) as soon as a second sender answers for the
+// same MAC; else as p33717_receive_for.
+ResultCode p33717_receive_sole(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
+                               const DeviceRecord& expected, const P33717Message& request);
+
+// A settings write: the expected printer's fitting reply sent by `sender`
+// alone (the one that answered the read); other senders' are skipped.
+ResultCode p33717_receive_from(int fd, std::uint16_t wait_seconds, P33717Datagram& reply,
+                               const DeviceRecord& expected, const P33717Message& request,
+                               const SenderAddress& sender);
+
 }  // namespace devlib

@@ -1,5 +1,7 @@
 #include "devlib/platform/target_scope.h"
 
+#include "devlib/platform/discovery_interfaces.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
@@ -46,17 +48,21 @@ TargetScope TargetScope::everywhere() {
   return scope;
 }
 
-TargetScope TargetScope::of_interfaces(const InterfaceListing& listing) {
+TargetScope TargetScope::of_interfaces(const InterfaceListing& listing, const std::vector<std::string>& only) {
   TargetScope scope;
   for (const NetInterface& n : listing.interfaces) {
-    if (n.loopback || !n.oper_up) continue;
+    const bool searched = !n.loopback && n.oper_up &&
+                          (only.empty() || std::find(only.begin(), only.end(), n.name) != only.end());
     for (const InterfaceAddress& a : n.addresses) {
       if (a.family == AF_INET) {
         std::uint32_t host = 0;
         std::memcpy(&host, a.bytes.data(), 4);
+        scope.own4_.push_back(ntohl(host));
         const int prefix = a.prefix_length < 0 || a.prefix_length > 32 ? 32 : a.prefix_length;
-        scope.nets4_.push_back({ntohl(host), prefix});
+        if (searched) scope.nets4_.push_back({ntohl(host), prefix});
       } else if (a.family == AF_INET6) {
+        scope.own6_.push_back(a.bytes);
+        if (!searched) continue;
         const int prefix = a.prefix_length < 0 || a.prefix_length > 128 ? 128 : a.prefix_length;
         if (is_link_local6(a.bytes)) scope.link_local_ = true;
         scope.nets6_.push_back({a.bytes, prefix});
@@ -66,7 +72,15 @@ TargetScope TargetScope::of_interfaces(const InterfaceListing& listing) {
   return scope;
 }
 
-TargetScope TargetScope::of_this_computer() { return of_interfaces(list_interfaces()); }
+TargetScope TargetScope::of_this_computer() { return of_interfaces(list_interfaces(), selected_interface_names()); }
+
+bool TargetScope::own4(std::uint32_t host) const {
+  return std::find(own4_.begin(), own4_.end(), host) != own4_.end();
+}
+
+bool TargetScope::own6(const std::array<std::uint8_t, 16>& address) const {
+  return std::find(own6_.begin(), own6_.end(), address) != own6_.end();
+}
 
 void TargetScope::allow_sender(std::uint32_t ipv4) { senders_.insert(ipv4); }
 
@@ -77,6 +91,9 @@ bool TargetScope::allows_ipv4(std::string_view text) const {
   // Never one host: 0.0.0.0/8, loopback, multicast and the reserved block
   // with the limited broadcast.
   if ((host >> 24) == 0 || (host >> 24) == 127 || host >= 0xE0000000u) return false;
+  // This computer first: a reply that names it as its sender (forged, or
+  // from a program here) must not send a request back here.
+  if (own4(host)) return false;
   if (senders_.count(htonl(host)) != 0) return true;
   bool on_link = false;
   for (const Net4& net : nets4_) {
@@ -100,9 +117,9 @@ bool TargetScope::allows_ipv6(std::string_view text) const {
       IN6_IS_ADDR_V4MAPPED(in6) || IN6_IS_ADDR_V4COMPAT(in6)) {
     return false;
   }
+  if (own6(a)) return false;
   bool on_link = false;
   for (const Net6& net : nets6_) {
-    if (a == net.address) return false;  // this computer
     if (is_link_local6(net.address) != is_link_local6(a)) continue;
     if (net.prefix > 0 && prefix_matches(a.data(), net.address.data(), net.prefix)) on_link = true;
   }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -22,9 +23,12 @@ class TargetScope {
   // Every address allowed, loopback too: what tests that fake the network
   // on this computer use.
   static TargetScope everywhere();
-  // The links of the interfaces listed (loopback and down ones left out).
-  static TargetScope of_interfaces(const InterfaceListing& listing);
-  // The links of this computer's interfaces now.
+  // The links of the interfaces listed (loopback and down ones left out),
+  // of those named in `only` when it is not empty. The addresses of every
+  // interface listed stay this computer's own and are never a target.
+  static TargetScope of_interfaces(const InterfaceListing& listing, const std::vector<std::string>& only = {});
+  // The links of this computer's interfaces now, of those the discovery is
+  // limited to when it is (kvt_lib_select_interfaces).
   static TargetScope of_this_computer();
 
   // A reply came from this IPv4 address (network order): it may be asked.
@@ -46,8 +50,12 @@ class TargetScope {
   };
   bool everywhere_ = false;
   bool link_local_ = false;  // an interface has an IPv6 link-local address
+  bool own4(std::uint32_t host) const;
+  bool own6(const std::array<std::uint8_t, 16>& address) const;
   std::vector<Net4> nets4_;
   std::vector<Net6> nets6_;
+  std::vector<std::uint32_t> own4_;  // host order
+  std::vector<std::array<std::uint8_t, 16>> own6_;
   std::unordered_set<std::uint32_t> senders_;  // network order
 };
 

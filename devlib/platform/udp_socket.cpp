@@ -158,6 +158,16 @@ std::uint32_t sender_ipv4(const sockaddr_storage& from) {
   return from.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in*>(&from)->sin_addr.s_addr : 0;
 }
 
+SenderAddress sender_address(const sockaddr_storage& from) {
+  if (from.ss_family == AF_INET) return ipv4_sender(sender_ipv4(from));
+  SenderAddress s;
+  if (from.ss_family != AF_INET6) return s;
+  s.family = AF_INET6;
+  const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(&from)->sin6_addr;
+  std::memcpy(s.bytes.data(), &a, sizeof a);
+  return s;
+}
+
 ResultCode udp_wait_readable(int fd, int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "devlib/core/device_record.h"
+#include "devlib/core/sender_address.h"
 #include "devlib/core/result_code.h"
 #include "devlib/platform/unique_fd.h"
 
@@ -94,6 +95,9 @@ void store_sender_text(const sockaddr_storage& from, Ipv6Text& sender);
 
 // The IPv4 address of a sender (network order), 0 for any other family.
 std::uint32_t sender_ipv4(const sockaddr_storage& from);
+
+// The whole address of a sender, IPv4 or IPv6; unknown for any other family.
+SenderAddress sender_address(const sockaddr_storage& from);
 
 // Readiness wait in milliseconds: 1 readable, 1000 time-out, 210 error.
 // Retries on EINTR with the time left. On a thread marked CancelEndsWaits

@@ -18,6 +18,8 @@
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
 #include "devlib/search/search_by_address.h"
+#include "devlib/search/search_mac_claims.h"
+#include "devlib/search/search_request_limits.h"
 #include "devlib/search/search_slp_completion.h"
 #include "devlib/config/model_lists.h"
 #include "devlib/slp/slp_attribute_listener.h"
@@ -156,11 +158,17 @@ class EarlyCompletions {
  public:
   // Reads the lists now, before anything else may append to them.
   EarlyCompletions(const MethodFinds& finds, const SupportedModel& supported) {
+    // A claimed MAC's address may be the claimant's: the merge lists it
+    // unasked, so no request with a community goes there.
+    MacClaims claims;
+    for (const FoundDevice* list : {finds.v11.head(), finds.v10.head(), finds.snmp.head(), finds.slp.head()}) {
+      claims.add(list);
+    }
     for (const FoundDevice* node = finds.slp.head(); node != nullptr; node = node->next) {
       const DeviceRecord& r = node->record;
       const bool taken_earlier =
           has_mac(finds.v11.head(), r) || (has_mac(finds.v10.head(), r) && has_mac(finds.snmp.head(), r));
-      if (!supported(r) || taken_earlier) continue;
+      if (!supported(r) || taken_earlier || claims.contested(r)) continue;
       records_.push_back(r);
     }
     results_.assign(records_.size(), rc::kSearchCancelled);
@@ -189,6 +197,7 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
                             const SlpSearchOptions* slp_options, FoundDevice** result, SearchTally* tally,
                             const HeardReport* report) {
   g_request_cap_reached.store(false);
+  clear_find_cap_note();
   MethodFinds finds;
   for (std::int32_t pass = 0; pass < pass_count; ++pass) {
     if (!run_pass(env, reply_wait, slp_options, finds, report)) return rc::kThreadsStillRunning;
@@ -247,6 +256,8 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
 }  // namespace
 
 bool kvt_lib_search_request_cap_reached() { return g_request_cap_reached.load(); }
+
+bool kvt_lib_search_find_cap_reached() { return find_cap_reached(); }
 
 std::uint32_t wakeup_period_for(std::uint16_t wake_wait) { return wake_wait >= 3 ? wake_wait - 2u : 1u; }
 
@@ -354,10 +365,10 @@ ResultCode kvt_lib_search_heard(const char* settings_file, std::int32_t pass_cou
   }
   env.asked_ipv4 = [asked = std::move(asked)](std::uint32_t ipv4) { return asked.count(ipv4) != 0; };
   if (!targets.empty()) {
-    env.listen_addresses = [targets = std::move(targets), in_flight = env.checks_in_flight](
-                               FoundDevice** head, std::uint16_t wait) {
+    env.listen_addresses = at_most_passes([targets = std::move(targets), in_flight = env.checks_in_flight](
+                                              FoundDevice** head, std::uint16_t wait) {
       (void)search_identify_addresses(targets, wait, in_flight, head);
-    };
+    });
   }
   return search_with(env, settings_file, pass_count, wake_wait, reply_wait, slp_options, result, tally);
 }

@@ -107,6 +107,10 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
 // printers may be missing or unchecked.
 bool kvt_lib_search_request_cap_reached();
 
+// Whether a discovery method of the last search heard more printers than its
+// list keeps (kMaxFindsPerList): printers may be missing from the result.
+bool kvt_lib_search_find_cap_reached();
+
 // The wake-up timer's period for a wake-up wait: two seconds less, and never
 // below one second (the timer needs a period).
 std::uint32_t wakeup_period_for(std::uint16_t wake_wait);

@@ -1,8 +1,12 @@
 #include "devlib/search/search_addresses.h"
 
+#include "devlib/search/search_address_refusal.h"
+
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -46,10 +50,23 @@ std::optional<Prefix4> prefix_of(std::string_view text) {
   return Prefix4{*a & mask, length};
 }
 
-// A numeric IPv6 address; a zone only on a link-local one, naming one of
-// this computer's interfaces: the search sends there itself.
+bool zone_text_fits(std::string_view zone) {
+  if (zone.empty() || zone.size() >= IF_NAMESIZE) return false;
+  return std::none_of(zone.begin(), zone.end(), [](char c) { return c == '/' || c == '%' || c <= ' ' || c == 0x7f; });
+}
+
+// A numeric IPv6 address, with a zone only on a link-local one. Whether the
+// zone names one of this computer's interfaces is the refusal's to judge,
+// against the interfaces the search itself uses.
 std::optional<ReadAddress> ipv6_of(std::string_view text) {
-  return read_ipv6_address(text, ZoneRule::kExistingInterface);
+  const std::size_t percent = text.find('%');
+  std::optional<ReadAddress> read = read_ipv6_address(text.substr(0, percent));
+  if (!read || percent == std::string_view::npos) return read;
+  const std::string_view zone = text.substr(percent + 1);
+  const bool link_local = read->bytes[0] == 0xfe && (read->bytes[1] & 0xc0) == 0x80;
+  if (!link_local || !zone_text_fits(zone)) return std::nullopt;
+  read->zone = std::string(zone);
+  return read;
 }
 
 std::string ipv4_text(std::uint32_t host_order) {
@@ -61,27 +78,49 @@ std::string ipv4_text(std::uint32_t host_order) {
 
 // The hosts of a prefix: a network's own address and its broadcast address
 // are no printer's.
-void append_hosts(const Prefix4& prefix, std::vector<SearchTarget>& out) {
+void append_hosts(const Prefix4& prefix, const InterfaceListing& listing, std::vector<SearchTarget>& out) {
   std::uint64_t first = prefix.network;
   std::uint64_t last = prefix.network + prefix.size() - 1;
   if (prefix.length <= 30) {
     ++first;
     --last;
   }
-  for (std::uint64_t a = first; a <= last; ++a) out.push_back({AF_INET, ipv4_text(static_cast<std::uint32_t>(a))});
+  for (std::uint64_t a = first; a <= last; ++a) {
+    const auto host = static_cast<std::uint32_t>(a);
+    if (prefix.length < 32 && ipv4_search_refused(host, listing)) continue;
+    out.push_back({AF_INET, ipv4_text(host)});
+  }
+}
+
+// Whether a text that reads as an address or prefix names none to ask.
+bool refused(std::string_view text, const InterfaceListing& listing) {
+  if (const auto v6 = ipv6_of(text)) return ipv6_search_refused(v6->bytes, v6->zone, listing);
+  const auto prefix = prefix_of(text);
+  if (!prefix) return false;
+  return prefix->length == 32 ? ipv4_search_refused(prefix->network, listing)
+                              : ipv4_prefix_search_refused(prefix->network, prefix->length);
 }
 
 }  // namespace
 
-SearchAddressCheck search_address_check(std::string_view text) {
-  if (ipv6_of(text)) return SearchAddressCheck::kOk;
-  const auto prefix = prefix_of(text);
-  if (!prefix) return SearchAddressCheck::kNotAnAddress;
-  return prefix->size() > kSearchPrefixAddressLimit ? SearchAddressCheck::kPrefixTooLarge : SearchAddressCheck::kOk;
+SearchAddressCheck search_address_check(std::string_view text) { return search_address_check(text, list_interfaces()); }
+
+SearchAddressCheck search_address_check(std::string_view text, const InterfaceListing& listing) {
+  if (!ipv6_of(text)) {
+    const auto prefix = prefix_of(text);
+    if (!prefix) return SearchAddressCheck::kNotAnAddress;
+    if (prefix->size() > kSearchPrefixAddressLimit) return SearchAddressCheck::kPrefixTooLarge;
+  }
+  return refused(text, listing) ? SearchAddressCheck::kNotSearchable : SearchAddressCheck::kOk;
 }
 
 SearchAddressCheck search_targets_of(const std::vector<std::string>& texts, std::vector<SearchTarget>& targets,
                                      std::string* bad) {
+  return search_targets_of(texts, targets, bad, list_interfaces());
+}
+
+SearchAddressCheck search_targets_of(const std::vector<std::string>& texts, std::vector<SearchTarget>& targets,
+                                     std::string* bad, const InterfaceListing& listing) {
   targets.clear();
   std::vector<SearchTarget> all;
   std::unordered_set<std::string> seen;
@@ -90,12 +129,14 @@ SearchAddressCheck search_targets_of(const std::vector<std::string>& texts, std:
     return why;
   };
   for (const std::string& text : texts) {
-    if (const SearchAddressCheck c = search_address_check(text); c != SearchAddressCheck::kOk) return fail(c, text);
+    if (const SearchAddressCheck c = search_address_check(text, listing); c != SearchAddressCheck::kOk) {
+      return fail(c, text);
+    }
     std::vector<SearchTarget> of_text;
     if (const auto v6 = ipv6_of(text)) {
       of_text.push_back({AF_INET6, v6->text()});
     } else {
-      append_hosts(*prefix_of(text), of_text);
+      append_hosts(*prefix_of(text), listing, of_text);
     }
     for (SearchTarget& t : of_text) {
       if (!seen.insert(t.address).second) continue;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "devlib/platform/interfaces.h"
+
 namespace devlib {
 
 // Addresses one prefix may stand for (a /20): a typing slip such as /2 for
@@ -27,16 +29,23 @@ enum class SearchAddressCheck {
   kOk,
   kNotAnAddress,     // neither an address nor an IPv4 prefix
   kPrefixTooLarge,   // a prefix of more than kSearchPrefixAddressLimit addresses
-  kTooManyAddresses  // the texts together stand for more than kSearchAddressLimit
+  kTooManyAddresses,  // the texts together stand for more than kSearchAddressLimit
+  kNotSearchable      // names no printer to ask (search_address_refusal.h)
 };
 
-// Whether one text is an address or prefix a search can take, alone.
+// Whether one text is an address or prefix a search can take, alone;
+// against this computer's interfaces now, or those listed.
 SearchAddressCheck search_address_check(std::string_view text);
+SearchAddressCheck search_address_check(std::string_view text, const InterfaceListing& listing);
 
 // The addresses of every text in order, each once. A prefix stands for its
-// hosts: without its network and broadcast addresses, except /31 and /32.
-// On anything but kOk `targets` is left empty and `bad` names the text.
+// hosts: without its network and broadcast addresses, except /31 and /32,
+// and without those no search asks (this computer's own, the on-link
+// network's own two). On anything but kOk `targets` is left empty and `bad`
+// names the text.
 SearchAddressCheck search_targets_of(const std::vector<std::string>& texts, std::vector<SearchTarget>& targets,
                                      std::string* bad = nullptr);
+SearchAddressCheck search_targets_of(const std::vector<std::string>& texts, std::vector<SearchTarget>& targets,
+                                     std::string* bad, const InterfaceListing& listing);
 
 }  // namespace devlib

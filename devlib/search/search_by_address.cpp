@@ -29,7 +29,7 @@ ResultCode search_identify_addresses(std::span<const SearchTarget> targets, std:
     DeviceRecord record{};
     if (!snmp_parse_broadcast_reply(batch.reply(i), record)) continue;
     const sockaddr_storage* from = batch.sender(i);
-    (void)finds.offer(record, from != nullptr ? sender_ipv4(*from) : 0);
+    (void)finds.offer(record, from != nullptr ? sender_address(*from) : SenderAddress{});
   }
   return ran == rc::kSearchCancelled ? rc::kSearchCancelled : rc::kSuccess;
 }

@@ -161,8 +161,12 @@ std::vector<Candidate> ipv6_candidates(const DeviceRecord& record) {
     Candidate c;
     set_field_text(c.target, text);
     // A link-local address is only reachable through an interface: the one
-    // the printer was heard on.
-    if (is_link_local(text)) ipv6_add_link_scope_on(c.target.data(), c.target.size(), field_text(record.heard_on));
+    // the printer was heard on. Without one, any other interface's link may
+    // hold another host at that address: the candidate is not asked.
+    if (is_link_local(text)) {
+      if (record.heard_on[0] == '\0' && text.find('%') == std::string_view::npos) continue;
+      ipv6_add_link_scope_on(c.target.data(), c.target.size(), field_text(record.heard_on));
+    }
     c.manual = manual;
     candidates.push_back(c);
   }

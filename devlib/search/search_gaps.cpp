@@ -41,15 +41,18 @@ std::vector<Gap> find_gaps(const GapLists& lists, const std::function<bool(const
                            bool ask_slp) {
   std::vector<Gap> gaps;
   for (const FoundDevice* node = *lists.v10; node != nullptr; node = node->next) {
-    // With an SNMP find the merge takes it as a v1.0 printer already.
-    if (listed(*lists.v11, node->record) || listed(*lists.snmp, node->record)) continue;
+    // With an SNMP find the merge takes it as a v1.0 printer already. A MAC
+    // two senders claimed is asked nothing: its address may be a claimant's.
+    if (node->record.mac_conflict != 0 || listed(*lists.v11, node->record) || listed(*lists.snmp, node->record)) {
+      continue;
+    }
     gaps.push_back({Ask::kV11Read, node->record});
     gaps.push_back({Ask::kSnmpIdentify, node->record});
   }
   for (const FoundDevice* node = *lists.snmp; node != nullptr; node = node->next) {
     // An SLP find is completed over SNMP by the merge.
-    if (!supported(node->record) || listed(*lists.v10, node->record) || listed(*lists.v11, node->record) ||
-        listed(*lists.slp, node->record)) {
+    if (node->record.mac_conflict != 0 || !supported(node->record) || listed(*lists.v10, node->record) ||
+        listed(*lists.v11, node->record) || listed(*lists.slp, node->record)) {
       continue;
     }
     gaps.push_back({Ask::kV10Read, node->record});

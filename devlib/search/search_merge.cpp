@@ -5,6 +5,7 @@
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/find_collector.h"
 #include "devlib/search/search_checks.h"
+#include "devlib/search/search_mac_claims.h"
 
 namespace devlib {
 namespace {
@@ -40,10 +41,18 @@ void note_disagreement(const DeviceRecord& other, DeviceRecord& to) {
   carry_conflict(other, to);
   const std::uint32_t theirs = reported_ipv4(other);
   const std::uint32_t ours = reported_ipv4(to);
-  if (theirs != 0 && ours != 0 && theirs != ours) mark_mac_conflict(to);
+  if (theirs != 0 && ours != 0 && theirs != ours) {
+    mark_mac_conflict(to);
+    if (to.claimed_also_by[0] == '\0') {
+      to.claimed_also_by = other.heard_from != to.heard_from && other.heard_from[0] != '\0'
+                               ? other.heard_from
+                               : sender_text(ipv4_sender(theirs));
+    }
+  }
 }
 
-void take_v11(const MethodLists& lists, const SupportedModel& supported, FoundDevice** out) {
+void take_v11(const MethodLists& lists, const SupportedModel& supported, const MacClaims& claims,
+              FoundDevice** out) {
   for (const FoundDevice* node = lists.v11; node != nullptr; node = node->next) {
     if (!supported(node->record)) continue;
     DeviceRecord record = node->record;
@@ -53,11 +62,13 @@ void take_v11(const MethodLists& lists, const SupportedModel& supported, FoundDe
       note_disagreement(*snmp, record);
       record.ipv4_address = snmp->ipv4_address;
     }
+    claims.apply(record);
     found_list_append_unique(out, record);
   }
 }
 
-void take_v10(const MethodLists& lists, const SupportedModel& supported, FoundDevice** out) {
+void take_v10(const MethodLists& lists, const SupportedModel& supported, const MacClaims& claims,
+              FoundDevice** out) {
   for (const FoundDevice* node = lists.v10; node != nullptr; node = node->next) {
     if (DeviceRecord* listed = find_mac(*out, node->record)) {
       note_disagreement(node->record, *listed);
@@ -80,6 +91,7 @@ void take_v10(const MethodLists& lists, const SupportedModel& supported, FoundDe
     record.ipv6_enabled = kIpv6NotPresent;
     record.found_by = kFoundByP33717v10;
     note_disagreement(v10, record);
+    claims.apply(record);
     found_list_append_unique(out, record);
   }
 }
@@ -87,7 +99,8 @@ void take_v10(const MethodLists& lists, const SupportedModel& supported, FoundDe
 // Finds of `list` no earlier step took, each completed over SNMP first: 1
 // listed as `found_by`, 1000 listed with its address unread, else dropped.
 void take_completed(const FoundDevice* list, std::uint32_t found_by, const SupportedModel& supported,
-                    const SlpCompletion& complete, FoundDevice** out, std::size_t max_in_flight) {
+                    const MacClaims& claims, const SlpCompletion& complete, FoundDevice** out,
+                    std::size_t max_in_flight) {
   std::vector<DeviceRecord> records;
   for (const FoundDevice* node = list; node != nullptr; node = node->next) {
     if (!supported(node->record)) continue;
@@ -96,6 +109,7 @@ void take_completed(const FoundDevice* list, std::uint32_t found_by, const Suppo
     } else {
       records.push_back(node->record);
       carry_conflict(node->record, records.back());
+      claims.apply(records.back());
       // The completion reads an addressed find's IPv6 switch differently.
       if (found_by == kFoundBySnmpAddress) records.back().found_by = found_by;
     }
@@ -103,7 +117,13 @@ void take_completed(const FoundDevice* list, std::uint32_t found_by, const Suppo
   std::vector<ResultCode> results(records.size(), rc::kSearchCancelled);
   run_bounded(records.size(), max_in_flight, [&](std::size_t i) {
     // Each completion is a few requests: a long list must not outlast a cancel.
-    if (!cancel_requested()) results[i] = complete(records[i]);
+    // A claimed MAC's address may be the claimant's: it is not asked, not
+    // even with the read community.
+    if (records[i].mac_conflict != 0) {
+      results[i] = rc::kSuccess;
+    } else if (!cancel_requested()) {
+      results[i] = complete(records[i]);
+    }
   });
   for (std::size_t i = 0; i < records.size(); ++i) {
     DeviceRecord& record = records[i];
@@ -126,13 +146,15 @@ void take_completed(const FoundDevice* list, std::uint32_t found_by, const Suppo
 ResultCode search_merge(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
                         FoundDevice** out, std::size_t max_in_flight) {
   if (cancel_requested()) return rc::kSearchCancelled;
-  take_v11(lists, supported, out);
+  MacClaims claims;
+  for (const FoundDevice* list : {lists.v11, lists.v10, lists.snmp, lists.slp, lists.addressed}) claims.add(list);
+  take_v11(lists, supported, claims, out);
   if (cancel_requested()) return rc::kSearchCancelled;
-  take_v10(lists, supported, out);
+  take_v10(lists, supported, claims, out);
   if (cancel_requested()) return rc::kSearchCancelled;
-  take_completed(lists.slp, kFoundBySlp, supported, complete, out, max_in_flight);
+  take_completed(lists.slp, kFoundBySlp, supported, claims, complete, out, max_in_flight);
   if (cancel_requested()) return rc::kSearchCancelled;
-  take_completed(lists.addressed, kFoundBySnmpAddress, supported, complete, out, max_in_flight);
+  take_completed(lists.addressed, kFoundBySnmpAddress, supported, claims, complete, out, max_in_flight);
   return cancel_requested() ? rc::kSearchCancelled : rc::kSuccess;
 }
 

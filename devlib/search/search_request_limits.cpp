@@ -93,4 +93,14 @@ SlpCompletions limited_slp_completions(SlpCompletions inner, SearchRequestLimits
   };
 }
 
+std::function<void(FoundDevice**, std::uint16_t)> at_most_passes(
+    std::function<void(FoundDevice**, std::uint16_t)> listen, int max_passes) {
+  // The passes run one after the other: the count is never raced.
+  return [listen = std::move(listen), max_passes, done = 0](FoundDevice** head, std::uint16_t wait) mutable {
+    if (done >= max_passes) return;
+    ++done;
+    listen(head, wait);
+  };
+}
+
 }  // namespace devlib

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 
 #include "devlib/core/find_collector.h"
 #include "devlib/platform/target_scope.h"
@@ -22,6 +23,15 @@ namespace devlib {
 // Room for every find of the fullest list asked over both families with
 // several candidates each, and for the gaps and completions beside them.
 inline constexpr std::size_t kSearchRequestCap = 8 * kMaxFindsPerList;
+
+// Passes in which the addresses the user gave are asked: enough for one
+// lost request, and one search asks each at most this often, whatever its
+// pass count (up to 100 passes of 16384 addresses would be a flood).
+inline constexpr int kAddressedPasses = 2;
+
+// `listen` run in the first `max_passes` passes only; later calls do nothing.
+std::function<void(FoundDevice**, std::uint16_t)> at_most_passes(
+    std::function<void(FoundDevice**, std::uint16_t)> listen, int max_passes = kAddressedPasses);
 
 class SearchRequestLimits {
  public:

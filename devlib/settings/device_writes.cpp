@@ -11,6 +11,7 @@
 #include "devlib/core/address_family.h"
 #include "devlib/core/byte_reader.h"
 #include "devlib/core/cancel_flag.h"
+#include "devlib/core/secret_wipe.h"
 #include "devlib/p33717/p33717_transport.h"
 #include "devlib/platform/udp_socket.h"
 #include "devlib/snmp/snmp_transport.h"
@@ -33,7 +34,8 @@ ResultCode set_text_v4(SnmpVarCode which, const Ipv4Bytes* address, const char* 
   if (address == nullptr || (text == nullptr && length != 0)) return rc::kInvalidArgument;
   const std::string_view wanted(text == nullptr ? "" : text, text == nullptr ? 0 : ::strnlen(text, std::min(length, kSnmpMaxTextSet)));
 
-  const std::vector<std::uint8_t> message = snmp_build_text_set(which, wanted);
+  std::vector<std::uint8_t> message = snmp_build_text_set(which, wanted);
+  const WipeBytesOnExit wipe_community(message);
   if (message.empty()) return rc::kNameLocationNotSent;
   const std::string target = dotted(*address);
   std::array<std::uint8_t, kReplyArea> reply{};

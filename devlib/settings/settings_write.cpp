@@ -138,15 +138,23 @@ class ApplySequence {
   // The settings read, and once more after a wake-up and a wait: true when
   // the image arrived; `code` says why not.
   bool read_image(P33717Version version, P33717Datagram& image, ResultCode& code) {
-    if (steps_.p33717_read(r_, timeout_, image, version) == rc::kP33717StatusOk) return true;
+    const ResultCode first = steps_.p33717_read(r_, timeout_, image, version);
+    if (first == rc::kP33717StatusOk) return true;
+    // Two senders answered for the MAC: whichever is the printer, the write
+    // would go to both.
+    if (first == rc::kP33717Claimed) {
+      code = rc::kWrongDevice;
+      return false;
+    }
     wake(version);
     steps_.wait(wake_wait_);
     if (cancelled()) {
       code = rc::kOperationCancelled;
       return false;
     }
-    if (steps_.p33717_read(r_, timeout_, image, version) == rc::kP33717StatusOk) return true;
-    code = rc::kDeviceSilent;
+    const ResultCode second = steps_.p33717_read(r_, timeout_, image, version);
+    if (second == rc::kP33717StatusOk) return true;
+    code = second == rc::kP33717Claimed ? rc::kWrongDevice : rc::kDeviceSilent;
     return false;
   }
 

@@ -14,13 +14,27 @@ UniqueFd open_broadcast_socket() {
   return fd;
 }
 
-// One request and the named printer's reply: the reply's status, or -1.
+// Who the exchange takes its reply from: the read listens for anyone that
+// answers for the MAC; a write for the sender that answered its read.
+ResultCode receive_reply(int fd, const DeviceRecord& record, std::uint16_t timeout, const P33717Message& request,
+                         P33717Datagram& reply) {
+  if (request.bytes[p33717_offset::kCommand] == static_cast<std::uint8_t>(P33717Command::read)) {
+    return p33717_receive_sole(fd, timeout, reply, record, request);
+  }
+  if (request.reader.known()) return p33717_receive_from(fd, timeout, reply, record, request, request.reader);
+  return p33717_receive_for(fd, timeout, reply, &record, &request);
+}
+
+// One request and the named printer's reply: the reply's status; -2 when
+// two senders answered a read for the MAC; else -1.
 ResultCode exchange(const DeviceRecord& record, std::uint16_t timeout, const P33717Message& request,
                     P33717Datagram& reply, const sockaddr_in& destination) {
   UniqueFd fd = open_broadcast_socket();
   if (!fd) return rc::kExchangeFailed;
   if (p33717_send_to(fd.get(), request.wire(), destination) != rc::kSuccess) return rc::kExchangeFailed;
-  if (p33717_receive_for(fd.get(), timeout, reply, &record, &request) != rc::kSuccess) return rc::kExchangeFailed;
+  const ResultCode got = receive_reply(fd.get(), record, timeout, request, reply);
+  if (got == rc::kP33717Claimed) return got;
+  if (got != rc::kSuccess) return rc::kExchangeFailed;
   return p33717_status(reply);
 }
 

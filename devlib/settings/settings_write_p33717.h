@@ -18,17 +18,20 @@
 
 namespace devlib {
 
-// Sends the read request of the version and waits `timeout` seconds for the
-// named printer's reply into `image`. 0 with the image filled; the printer's
-// non-zero status; -1 when the socket, the send or the wait failed, or the
-// reply is shorter than the version's image (writing such a reply back
-// would overwrite settings the printer never sent).
+// Sends the read request of the version and listens `timeout` seconds for
+// the named printer's reply into `image` (its sender kept with it). 0 with
+// the image filled; the printer's non-zero status; -2 when a second sender
+// answered for the MAC (one of them is not the printer); -1 when the
+// socket, the send or the wait failed, or the reply is shorter than the
+// version's image (writing such a reply back would overwrite settings the
+// printer never sent).
 ResultCode p33717_read_settings(const DeviceRecord& record, std::uint16_t timeout, P33717Datagram& image,
                                 P33717Version version,
                                 const sockaddr_in& destination = p33717_broadcast_destination());
 
 // Sends the image (byte 3 set to the write command, the version's length)
-// and waits for the named printer's status reply: 0, its status, or -1.
+// and waits for the named printer's status reply, taken only from the
+// image's reader when it names one: 0, its status, or -1.
 ResultCode p33717_write_settings(const DeviceRecord& record, std::uint16_t timeout, P33717Message& image,
                                  const sockaddr_in& destination = p33717_broadcast_destination());
 

@@ -52,7 +52,7 @@ ResultCode slp_attribute_listen_to(const sockaddr_in& to, FoundDevice** head, st
     DeviceRecord record;
     // A reply without the printers' attributes is dropped; listening goes on.
     if (slp_read_attribute_reply(std::span(buffer.data(), received), sender_ipv4(from), record) == rc::kSuccess &&
-        (note_heard_on(record, arrived_on), finds.offer(record, sender_ipv4(from)))) {
+        (note_heard_on(record, arrived_on), finds.offer(record, sender_address(from)))) {
       deadline.accepted();
     }
   } while (!cancel_requested());

@@ -51,7 +51,7 @@ ResultCode snmp_broadcast_listen_to(FoundDevice** head, std::uint16_t reply_wait
     if (cancel_requested()) return rc::kSuccess;
     DeviceRecord record{};
     if (r == rc::kSuccess && snmp_parse_broadcast_reply(std::span(buffer).first(received), record) &&
-        (note_heard_on(record, arrived_on), finds.offer(record, sender_ipv4(from)))) {
+        (note_heard_on(record, arrived_on), finds.offer(record, sender_address(from)))) {
       deadline.accepted();
     }
     std::fill(buffer.begin(), buffer.end(), 0);

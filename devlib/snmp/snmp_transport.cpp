@@ -190,7 +190,8 @@ ResultCode snmp_set_v6(const char* address, std::span<const SnmpVarCode> codes, 
 }
 
 ResultCode snmp_identify_v4(const char* address, std::uint16_t timeout, IdentityEntry& entry, std::uint16_t port) {
-  const std::vector<std::uint8_t> message = snmp_build_identify_request();
+  std::vector<std::uint8_t> message = snmp_build_identify_request();
+  const WipeBytesOnExit wipe_community(message);
   Reply reply{std::vector<std::uint8_t>(kIdentifyV4ReceiveSize), 0};
   const ResultCode r = exchange(Family::kV4, address, message, timeout, port, reply);
   if (r != rc::kSuccess) return r;
@@ -198,7 +199,8 @@ ResultCode snmp_identify_v4(const char* address, std::uint16_t timeout, Identity
 }
 
 ResultCode snmp_identify_v6(const char* address, std::uint16_t timeout, IdentityEntry& entry, std::uint16_t port) {
-  const std::vector<std::uint8_t> message = snmp_build_identify_request();
+  std::vector<std::uint8_t> message = snmp_build_identify_request();
+  const WipeBytesOnExit wipe_community(message);
   Reply reply{std::vector<std::uint8_t>(kSnmpReceiveSize), 0};
   Ipv6Text sender{};
   const ResultCode r = exchange(Family::kV6, address, message, timeout, port, reply, &sender);

@@ -1,3 +1,4 @@
+#include "devlib/core/secret_wipe.h"
 #include "devlib/wakeup/wakeup_timer.h"
 
 #include <poll.h>
@@ -33,7 +34,8 @@ WakeupTimer& process_timer() {
 }  // namespace
 
 void kvt_lib_wakeup_broadcast() {
-  const std::vector<std::uint8_t> request = snmp_build_wakeup_request(library_config().read_community);
+  std::vector<std::uint8_t> request = snmp_build_wakeup_request(library_config().read_community);
+  const WipeBytesOnExit wipe_community(request);
   if (request.empty()) return;
   UniqueFd fd = udp_open(AF_INET);
   if (!fd) return;

@@ -255,6 +255,11 @@
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
         <translation>设置文件中的某个值写法不正确：</translation>
     </message>
+    <message id="string.109">
+        <source>This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network&apos;s own or broadcast address, or a link-local address without its interface (fe80::1%eth0).</source>
+        <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
+        <translation>此地址不指向任何打印机：环回地址、本计算机、组播或广播、0.0.0.0/8、网络的网络地址或广播地址，或未带接口的链路本地地址 (fe80::1%eth0)。</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

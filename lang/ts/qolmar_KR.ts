@@ -255,6 +255,11 @@
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
         <translation>설정 파일의 값이 올바르게 작성되지 않았습니다:</translation>
     </message>
+    <message id="string.109">
+        <source>This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network&apos;s own or broadcast address, or a link-local address without its interface (fe80::1%eth0).</source>
+        <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
+        <translation>이 주소는 프린터를 가리키지 않습니다: 루프백, 이 컴퓨터, 멀티캐스트 또는 브로드캐스트, 0.0.0.0/8, 네트워크의 네트워크 주소 또는 브로드캐스트 주소, 또는 인터페이스가 없는 링크 로컬 주소(fe80::1%eth0)입니다.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

@@ -257,6 +257,11 @@
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
         <translation>Значение в файле настроек записано неправильно:</translation>
     </message>
+    <message id="string.109">
+        <source>This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network&apos;s own or broadcast address, or a link-local address without its interface (fe80::1%eth0).</source>
+        <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
+        <translation>Этот адрес не указывает на принтер: петля, этот компьютер, многоадресная или широковещательная рассылка, 0.0.0.0/8, адрес сети или широковещательный адрес сети либо локальный адрес канала без интерфейса (fe80::1%eth0).</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>

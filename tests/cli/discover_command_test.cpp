@@ -172,7 +172,8 @@ TEST(DiscoverCommand, JsonHasEveryFieldAndTheVersion) {
       "subnet_mask", "ipv4_bootp", "ipv4_rarp", "ipv4_dhcp", "ipv6_enabled", "ipv6_reach", "ipv6_auto_flag",
       "ipv6_manual_enabled", "ipv6_manual_address", "ipv6_manual_prefix_length", "dhcpv6_enabled",
       "dhcpv6_address", "ipv6_stateless_enabled", "ipv6_stateless_addresses", "ipv6_link_local_address",
-      "ipv6_gateway", "ipv6_gateway_prefix_length", "ipv6_access_address", "mac_conflict", "heard_on"};
+      "ipv6_gateway", "ipv6_gateway_prefix_length", "ipv6_access_address", "mac_conflict", "heard_on", "heard_from",
+      "claimed_also_by"};
   for (const std::string& f : fields) EXPECT_TRUE(p.contains(f)) << f;
   EXPECT_EQ(p.size(), fields.size() + 1);  // and the protocol version
   EXPECT_EQ(p["mac_address"], "02:80:92:00:00:AB");

@@ -59,6 +59,8 @@ DeviceRecord every_field_set() {
   devlib::set_field_text(r.ipv6_access_address, "2001:db8::20");
   r.mac_conflict = 1;
   devlib::set_field_text(r.heard_on, "wired2");
+  devlib::set_field_text(r.heard_from, "0.0.0.0");
+  devlib::set_field_text(r.claimed_also_by, "198.18.0.3");
   devlib::set_field_text(r.password_scrambled, "secret");
   return r;
 }
@@ -92,8 +94,10 @@ TEST(RecordJson, FieldsComeOutInRecordOrderUnderTheirNames) {
   auto it = j.begin();
   EXPECT_EQ(it.key(), "mac_address");
   EXPECT_EQ(it.value(), "02:00:5E:10:20:30");
-  EXPECT_EQ(std::prev(j.end()).key(), "heard_on");
-  EXPECT_EQ(std::prev(j.end()).value(), "wired2");
+  EXPECT_EQ(j["heard_on"], "wired2");
+  EXPECT_EQ(j["heard_from"], "0.0.0.0");
+  EXPECT_EQ(std::prev(j.end()).key(), "claimed_also_by");
+  EXPECT_EQ(std::prev(j.end()).value(), "198.18.0.3");
   EXPECT_EQ(j["interface_info"].get<std::string>().substr(0, 6), "f0f1f2");
   EXPECT_EQ(j["ipv6_stateless_addresses"].size(), devlib::kStatelessAddressCount);
   EXPECT_EQ(j["machine_name"].get<std::string>(), std::string(32, 'N'));

@@ -104,6 +104,11 @@ TEST(SearchCommandOptions, OutOfRangeOrNonNumbersRefusedWithoutSearching) {
       {{"--passes", ""}, "--passes"},          {{"--wake-wait", "65539"}, "--wake-wait"},
       {{"--address", "printer.lan"}, "--address"}, {{"--address", "198.18.0.0/19"}, "/20"},
       {{"--address", "2001:db8::/64"}, "--address"},
+      // Addresses of no printer, named in the refusal.
+      {{"--address", "127.0.0.1"}, "'127.0.0.1' names no printer"},
+      {{"--address", "255.255.255.255"}, "'255.255.255.255' names no printer"},
+      {{"--address", "ff02::1"}, "'ff02::1' names no printer"},
+      {{"--address", "::ffff:127.0.0.1"}, "names no printer"},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(std::string(c.args[0]) + " " + std::string(c.args[1]));
@@ -193,6 +198,10 @@ TEST(SearchCommandOutput, JsonCarriesResultAndEveryRecord) {
     EXPECT_EQ(doc["devices"][1]["mac_address"], "02:80:92:0A:BC:02");
     EXPECT_EQ(doc["devices"][1]["found_by"], 3);
     EXPECT_EQ(doc["devices"][1]["ipv4_address"], "198.18.1.7");
+    // The limits the search keeps to, and whether it reached them.
+    EXPECT_EQ(doc.at("limits").at("finds_per_method"), devlib::kMaxFindsPerList);
+    EXPECT_EQ(doc.at("limits").at("find_cap_reached"), false);
+    EXPECT_EQ(doc.at("limits").at("request_cap_reached"), false);
     if (c.status != kExitOk) {
       EXPECT_NE(err.find(std::to_string(c.result)), std::string::npos) << err;
     }

@@ -117,6 +117,10 @@ class SearchSettingsTest : public QObject {
         {"198.18.30.7", false, res::msg::kAddressAlreadyListed},
         {"2001:db8::7", true, 0},
         {"printer.example", false, res::msg::kAddressNotValid},
+        // Addresses of no printer: loopback, multicast, the limited broadcast.
+        {"127.0.0.1", false, res::msg::kAddressNotSearchable},
+        {"ff02::1", false, res::msg::kAddressNotSearchable},
+        {"255.255.255.255", false, res::msg::kAddressNotSearchable},
     };
     for (const Case& c : cases) {
       page->address_edit()->clear();

@@ -17,3 +17,12 @@ add_lan_test(NAME claimed_mac_lan
              TIMEOUT 300
              LABELS hostile
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/claimed_mac_lan.sh)
+
+# Claims only the whole sender, every method's finds or the settings read
+# show: a printer without an address, SLP claims, a second read answer.
+add_lan_test(NAME claims_unseen_lan
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/hostile_fleet.json
+             THIRD_HOST
+             TIMEOUT 300
+             LABELS hostile
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/claims_unseen_lan.sh)

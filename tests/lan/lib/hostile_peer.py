@@ -34,10 +34,18 @@ Classes of their own, not part of "all":
   spray      a request-id sprayer: every GET of the address check is first
              answered with forged replies carrying every id it can guess (the
              fixed ones, 0..2047), then, a moment later, with the real reply
+  unaddressed  a printer of --mac that has no IPv4 address answers the v1.1
+             discovery from 0.0.0.0 (a broadcast sent through --raw-if), and
+             this host claims the same MAC from its own address after it
+  unaddressed-first  the same, this host's claim first
+  readclaim  a second answer to the port-33717 settings read of --mac, from
+             this host (discovery is not answered: the search sees no
+             conflict, only the read does)
 
 Every datagram the peer receives is logged as one JSON line
-{"port","src","kind"} (kind: snmp-get, snmp-getnext, snmp-set, p33717-<cmd>,
-slp, other) so that a test can tell whether a write reached it.
+{"port","src","dst","kind"} (kind: snmp-get, snmp-getnext, snmp-set,
+p33717-<cmd>, slp, other; dst the address it was sent to) so that a test can
+tell whether a write, or any request sent to this host alone, reached it.
 
 The encoders here are the peer's own; they share nothing with the device
 library under test.
@@ -59,7 +67,8 @@ SLP_GROUP = "239.255.255.253"
 ALL_CLASSES = ["truncated", "overlong", "oversized", "wrongid", "flood", "drip",
                "impostor", "impostor-first", "texts", "walk", "slpmany"]
 # Classes that "all" leaves out: each is a test of its own.
-EXTRA_CLASSES = ["offlink", "spray", "impostor-slp"]
+CLAIM_CLASSES = ["impostor-slp", "unaddressed", "unaddressed-first", "readclaim"]
+EXTRA_CLASSES = ["offlink", "spray"] + CLAIM_CLASSES
 
 # --- BER -------------------------------------------------------------------
 
@@ -247,7 +256,9 @@ class ExtraClasses:
 
     def extra_p33717(self, data, src):
         version, command = data[0], data[3]
-        if not self.classes & set(EXTRA_CLASSES) or version != 0x11:
+        # The claim classes speak for --mac alone: a printer of this host's
+        # own would draw requests of its own to this host.
+        if not self.classes & (set(EXTRA_CLASSES) - set(CLAIM_CLASSES)) or version != 0x11:
             return
         # This host's own printer, on the link, with this host's IPv6
         # address as its one stateless address.
@@ -309,10 +320,64 @@ class ExtraClasses:
         threading.Thread(target=run, daemon=True).start()
 
 
+# --- a printer without an address, and claims the search does not see -------
+
+IP_PKTINFO = getattr(socket, "IP_PKTINFO", 8)
+
+
+def destination_of(ancillary):
+    """The destination address of a datagram from its IP_PKTINFO, or None."""
+    for level, kind, data in ancillary:
+        if level == socket.IPPROTO_IP and kind == IP_PKTINFO and len(data) >= 12:
+            return socket.inet_ntoa(data[8:12])
+    return None
+
+
+def ip_checksum(header):
+    total = sum(struct.unpack(">%dH" % (len(header) // 2), header))
+    while total >> 16:
+        total = (total & 0xFFFF) + (total >> 16)
+    return ~total & 0xFFFF
+
+
+def frame_from_nowhere(mac, dst_port, payload):
+    """An Ethernet broadcast of a UDP datagram from 0.0.0.0:33717: a printer
+    without an address can only answer this way."""
+    udp = struct.pack(">HHHH", P33717_PORT, dst_port, 8 + len(payload), 0) + payload
+    header = struct.pack(">BBHHHBBH4s4s", 0x45, 0, 20 + len(udp), 0, 0, 64, socket.IPPROTO_UDP, 0,
+                         bytes(4), b"\xff" * 4)
+    header = header[:10] + struct.pack(">H", ip_checksum(header)) + header[12:]
+    return b"\xff" * 6 + mac + b"\x08\x00" + header + udp
+
+
+class Claims:
+    """Mixed into the peer: the classes unaddressed and readclaim."""
+
+    def claim_unaddressed(self, version, command, data, src):
+        c = self.classes
+        if "readclaim" in c and command == 1 and data[52:58] == self.mac:
+            self.send(P33717_PORT, src, p33717_image(version, command, self.mac, self.own, name=b"Claimant"))
+        if not c & {"unaddressed", "unaddressed-first"} or version != 0x11 or command != 4:
+            return
+        printer = p33717_image(version, command, self.mac, "0.0.0.0", name=b"Unaddressed")
+        claim = p33717_image(version, command, self.mac, self.own, name=b"Claimant")
+        first = "unaddressed-first" in c
+        self.later(0.3 if first else 0.0, lambda: self.send_from_nowhere(src[1], printer))
+        self.later(0.0 if first else 0.3, lambda: self.send(P33717_PORT, src, claim))
+
+    def send_from_nowhere(self, dst_port, payload):
+        try:
+            with socket.socket(socket.AF_PACKET, socket.SOCK_RAW) as s:
+                s.bind((self.raw_if, 0))
+                s.send(frame_from_nowhere(self.mac, dst_port, payload))
+        except OSError as e:
+            print("hostile_peer: no datagram from 0.0.0.0: %s" % e, file=sys.stderr)
+
+
 # --- the peer --------------------------------------------------------------
 
 
-class Peer(ExtraClasses):
+class Peer(ExtraClasses, Claims):
     def __init__(self, args):
         self.classes = set(ALL_CLASSES if "all" in args.classes else args.classes)
         # The impostor claims the printer of --mac; every other class speaks
@@ -334,15 +399,19 @@ class Peer(ExtraClasses):
             if port == SLP_PORT:
                 mreq = socket.inet_aton(SLP_GROUP) + socket.inet_aton("0.0.0.0")
                 s.setsockopt(socket.IPPROTO_IP, socket.IP_ADD_MEMBERSHIP, mreq)
+            s.setsockopt(socket.IPPROTO_IP, IP_PKTINFO, 1)
             self.socks[port] = s
+        self.raw_if = args.raw_if
+        self.last_dst = None
         self.walk_step = 0
         # "all" claims after the printer; racing it is a class of its own.
         self.claim_delay = 0.0 if self.classes & {"impostor", "impostor-first"} == {"impostor-first"} else 0.3
 
-    def note(self, port, src, kind):
+    def note(self, port, src, kind, dst=None):
         if self.log:
             with self.lock:
-                self.log.write(json.dumps({"port": port, "src": src[0], "sport": src[1], "kind": kind}) + "\n")
+                self.log.write(json.dumps({"port": port, "src": src[0], "sport": src[1], "dst": dst,
+                                           "kind": kind}) + "\n")
 
     def send(self, port, to, data):
         try:
@@ -388,11 +457,11 @@ class Peer(ExtraClasses):
     def on_snmp(self, data, src):
         req = snmp_request(data)
         if req is None:
-            self.note(SNMP_PORT, src, "other")
+            self.note(SNMP_PORT, src, "other", self.last_dst)
             return
         tag, rid, oids = req
         kind = {0xA0: "snmp-get", 0xA1: "snmp-getnext", 0xA3: "snmp-set"}.get(tag, "snmp-other")
-        self.note(SNMP_PORT, src, kind)
+        self.note(SNMP_PORT, src, kind, self.last_dst)
         if self.extra_snmp(self.socks[SNMP_PORT], data, src):
             return
         c = self.classes
@@ -425,9 +494,10 @@ class Peer(ExtraClasses):
             self.note(P33717_PORT, src, "other")
             return
         version, command = data[0], data[3]
-        self.note(P33717_PORT, src, "p33717-%d" % command)
+        self.note(P33717_PORT, src, "p33717-%d" % command, self.last_dst)
         if version not in (0x10, 0x11):
             return
+        self.claim_unaddressed(version, command, data, src)
         if version == 0x10 and "offlink" in self.classes:
             for n, ipv4 in enumerate(OFFLINK_IPV4):
                 self.send(P33717_PORT, src, offlink_image(version, command, n, ipv4))
@@ -450,7 +520,7 @@ class Peer(ExtraClasses):
             self.later(self.claim_delay, claim)
 
     def on_slp(self, data, src):
-        self.note(SLP_PORT, src, "slp")
+        self.note(SLP_PORT, src, "slp", self.last_dst)
         if len(data) < 12 or data[0] != 2:
             return
         xid = struct.unpack(">H", data[10:12])[0]
@@ -490,9 +560,10 @@ class Peer(ExtraClasses):
             for s in ready:
                 port = by_fd[s.fileno()]
                 try:
-                    data, src = s.recvfrom(65535)
+                    data, ancillary, _, src = s.recvmsg(65535, 64)
                 except OSError:
                     continue
+                self.last_dst = destination_of(ancillary)
                 handlers[port](data, src)
         return 0
 
@@ -505,6 +576,7 @@ def main():
     ap.add_argument("--own-address6", default="2001:db8::3")
     ap.add_argument("--reply-wait", type=float, default=1.0)
     ap.add_argument("--duration", type=float, default=600.0)
+    ap.add_argument("--raw-if", help="interface for the datagrams sent from 0.0.0.0 (class unaddressed)")
     ap.add_argument("--log")
     ap.add_argument("--ready")
     args = ap.parse_args()

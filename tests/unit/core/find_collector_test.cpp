@@ -1,7 +1,8 @@
 // What a discovery listener keeps of what it hears when any host of the LAN
 // may answer: one find per MAC, caps per list and per sender, and a MAC
 // claimed by two senders kept from the one that owns its reported address,
-// with the conflict shown.
+// with the conflict shown and the other sender named. Senders are whole
+// addresses: 0.0.0.0 is one of them, not a wildcard.
 
 #include <arpa/inet.h>
 
@@ -41,17 +42,29 @@ TEST(FindCollector, TwoSendersForOneMac) {
     const char* second_address;  // reported by the second claim
     const char* second_sender;
     const char* kept;            // the address the find keeps
+    const char* kept_sender;     // and the sender it names as heard from
+    const char* other;           // the other sender it names
   } cases[] = {
       {"printer first, impostor with its own address", "198.18.1.1", "198.18.1.1", "198.18.0.3", "198.18.0.3",
-       "198.18.1.1"},
+       "198.18.1.1", "198.18.1.1", "198.18.0.3"},
       {"impostor with the broadcast address after the printer", "198.18.1.1", "198.18.1.1", "255.255.255.255",
-       "198.18.0.3", "198.18.1.1"},
+       "198.18.0.3", "198.18.1.1", "198.18.1.1", "198.18.0.3"},
       {"impostor first claiming the printer's address, then the printer", "198.18.1.1", "198.18.0.3", "198.18.1.1",
-       "198.18.1.1", "198.18.1.1"},
+       "198.18.1.1", "198.18.1.1", "198.18.1.1", "198.18.0.3"},
       {"impostor with a multicast address first, then the printer", "239.255.255.253", "198.18.0.3", "198.18.1.1",
-       "198.18.1.1", "198.18.1.1"},
+       "198.18.1.1", "198.18.1.1", "198.18.1.1", "198.18.0.3"},
       {"neither owns its address: the first stays", "198.18.9.9", "198.18.1.1", "198.18.8.8", "198.18.0.3",
-       "198.18.9.9"},
+       "198.18.9.9", "198.18.1.1", "198.18.0.3"},
+      // A printer that has no address yet: it answers from 0.0.0.0 and
+      // reports 0.0.0.0, and a host claims its MAC from its own address.
+      {"unaddressed printer first, then a host", "0.0.0.0", "0.0.0.0", "198.18.0.3", "198.18.0.3", "0.0.0.0",
+       "0.0.0.0", "198.18.0.3"},
+      {"a host first, then the unaddressed printer", "198.18.0.3", "198.18.0.3", "0.0.0.0", "0.0.0.0",
+       "198.18.0.3", "198.18.0.3", "0.0.0.0"},
+      {"a host claiming the unaddressed printer's 0.0.0.0", "0.0.0.0", "0.0.0.0", "0.0.0.0", "198.18.0.3",
+       "0.0.0.0", "0.0.0.0", "198.18.0.3"},
+      {"a printer reporting 0.0.0.0 from an address of its link, then a host", "0.0.0.0", "198.18.0.2",
+       "198.18.0.3", "198.18.0.3", "198.18.0.3", "198.18.0.3", "198.18.0.2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -61,15 +74,18 @@ TEST(FindCollector, TwoSendersForOneMac) {
     finds.offer(find(1, c.second_address), ip(c.second_sender));
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(field_text(list.head()->record.ipv4_address), c.kept);
+    EXPECT_EQ(field_text(list.head()->record.heard_from), c.kept_sender);
+    EXPECT_EQ(field_text(list.head()->record.claimed_also_by), c.other);
     EXPECT_EQ(list.head()->record.address_status, kReachDuplicate);
     // Neither family may be written to: the IPv6 candidates may be the
     // impostor's as well.
     EXPECT_EQ(list.head()->record.mac_conflict, 1);
     EXPECT_EQ(list.head()->record.ipv6_reach, kReachDuplicate);
-    // The printer answering again keeps the conflict visible.
-    finds.offer(find(1, c.kept), ip(c.kept));
+    // The kept sender answering again keeps the conflict visible.
+    finds.offer(find(1, c.kept), ip(c.kept_sender));
     EXPECT_EQ(list.head()->record.address_status, kReachDuplicate);
     EXPECT_EQ(list.head()->record.mac_conflict, 1);
+    EXPECT_EQ(field_text(list.head()->record.claimed_also_by), c.other);
   }
 }
 
@@ -77,7 +93,7 @@ TEST(FindCollector, AClaimFromAnUnknownSenderNeverReplacesAKnownOne) {
   FoundList list;
   FindCollector finds(list.head_address());
   EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "printer"), ip("198.18.1.1")));
-  EXPECT_FALSE(finds.offer(find(1, "198.18.0.3", "unknown"), 0));
+  EXPECT_FALSE(finds.offer(find(1, "198.18.0.3", "unknown"), SenderAddress{}));
   ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(field_text(list.head()->record.machine_name), "printer");
   EXPECT_EQ(field_text(list.head()->record.ipv4_address), "198.18.1.1");
@@ -90,32 +106,87 @@ TEST(FindCollector, AClaimFromAnUnknownSenderNeverReplacesAKnownOne) {
 TEST(FindCollector, AKnownSenderTakesOverAFindOfAnUnknownOne) {
   FoundList list;
   FindCollector finds(list.head_address());
-  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "unknown"), 0));
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "unknown"), SenderAddress{}));
   EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "printer"), ip("198.18.1.1")));
   // From now on the find is that sender's: an unknown one no longer changes it.
-  EXPECT_FALSE(finds.offer(find(1, "198.18.1.1", "unknown again"), 0));
+  EXPECT_FALSE(finds.offer(find(1, "198.18.1.1", "unknown again"), SenderAddress{}));
   ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(field_text(list.head()->record.machine_name), "printer");
 }
 
-TEST(FindCollector, AnEarlierPassCountsAsSentFromItsReportedAddress) {
+TEST(FindCollector, AnEarlierPassCountsAsSentFromItsStoredSender) {
+  const struct {
+    const char* what;
+    const char* reported;  // by the printer in pass 1 and 2
+    const char* sender;    // the printer's sender
+  } cases[] = {
+      {"an addressed printer", "198.18.1.1", "198.18.1.1"},
+      {"a printer without an address", "0.0.0.0", "0.0.0.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FoundList list;
+    FindCollector(list.head_address()).offer(find(1, c.reported, "pass 1"), ip(c.sender));
+    FindCollector second(list.head_address());
+    EXPECT_TRUE(second.offer(find(1, c.reported, "pass 2"), ip(c.sender)));
+    EXPECT_EQ(list.head()->record.mac_conflict, 0);
+    EXPECT_FALSE(second.offer(find(1, "198.18.0.3", "impostor"), ip("198.18.0.3")));
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(field_text(list.head()->record.machine_name), "pass 2");
+    EXPECT_EQ(list.head()->record.address_status, kReachDuplicate);
+    EXPECT_EQ(field_text(list.head()->record.claimed_also_by), "198.18.0.3");
+  }
+}
+
+TEST(FindCollector, OneSenderOrOneInEachFamilyIsOnePrinter) {
+  SenderAddress v6 = sender_from_text("2001:db8::30:1");
   FoundList list;
-  FindCollector(list.head_address()).offer(find(1, "198.18.1.1", "pass 1"), ip("198.18.1.1"));
-  FindCollector second(list.head_address());
-  EXPECT_TRUE(second.offer(find(1, "198.18.1.1", "pass 2"), ip("198.18.1.1")));
-  EXPECT_FALSE(second.offer(find(1, "198.18.0.3", "impostor"), ip("198.18.0.3")));
-  ASSERT_EQ(list.count(), 1);
-  EXPECT_EQ(field_text(list.head()->record.machine_name), "pass 2");
-  EXPECT_EQ(list.head()->record.address_status, kReachDuplicate);
+  FindCollector finds(list.head_address());
+  // Twice from 0.0.0.0: the same printer, the last reply wins.
+  EXPECT_TRUE(finds.offer(find(1, "0.0.0.0", "first"), ip("0.0.0.0")));
+  EXPECT_TRUE(finds.offer(find(1, "0.0.0.0", "second"), ip("0.0.0.0")));
+  // Asked at its IPv6 address and heard over IPv4 too: no conflict by that.
+  EXPECT_TRUE(finds.offer(find(2, "198.18.1.2", "v4"), ip("198.18.1.2")));
+  EXPECT_FALSE(finds.offer(find(2, "198.18.1.2", "v6"), v6));
+  ASSERT_EQ(list.count(), 2);
+  EXPECT_EQ(field_text(list.head()->record.machine_name), "second");
+  EXPECT_EQ(field_text(list.head()->record.heard_from), "0.0.0.0");
+  EXPECT_EQ(list.head()->record.mac_conflict, 0);
+  EXPECT_EQ(field_text(list.head()->next->record.machine_name), "v4");
+  EXPECT_EQ(list.head()->next->record.mac_conflict, 0);
+  // Two IPv6 senders for one MAC are two claims.
+  EXPECT_FALSE(finds.offer(find(2, "198.18.1.2", "other v6"), sender_from_text("2001:db8::3")));
+  EXPECT_EQ(list.head()->next->record.mac_conflict, 1);
+  EXPECT_EQ(field_text(list.head()->next->record.claimed_also_by), "2001:db8::3");
+}
+
+// A sender that answers with two records for its MAC by turns changes the
+// find each time: the last one is kept, but only the first change is news,
+// so it cannot hold the listener open until its cap.
+TEST(FindCollector, ASenderAlternatingTwoRecordsIsNewsOncePerPass) {
+  FoundList list;
+  FindCollector finds(list.head_address());
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "a"), ip("198.18.1.1")));
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "b"), ip("198.18.1.1")));
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_FALSE(finds.offer(find(1, "198.18.1.1", i % 2 == 0 ? "a" : "b"), ip("198.18.1.1"))) << i;
+  }
+  EXPECT_EQ(field_text(list.head()->record.machine_name), "b");
+  // The next pass hears the printer anew.
+  FindCollector next(list.head_address());
+  EXPECT_TRUE(next.offer(find(1, "198.18.1.1", "a"), ip("198.18.1.1")));
 }
 
 TEST(FindCollector, CapsPerSenderAndPerList) {
+  clear_find_cap_note();
   FoundList list;
   FindCollector finds(list.head_address());
   for (std::size_t i = 0; i < kMaxFindsPerSender + 5; ++i) {
     EXPECT_EQ(finds.offer(find(static_cast<std::uint8_t>(i), "198.18.0.3"), ip("198.18.0.3")), i < kMaxFindsPerSender);
   }
   EXPECT_EQ(static_cast<std::size_t>(list.count()), kMaxFindsPerSender);
+  // The per-sender cap is a sender's limit, not a full list: nothing to tell.
+  EXPECT_FALSE(find_cap_reached());
 
   FoundList big;
   FindCollector many(big.head_address());
@@ -128,6 +199,10 @@ TEST(FindCollector, CapsPerSenderAndPerList) {
   }
   EXPECT_EQ(taken, kMaxFindsPerList);
   EXPECT_EQ(static_cast<std::size_t>(big.count()), kMaxFindsPerList);
+  // A full list is told, until the next search clears the note.
+  EXPECT_TRUE(find_cap_reached());
+  clear_find_cap_note();
+  EXPECT_FALSE(find_cap_reached());
 }
 
 }  // namespace

@@ -36,17 +36,19 @@ TEST(HeardReport, FindsTakenAreToldAsTakenRepeatsAndRefusalsNot) {
     FindCollector finds(list.head_address());
     finds.offer(find(1, "198.18.1.1", "first"), ip("198.18.1.1"));
     finds.offer(find(1, "198.18.1.1", "first"), ip("198.18.1.1"));   // a repeat
-    finds.offer(find(1, "198.18.1.9", "claim"), ip("198.18.1.9"));   // another sender's claim, refused
+    finds.offer(find(1, "198.18.1.9", "claim"), ip("198.18.1.9"));   // another sender's claim: told once, as a conflict
+    finds.offer(find(1, "198.18.1.9", "claim"), ip("198.18.1.9"));   // and not again
     finds.offer(find(2, "198.18.1.2", "second"), ip("198.18.1.2"));
     finds.offer(find(1, "198.18.1.1", "renamed"), ip("198.18.1.1"));  // the same printer, changed
   }
-  EXPECT_EQ(names(told), (std::vector<std::string>{"first", "second", "renamed"}));
+  EXPECT_EQ(names(told), (std::vector<std::string>{"first", "first", "second", "renamed"}));
+  EXPECT_EQ(told[1].mac_conflict, 1);
   // What was told is what the list took, conflict mark included.
   EXPECT_EQ(told.back(), list.head()->record);
   // Out of the scope the thread reports nothing.
   FindCollector later(list.head_address());
   later.offer(find(3, "198.18.1.3"), ip("198.18.1.3"));
-  EXPECT_EQ(told.size(), 3u);
+  EXPECT_EQ(told.size(), 4u);
 }
 
 TEST(HeardReport, OnlyTheMarkedThreadReportsAndScopesNest) {

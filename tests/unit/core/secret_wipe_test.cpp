@@ -39,3 +39,17 @@ TEST(SecretWipe, EmptyBuffersAreAccepted) {
 }
 
 }  // namespace
+
+namespace devlib {
+namespace {
+
+// A request carrying a community keeps its size but none of its bytes once
+// the scope that sent it ends.
+TEST(WipeBytesOnExit, TheBufferIsZeroWhenItsScopeEnds) {
+  std::vector<std::uint8_t> request{0x30, 0x04, 'o', 'p', 'n'};
+  { const WipeBytesOnExit wipe(request); }
+  EXPECT_EQ(request, std::vector<std::uint8_t>(5, 0));
+}
+
+}  // namespace
+}  // namespace devlib

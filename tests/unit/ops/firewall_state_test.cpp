@@ -55,6 +55,11 @@ TEST(NftRuleset, InputChainThatDropsOrRejectsCounts) {
       {"not json", false},
       {R"({"nftables": {"chain": 1}})", false},
       {R"({"nftables": [{"chain": "x"}, {"rule": 5}, 7]})", false},
+      // Values of the wrong type: nothing can be told, and nothing throws.
+      {R"({"nftables": [{"chain": {"hook": 5, "policy": "drop"}}]})", false},
+      {R"({"nftables": [{"chain": {"hook": "input", "policy": ["drop"]}}]})", false},
+      {R"({"nftables": [{"chain": {"hook": "input", "family": "inet", "table": "t", "name": "c"}},
+                        {"rule": {"family": "inet", "table": 7, "chain": "c", "expr": [{"drop": null}]}}]})", false},
   };
   for (const auto& [json, expected] : cases) EXPECT_EQ(ruleset_filters_input(json), expected) << json;
 }
@@ -131,6 +136,9 @@ TEST(FixedCommand, RefusedOrFailedRunsGiveNothing) {
   EXPECT_FALSE(fixed_command_output("/bin/echo", {"echo", "more than ten bytes"}, 10)) << "too long";
   // sleep would end with status 0 and no output; nullopt means it was cut.
   EXPECT_FALSE(fixed_command_output("/bin/sleep", {"sleep", "30"}, 100, 200ms)) << "killed at the limit";
+  // Its output closed, the program runs on: it is not waited for past the limit.
+  EXPECT_FALSE(fixed_command_output("/bin/sh", {"sh", "-c", "exec >&-; exec /bin/sleep 30"}, 100, 200ms))
+      << "killed at the limit after closing its output";
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ TEST(SearchAddressRules, TypedTextAgainstTheList) {
       // The same network or address written another way.
       {"198.18.16.77/20", AddressEntry::kAlreadyListed, msg::kAddressAlreadyListed},
       {"198.18.1.5/20", AddressEntry::kAlreadyListed, msg::kAddressAlreadyListed},
+      // Addresses of no printer on any computer: the page does not add them.
+      {"127.0.0.1", AddressEntry::kNotSearchable, msg::kAddressNotSearchable},
+      {"224.0.0.0/24", AddressEntry::kNotSearchable, msg::kAddressNotSearchable},
+      {"ff02::1", AddressEntry::kNotSearchable, msg::kAddressNotSearchable},
   };
   for (const Case& c : cases) {
     const AddressEntry got = check_address_entry(listed, c.typed);

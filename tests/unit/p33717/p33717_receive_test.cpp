@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -185,6 +186,89 @@ TEST_F(P33717ReceiveFor, OnlyRepliesThatFitTheRequestCount) {
   }
 }
 
+// The settings read hears the whole wait: a second sender answering for the
+// printer's MAC makes it a claim, whoever came first. The write then takes
+// its status from the read's sender alone.
+UniqueFd socket_at(const char* address) {
+  UniqueFd fd = udp_open(AF_INET);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  inet_pton(AF_INET, address, &a.sin_addr);
+  if (fd && ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) fd.reset();
+  return fd;
+}
+
+TEST_F(P33717ReceiveFor, TheReadListensForEverySenderOfTheMac) {
+  UniqueFd other = socket_at("127.0.0.2");
+  ASSERT_TRUE(other);
+  const P33717Message read = p33717_build_request(P33717Version::v11, P33717Command::read, kMacA);
+  const auto read_reply = [](const MacAddress& mac) {
+    Bytes b = reply_from(mac);
+    b[3] = 1;
+    return b;
+  };
+  Bytes discover_reply = reply_from(kMacA);
+  discover_reply[3] = 4;
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, Bytes>> datagrams;  // sender (0 the printer, 1 the other host), bytes
+    ResultCode result;
+  } cases[] = {
+      {"the printer alone", {{0, read_reply(kMacA)}}, 1},
+      {"the printer twice", {{0, read_reply(kMacA)}, {0, read_reply(kMacA)}}, 1},
+      {"a second sender after the printer", {{0, read_reply(kMacA)}, {1, read_reply(kMacA)}}, rc::kP33717Claimed},
+      {"a second sender first", {{1, read_reply(kMacA)}, {0, read_reply(kMacA)}}, rc::kP33717Claimed},
+      {"the other host answers for another MAC", {{0, read_reply(kMacA)}, {1, read_reply(kMacB)}}, 1},
+      {"the other host sends what is no reply to the read", {{0, read_reply(kMacA)}, {1, discover_reply}}, 1},
+      {"nobody", {}, rc::kNoReply},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [sender, bytes] : c.datagrams) send_bytes(sender == 0 ? printer_.get() : other.get(), client_address_, bytes);
+    DeviceRecord target{};
+    target.mac_address = kMacA;
+    P33717Datagram reply;
+    EXPECT_EQ(p33717_receive_sole(client_.get(), 0, reply, target, read), c.result);
+    if (c.result == 1) {
+      EXPECT_EQ(reply.sender, sender_from_text("127.0.0.1"));
+      EXPECT_EQ(p33717_build_write(P33717Version::v11, reply).reader, sender_from_text("127.0.0.1"));
+    } else {
+      EXPECT_EQ(reply.length, 0u);
+    }
+    P33717Datagram rest;
+    while (p33717_receive_for(client_.get(), 0, rest, nullptr) != rc::kNoReply) {
+    }
+  }
+}
+
+TEST_F(P33717ReceiveFor, TheWriteTakesItsStatusFromTheReadsSenderOnly) {
+  UniqueFd other = socket_at("127.0.0.2");
+  ASSERT_TRUE(other);
+  P33717Datagram read_reply;
+  read_reply.length = 456;
+  read_reply.bytes[0] = 0x11;
+  const P33717Message write = p33717_build_write(P33717Version::v11, read_reply);
+  Bytes status_from = [] {
+    Bytes b = reply_from(kMacA);
+    b[3] = 0;
+    return b;
+  }();
+  Bytes forged = status_from;
+  forged[4] = 40;
+  forged[5] = 97;
+  send_bytes(other.get(), client_address_, forged);
+  send_bytes(printer_.get(), client_address_, status_from);
+  DeviceRecord target{};
+  target.mac_address = kMacA;
+  P33717Datagram reply;
+  ASSERT_EQ(p33717_receive_from(client_.get(), 0, reply, target, write, sender_from_text("127.0.0.1")), 1);
+  EXPECT_EQ(p33717_status(reply), 0);
+  // Only the other host answers: nothing from the reader.
+  send_bytes(other.get(), client_address_, forged);
+  EXPECT_EQ(p33717_receive_from(client_.get(), 0, reply, target, write, sender_from_text("127.0.0.1")),
+            rc::kNoReply);
+}
+
 TEST(P33717Send, OnlyTheTwoMessageLengthsAreSent) {
   UniqueFd printer = loopback_socket();
   UniqueFd client = loopback_socket();
@@ -295,8 +379,9 @@ TEST_P(P33717Listen, CollectsOneRecordPerPrinterAndSendsTheDiscoverRequest) {
   const DeviceRecord& b = found.head()->next->record;
   DeviceRecord full_a = test::full_v11_record(kMacA);
   DeviceRecord expected_a = c.whole ? full_a : test::common_part_of(full_a);
-  // The replies came in over loopback.
+  // The replies came in over loopback, from the fake fleet's address.
   set_field_text(expected_a.heard_on, "lo");
+  set_field_text(expected_a.heard_from, "127.0.0.1");
   EXPECT_EQ(a, expected_a);
   EXPECT_EQ(b.mac_address, kMacB);
   EXPECT_EQ(field_text(b.heard_on), "lo");

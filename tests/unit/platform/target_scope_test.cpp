@@ -75,6 +75,43 @@ TEST(TargetScope, AReplysSenderMayBeAskedWhereverItIs) {
   EXPECT_FALSE(scope.allows_ipv4("255.255.255.255"));
 }
 
+// A reply may name this computer as its sender; the own addresses are
+// refused before any sender is allowed, those of every interface.
+TEST(TargetScope, ThisComputerIsNeverATargetWhateverSentTheReply) {
+  TargetScope scope = TargetScope::of_interfaces(client_listing());
+  for (const char* own : {"198.18.0.1", "203.0.113.5"}) {
+    in_addr sender{};
+    inet_pton(AF_INET, own, &sender);
+    scope.allow_sender(sender.s_addr);
+    EXPECT_FALSE(scope.allows_ipv4(own)) << own;
+  }
+}
+
+// With the search limited to some interfaces, only their links are in
+// scope; the others' addresses are still this computer's own.
+TEST(TargetScope, OnlyTheLinksOfTheInterfacesSearched) {
+  InterfaceListing l = client_listing();
+  NetInterface wifi{"wlan0", 4, false, true, ARPHRD_ETHER, {v4("192.0.2.10", 24), v6("2001:db8:5::10", 64)}};
+  l.interfaces.push_back(wifi);
+  const TargetScope all = TargetScope::of_interfaces(l);
+  const TargetScope wired = TargetScope::of_interfaces(l, {"eth0"});
+  const struct {
+    const char* address;
+    bool in_all;
+    bool in_wired;
+  } cases[] = {
+      {"198.18.30.1", true, true}, {"192.0.2.77", true, false}, {"192.0.2.10", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(all.allows_ipv4(c.address), c.in_all) << c.address;
+    EXPECT_EQ(wired.allows_ipv4(c.address), c.in_wired) << c.address;
+  }
+  EXPECT_TRUE(all.allows_ipv6("2001:db8:5::77"));
+  EXPECT_FALSE(wired.allows_ipv6("2001:db8:5::77"));
+  EXPECT_FALSE(wired.allows_ipv6("2001:db8:5::10"));
+  EXPECT_TRUE(wired.allows_ipv6("2001:db8::77"));
+}
+
 TEST(TargetScope, Ipv6OnlyInsideTheInterfacesPrefixes) {
   const TargetScope scope = TargetScope::of_interfaces(client_listing());
   struct Case {

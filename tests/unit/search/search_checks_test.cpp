@@ -197,6 +197,36 @@ TEST_P(SearchChecks, Ipv6UnspecifiedAndEmptyCandidatesAreNeverSent) {
   EXPECT_EQ(fake.asked().size(), 7u);  // four usable stateless, DHCPv6, manual, link-local
 }
 
+// A link-local candidate needs the interface the printer was heard on;
+// without one it is not asked through whichever interface comes first.
+TEST_P(SearchChecks, ALinkLocalCandidateWithoutItsInterfaceIsSkipped) {
+  const struct {
+    const char* what;
+    const char* link_local;
+    const char* heard_on;
+    const char* asked;  // the link-local text asked, "" none
+  } cases[] = {
+      {"heard on an interface", "fe80::7", "lo", "fe80::7%lo"},
+      {"heard on none", "fe80::7", "", ""},
+      {"its own zone", "fe80::7%lo", "", "fe80::7%lo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeviceRecord r = v6(7, kSwitchOn);
+    r.ipv6_stateless_enabled = kSwitchOff;
+    r.dhcpv6_enabled = kSwitchOff;
+    r.ipv6_manual_enabled = kSwitchOff;
+    set_field_text(r.ipv6_link_local_address, c.link_local);
+    set_field_text(r.heard_on, c.heard_on);
+    FakePrinters fake;
+    fake.answering = {"fe80::7%lo"};
+    search_choose_ipv6_address(r, 1, fake.transport());
+    std::vector<std::string> expected;
+    if (c.asked[0] != '\0') expected.push_back(c.asked);
+    EXPECT_EQ(fake.asked(), expected);
+  }
+}
+
 TEST_P(SearchChecks, Ipv6CheckSetsReachOnlyWhereIpv6IsOnOrUnread) {
   FakePrinters fake;
   fake.answering = {"2001:db8::1:1", "2001:db8::2:1", "2001:db8::5:1"};

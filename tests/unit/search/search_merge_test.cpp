@@ -387,3 +387,102 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace devlib
+
+namespace devlib {
+namespace {
+
+// One claim per MAC across every method: the senders of all the lists
+// count, whether the merge takes their find or not. Two senders of one
+// family are two claims; a printer asked at its IPv6 address and heard over
+// IPv4 is not. A claimed find is listed without its completion, so that no
+// request goes to an address that may be the claimant's.
+DeviceRecord heard(std::uint8_t mac, const char* ipv4, const char* sender) {
+  DeviceRecord r = rec(mac, kGood, ipv4);
+  set_field_text(r.heard_from, sender);
+  return r;
+}
+
+struct ClaimCase {
+  const char* name;
+  std::vector<DeviceRecord> v10, v11, snmp, slp, addressed;
+  std::uint8_t expect_conflict;
+  const char* expect_other;  // claimed_also_by
+};
+
+class SearchMergeClaims : public SearchMerge, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(SearchMergeClaims, EverySenderOfEveryMethodCounts) {
+  const ClaimCase& c = GetParam();
+  Lists lists;
+  for (const auto& r : c.v10) add(lists.v10, r);
+  for (const auto& r : c.v11) add(lists.v11, r);
+  for (const auto& r : c.snmp) add(lists.snmp, r);
+  for (const auto& r : c.slp) add(lists.slp, r);
+  for (const auto& r : c.addressed) add(lists.addressed, r);
+  FoundList out;
+  ASSERT_EQ(merge(lists, out), rc::kSuccess);
+  ASSERT_EQ(out.count(), 1);
+  const DeviceRecord& r = out.head()->record;
+  EXPECT_EQ(r.mac_conflict, c.expect_conflict);
+  EXPECT_EQ(field_text(r.claimed_also_by), c.expect_other);
+  if (c.expect_conflict != 0) {
+    EXPECT_EQ(r.address_status, kReachDuplicate);
+    EXPECT_TRUE(completed.empty()) << "a claimed find was asked over SNMP";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchMergeClaims,
+    ::testing::Values(
+        ClaimCase{"unaddressed_printer_and_a_host_over_slp",
+                  {},
+                  {heard(1, "0.0.0.0", "0.0.0.0")},
+                  {heard(1, "0.0.0.0", "0.0.0.0")},
+                  {heard(1, "198.18.0.3", "198.18.0.3")},
+                  {},
+                  1,
+                  "198.18.0.3"},
+        ClaimCase{"slp_against_an_snmp_find_the_merge_drops",
+                  {},
+                  {},
+                  {heard(1, "198.18.1.1", "198.18.1.1")},
+                  {heard(1, "198.18.0.3", "198.18.0.3")},
+                  {},
+                  1,
+                  "198.18.1.1"},
+        ClaimCase{"typed_address_against_a_v10_find_the_merge_drops",
+                  {heard(1, "198.18.1.1", "198.18.1.1")},
+                  {},
+                  {},
+                  {},
+                  {heard(1, "198.18.0.3", "198.18.0.3")},
+                  1,
+                  "198.18.1.1"},
+        ClaimCase{"v11_from_another_sender_than_snmp_reporting_one_address",
+                  {},
+                  {heard(1, "198.18.1.1", "198.18.0.3")},
+                  {heard(1, "198.18.1.1", "198.18.1.1")},
+                  {},
+                  {},
+                  1,
+                  "198.18.1.1"},
+        ClaimCase{"asked_at_ipv6_and_heard_over_ipv4",
+                  {},
+                  {heard(1, "198.18.1.1", "198.18.1.1")},
+                  {heard(1, "198.18.1.1", "198.18.1.1")},
+                  {},
+                  {heard(1, "198.18.1.1", "2001:db8::30:1")},
+                  0,
+                  ""},
+        ClaimCase{"every_method_from_one_sender",
+                  {heard(1, "0.0.0.0", "0.0.0.0")},
+                  {heard(1, "0.0.0.0", "0.0.0.0")},
+                  {heard(1, "0.0.0.0", "0.0.0.0")},
+                  {heard(1, "0.0.0.0", "0.0.0.0")},
+                  {},
+                  0,
+                  ""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace devlib

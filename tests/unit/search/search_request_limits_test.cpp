@@ -169,6 +169,7 @@ TEST(SearchRequestLimits, ASearchAsksNoAddressOutsideTheLinks) {
     r.ipv6_stateless_enabled = kSwitchOn;
     for (std::size_t i = 0; i < stateless.size(); ++i) set_field_text(r.ipv6_stateless_addresses[i], stateless[i]);
     set_field_text(r.ipv6_link_local_address, "fe80::5");
+    set_field_text(r.heard_on, "eth0");
     return r;
   };
   e.listen_v10 = nothing;
@@ -187,8 +188,8 @@ TEST(SearchRequestLimits, ASearchAsksNoAddressOutsideTheLinks) {
 
   FoundDevice* result = nullptr;
   ASSERT_EQ(search_with(e, "qolmax.ini", 1, 3, 1, nullptr, &result), rc::kSuccess);
-  // Each printer's link-local candidate goes out with the zone of this
-  // computer's link, whichever that is here.
+  // Each printer's link-local candidate goes out with the zone of the
+  // interface it was heard on.
   std::multiset<std::string> global;
   std::size_t link_local = 0;
   for (const std::string& a : recorder.asked) {
@@ -211,6 +212,21 @@ TEST(SearchRequestLimits, ASearchAsksNoAddressOutsideTheLinks) {
   EXPECT_EQ(recorder.asked.size(), 2u);
   EXPECT_TRUE(kvt_lib_search_request_cap_reached());
   kvt_lib_free_found_list(result);
+}
+
+}  // namespace
+}  // namespace devlib
+
+namespace devlib {
+namespace {
+
+// The addresses the user gave are asked in the first passes only: a search
+// of 100 passes asks each of them as often as one of two.
+TEST(SearchRequestLimits, TypedAddressesAreAskedInABoundedNumberOfPasses) {
+  int runs = 0;
+  auto listen = at_most_passes([&runs](FoundDevice**, std::uint16_t) { ++runs; });
+  for (int pass = 0; pass < 100; ++pass) listen(nullptr, 1);
+  EXPECT_EQ(runs, kAddressedPasses);
 }
 
 }  // namespace

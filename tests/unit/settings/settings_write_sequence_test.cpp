@@ -220,6 +220,26 @@ TEST_F(SettingsWriteSequence, WakeUpDependsOnReachAndVersion) {
   }
 }
 
+// Two senders answered the port-33717 read for the printer's MAC: nothing
+// is written, on either image, at the first read or after the wake-up.
+TEST_F(SettingsWriteSequence, ASecondSenderAnsweringTheReadRefusesTheWrite) {
+  const struct {
+    bool long_image;
+    std::deque<int> reads;
+    std::vector<std::string> log;
+  } cases[] = {
+      {true, {devlib::rc::kP33717Claimed}, {"read11"}},
+      {false, {devlib::rc::kP33717Claimed}, {"read10"}},
+      {true, {-1, devlib::rc::kP33717Claimed}, {"read11", "identify 198.18.1.1", "wait 10", "read11"}},
+  };
+  for (const auto& c : cases) {
+    fake.log.clear();
+    fake.p33717_reads = c.reads;
+    EXPECT_EQ(run(p33717_record(c.long_image)), devlib::rc::kWrongDevice);
+    EXPECT_EQ(fake.log, c.log);
+  }
+}
+
 TEST_F(SettingsWriteSequence, LongImageRefusedWriteEndsWithoutClosing) {
   for (int status : {4098, -1}) {
     fake.log.clear();
