@@ -53,6 +53,8 @@ constexpr std::array kColumns{
     CsvColumn{"ipv6_access_address", kText, kRead},
     CsvColumn{"mac_conflict", kNumber, kRead},
     CsvColumn{"heard_on", kText, kRead},
+    CsvColumn{"heard_from", kText, kRead},
+    CsvColumn{"claimed_also_by", kText, kRead},
 };
 
 std::string joined_addresses(const nlohmann::ordered_json& list) {

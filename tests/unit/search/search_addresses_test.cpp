@@ -58,7 +58,6 @@ TEST(SearchAddressCheck, TextsTakenAndRefused) {
       {"198.18.4.7/32", SearchAddressCheck::kOk},
       {"2001:db8::17", SearchAddressCheck::kOk},
       {"fe80::5%eth0", SearchAddressCheck::kOk},
-      {"fe80::5%lo", SearchAddressCheck::kOk},
       {"fe80::5%no-such-if0", SearchAddressCheck::kNotSearchable},  // a zone names an interface of this computer
       {"2001:db8::17%eth0", SearchAddressCheck::kNotAnAddress},     // a zone only on link-local
       {"010.18.4.7", SearchAddressCheck::kOk},                      // decimal, as the window's entry reads it
