@@ -13,6 +13,7 @@
 #include "devlib/platform/discovery_interfaces.h"
 #include "devlib/search/search.h"
 #include "devlib/search/search_checks.h"
+#include "ops/device_csv.h"
 #include "ops/messages.h"
 
 namespace qolmax::cli {
@@ -157,14 +158,18 @@ std::vector<OptionSpec> SearchCommand::options() const {
   specs.push_back({"json-lines", "",
                    "print each printer as it is heard, one JSON object a line with the fields of --json and "
                    "\"heard\": true (not yet checked), then the result of --json on one line"});
+  specs.push_back({"csv", "",
+                   "print a CSV table (RFC 4180, UTF-8): a header row of the --json field names and one row per "
+                   "printer; no password column"});
   return specs;
 }
 
 bool SearchCommand::configure(const ParsedOptions& options, std::string& error) {
   json_ = options.has("json");
   json_lines_ = options.has("json-lines");
-  if (json_ && json_lines_) {
-    error = "--json and --json-lines exclude each other";
+  csv_ = options.has("csv");
+  if (int{json_} + int{json_lines_} + int{csv_} > 1) {
+    error = "--json, --json-lines and --csv exclude each other";
     return false;
   }
   sequential_checks_ = options.has("sequential-checks");
@@ -191,6 +196,8 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   const ops::SearchHint hint = ops::search_hint({result, found.size(), tally.heard}, firewall_check_);
   if (json_ || json_lines_) {
     print_device_json(out, result, found, hint, json_lines_);
+  } else if (csv_) {
+    out << ops::devices_csv(found);
   } else {
     print_device_table(out, found);
     out << found.size() << (found.size() == 1 ? " printer" : " printers") << " found\n";

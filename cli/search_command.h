@@ -1,6 +1,6 @@
 #pragma once
 // `search`: the library's full printer search (wake-up, listener passes,
-// merge, address checks), listed as a table or as JSON.
+// merge, address checks), listed as a table, as JSON or as CSV.
 
 #include <functional>
 #include <ostream>
@@ -51,6 +51,7 @@ class SearchCommand : public Command {
   std::function<Terminals()> terminals_;
   bool json_ = false;
   bool json_lines_ = false;
+  bool csv_ = false;
   bool sequential_checks_ = false;
 };
 

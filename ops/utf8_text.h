@@ -2,6 +2,7 @@
 // Typed texts are UTF-8; the printers' fields have a fixed width in bytes.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace ops {
@@ -9,5 +10,13 @@ namespace ops {
 // The longest start of `text` of at most `max_bytes` bytes that does not end
 // in the middle of a character.
 std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes);
+
+}  // namespace ops
+
+namespace ops {
+
+// `text` with every byte that does not belong to a well-formed UTF-8
+// character replaced by U+FFFD (printer texts in other character sets).
+std::string utf8_valid(std::string_view text);
 
 }  // namespace ops

@@ -20,6 +20,7 @@
 #include "cli/record_json.h"
 #include "cli/search_command.h"
 #include "cli/show_command.h"
+#include "ops/device_csv.h"
 
 namespace qolmax::cli {
 namespace {
@@ -365,12 +366,33 @@ TEST(SearchCommandJsonLines, EachHeardPrinterOnceThenTheResultOnOneLine) {
   EXPECT_EQ(result["devices"][0]["address_status"], devlib::kReachAnswers);
 }
 
-TEST(SearchCommandJsonLines, RefusedBesideJson) {
-  FakeSearch fake;
-  std::string out, err;
-  EXPECT_EQ(run_search(fake, {"--json", "--json-lines"}, out, err), kExitUsage);
-  EXPECT_EQ(fake.calls, 0);
-  EXPECT_NE(err.find("--json-lines"), std::string::npos) << err;
+TEST(SearchCommandJsonLines, RefusedBesideJsonOrCsv) {
+  const std::vector<std::string_view> cases[] = {
+      {"--json", "--json-lines"}, {"--json", "--csv"}, {"--csv", "--json-lines"}};
+  for (const auto& args : cases) {
+    FakeSearch fake;
+    std::string out, err;
+    EXPECT_EQ(run_search(fake, args, out, err), kExitUsage) << args[1];
+    EXPECT_EQ(fake.calls, 0);
+    EXPECT_NE(err.find(args[1]), std::string::npos) << err;
+  }
+}
+
+// --csv: the table of the export, the same for a failed search (the exit
+// status tells the failure, stdout stays a table).
+TEST(SearchCommandOutput, CsvIsTheListTable) {
+  for (const auto result : {devlib::rc::kSuccess, devlib::rc::kSearchCancelled}) {
+    FakeSearch fake;
+    fake.result = result;
+    fake.devices = {printer(1), printer(2)};
+    devlib::set_padded_text(fake.devices[1].machine_name, "=cmd, \"3.12\"");
+    std::string out, err;
+    EXPECT_EQ(run_search(fake, {"--csv"}, out, err), result == devlib::rc::kSuccess ? kExitOk : kExitFailure);
+    EXPECT_EQ(out, ops::devices_csv(fake.devices));
+    EXPECT_EQ(out.rfind("mac_address,product_name,", 0), 0u) << out;
+    EXPECT_NE(out.find("\r\n02:80:92:0A:BC:02,"), std::string::npos) << out;
+    EXPECT_NE(out.find(",\"'=cmd, \"\"3.12\"\"\","), std::string::npos) << out;
+  }
 }
 
 // The live count is for a person at a terminal: never on a stderr that is

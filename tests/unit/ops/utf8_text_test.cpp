@@ -35,4 +35,19 @@ TEST(Utf8Prefix, CutsAtAWholeCharacter) {
   }
 }
 
+TEST(Utf8Valid, KeepsCharactersAndReplacesEveryStrayByte) {
+  const std::string r = "\xef\xbf\xbd";  // U+FFFD
+  const std::pair<std::string, std::string> cases[] = {
+      {"Büro 会議室 \xf0\x9f\x96\xa8", "Büro 会議室 \xf0\x9f\x96\xa8"},
+      {"", ""},
+      {"a\xff" "b", "a" + r + "b"},
+      {"\xc3", r},                            // cut short
+      {"\xc0\xaf", r + r},                    // overlong '/'
+      {"\xed\xa0\x80", r + r + r},            // a surrogate
+      {"\xf4\x90\x80\x80", r + r + r + r},    // past U+10FFFF
+      {"\x82\xa0\x82\xa2", r + r + r + r},    // Shift JIS
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(ops::utf8_valid(text), valid) << text;
+}
+
 }  // namespace

@@ -1,10 +1,10 @@
-#include "cli/record_json.h"
+#include "ops/record_json.h"
 
 #include <array>
 #include <cstdio>
 #include <stdexcept>
 
-namespace qolmax::cli {
+namespace ops {
 namespace {
 
 using devlib::DeviceRecord;
@@ -252,4 +252,4 @@ std::string json_text(const nlohmann::ordered_json& value) { return escaped_dump
 
 std::string json_line(const nlohmann::ordered_json& value) { return escaped_dump(value, -1); }
 
-}  // namespace qolmax::cli
+}  // namespace ops
