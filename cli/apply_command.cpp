@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "cli/exit_status.h"
-#include "cli/settings_table.h"
 #include "ops/csv_table.h"
+#include "ops/settings_table.h"
 
 namespace qolmax::cli {
 
@@ -42,7 +42,7 @@ int ApplyCommand::run(std::ostream& out, std::ostream& err) {
     err << file_ << ": " << error << "\nnothing was written\n";
     return kExitUsage;
   }
-  const TableRequests requests = table_requests(table, clear_empty_);
+  const ops::TableRequests requests = ops::table_requests(table, clear_empty_);
   if (!requests.errors.empty()) {
     for (const std::string& e : requests.errors) err << file_ << ": " << e << '\n';
     err << "nothing was written\n";

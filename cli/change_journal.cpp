@@ -1,6 +1,7 @@
 #include "cli/change_journal.h"
 
 #include "ops/device_adapters.h"
+#include "ops/record_json.h"
 
 namespace qolmax::cli {
 
@@ -30,7 +31,7 @@ bool ChangeJournal::record(std::string_view kind, const devlib::DeviceRecord& be
   entry.command_id = command_id_;
   entry.command = command_;
   entry.kind = std::string(kind);
-  entry.mac = ops::mac_address_text(before.mac_address);
+  entry.mac = ops::mac_text(before.mac_address);
   entry.model = std::string(devlib::field_text(before.product_name));
   if (const auto reach = ops::reach_device(before)) entry.address = reach->address;
   if (kind != ops::journal_kind::kPassword) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ops/journal_entry.h"
+#include "ops/record_json.h"
 #include "ops/messages.h"
 
 namespace ops {
@@ -104,7 +105,7 @@ void check_address_clashes(const std::vector<PlanItem>& items, const std::vector
     const auto holder = held.find(address);
     if (holder != held.end() && holder->second->mac_address != givers.front()->mac) {
       errors.push_back(line_text(givers.front()->line) + "address " + address + " is held by printer " +
-                       mac_address_text(holder->second->mac_address));
+                       mac_text(holder->second->mac_address));
     }
   }
 }
@@ -137,7 +138,7 @@ ChangePlan build_change_plan(const std::vector<ChangeRequest>& requests, const s
   for (const ChangeRequest& request : requests) {
     const auto [seen, fresh] = first_line.emplace(devlib::mac_key(request.mac), request.line);
     if (!fresh) {
-      plan.errors.push_back(line_text(request.line) + mac_address_text(request.mac) + " is listed again (first on line " +
+      plan.errors.push_back(line_text(request.line) + mac_text(request.mac) + " is listed again (first on line " +
                             std::to_string(seen->second) + ")");
       continue;
     }

@@ -6,6 +6,9 @@
 #include <ctime>
 #include <random>
 
+#include "ops/device_csv.h"
+#include "ops/record_json.h"
+
 namespace ops {
 namespace {
 
@@ -13,79 +16,15 @@ using devlib::DeviceRecord;
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-// One writable field: its name, and how it goes into and comes out of a
-// snapshot. `read` gives false for a value of the wrong type.
-struct SettingsField {
-  const char* name;
-  void (*write)(const DeviceRecord& record, ordered_json& out, const char* name);
-  bool (*read)(const json& value, DeviceRecord& record);
-};
-
-template <auto Member>
-constexpr SettingsField text_field(const char* name) {
-  return {name,
-          [](const DeviceRecord& r, ordered_json& out, const char* key) {
-            out[key] = std::string(devlib::field_text(r.*Member));
-          },
-          [](const json& v, DeviceRecord& r) {
-            if (!v.is_string()) return false;
-            devlib::set_field_text(r.*Member, v.get<std::string>());
-            return true;
-          }};
+// A snapshot holds the writable columns of the printer list's table, under
+// their keys, with the values of the record's JSON form.
+bool writable(std::string_view key) {
+  const CsvColumn* column = find_csv_column(key);
+  return column != nullptr && column->access == CsvAccess::kWritable;
 }
 
-// The 32-byte name and location: a text of the full width has no terminator.
-template <auto Member>
-constexpr SettingsField padded_field(const char* name) {
-  return {name,
-          [](const DeviceRecord& r, ordered_json& out, const char* key) {
-            out[key] = std::string(devlib::field_text(r.*Member));
-          },
-          [](const json& v, DeviceRecord& r) {
-            if (!v.is_string()) return false;
-            devlib::set_padded_text(r.*Member, v.get<std::string>());
-            return true;
-          }};
-}
-
-template <auto Member>
-constexpr SettingsField number_field(const char* name) {
-  return {name, [](const DeviceRecord& r, ordered_json& out, const char* key) { out[key] = r.*Member; },
-          [](const json& v, DeviceRecord& r) {
-            if (!v.is_number_integer()) return false;
-            using T = std::remove_reference_t<decltype(r.*Member)>;
-            r.*Member = static_cast<T>(v.get<long long>());
-            return true;
-          }};
-}
-
-constexpr std::array kSettingsFields{
-    padded_field<&DeviceRecord::machine_name>("machine_name"),
-    padded_field<&DeviceRecord::location>("location"),
-    number_field<&DeviceRecord::ipv4_method_flags>("ipv4_method_flags"),
-    number_field<&DeviceRecord::ipv4_bootp>("ipv4_bootp"),
-    number_field<&DeviceRecord::ipv4_rarp>("ipv4_rarp"),
-    number_field<&DeviceRecord::ipv4_dhcp>("ipv4_dhcp"),
-    text_field<&DeviceRecord::ipv4_address>("ipv4_address"),
-    text_field<&DeviceRecord::subnet_mask>("subnet_mask"),
-    text_field<&DeviceRecord::default_gateway>("default_gateway"),
-    number_field<&DeviceRecord::ipv6_enabled>("ipv6_enabled"),
-    number_field<&DeviceRecord::ipv6_stateless_enabled>("ipv6_stateless_enabled"),
-    number_field<&DeviceRecord::ipv6_manual_enabled>("ipv6_manual_enabled"),
-    text_field<&DeviceRecord::ipv6_manual_address>("ipv6_manual_address"),
-    number_field<&DeviceRecord::ipv6_manual_prefix_length>("ipv6_manual_prefix_length"),
-    text_field<&DeviceRecord::ipv6_gateway>("ipv6_gateway"),
-    number_field<&DeviceRecord::ipv6_gateway_prefix_length>("ipv6_gateway_prefix_length"),
-    number_field<&DeviceRecord::dhcpv6_enabled>("dhcpv6_enabled"),
-    number_field<&DeviceRecord::netware_frame_type>("netware_frame_type"),
-    number_field<&DeviceRecord::appletalk_state>("appletalk_state"),
-};
-
-const SettingsField* settings_field(std::string_view name) {
-  for (const SettingsField& field : kSettingsFields) {
-    if (name == field.name) return &field;
-  }
-  return nullptr;
+bool same_kind(const json& a, const json& b) {
+  return (a.is_string() && b.is_string()) || (a.is_number_integer() && b.is_number_integer());
 }
 
 template <typename T>
@@ -107,30 +46,39 @@ bool JournalEntry::done() const { return outcome == 1; }
 bool JournalEntry::can_undo() const { return kind != journal_kind::kPassword && !before.empty(); }
 
 ordered_json settings_snapshot(const DeviceRecord& record) {
+  const ordered_json fields = record_to_json(record);
   ordered_json out = ordered_json::object();
-  for (const SettingsField& field : kSettingsFields) field.write(record, out, field.name);
+  for (const CsvColumn& column : csv_columns()) {
+    if (column.access == CsvAccess::kWritable) out[std::string(column.key)] = fields.at(std::string(column.key));
+  }
   return out;
 }
 
 bool apply_snapshot(const json& snapshot, DeviceRecord& record) {
   if (!snapshot.is_object()) return false;
-  DeviceRecord changed = record;
-  for (const auto& [name, value] : snapshot.items()) {
-    const SettingsField* field = settings_field(name);
-    if (field == nullptr || !field->read(value, changed)) return false;
+  ordered_json fields = record_to_json(record);
+  for (const auto& [key, value] : snapshot.items()) {
+    if (!writable(key) || !same_kind(value, fields.at(key))) return false;
+    fields[key] = value;
   }
-  record = changed;
+  auto changed = record_from_json(fields);
+  if (!changed) return false;
+  // The JSON form never carries the secret back.
+  changed->password_scrambled = record.password_scrambled;
+  record = *changed;
   return true;
 }
 
 ordered_json snapshot_changes(const json& before, const json& after) {
   ordered_json changes = ordered_json::object();
-  for (const SettingsField& field : kSettingsFields) {
-    const auto b = before.find(field.name);
-    const auto a = after.find(field.name);
+  for (const CsvColumn& column : csv_columns()) {
+    if (column.access != CsvAccess::kWritable) continue;
+    const std::string key(column.key);
+    const auto b = before.find(key);
+    const auto a = after.find(key);
     const json was = b == before.end() ? json() : *b;
     const json now = a == after.end() ? json() : *a;
-    if (was != now) changes[field.name] = ordered_json::array({was, now});
+    if (was != now) changes[key] = ordered_json::array({was, now});
   }
   return changes;
 }
@@ -198,13 +146,6 @@ std::string new_command_id() {
   std::array<char, 16> tail{};
   std::snprintf(tail.data(), tail.size(), "-%08x", static_cast<unsigned>(random()));
   return std::string(stamp.data()) + tail.data();
-}
-
-std::string mac_address_text(const devlib::MacAddress& mac) {
-  std::array<char, 18> text{};
-  std::snprintf(text.data(), text.size(), "%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3], mac[4],
-                mac[5]);
-  return text.data();
 }
 
 }  // namespace ops

@@ -38,10 +38,11 @@ struct JournalEntry {
   bool can_undo() const;
 };
 
-// The settings a write can change, each under its record field name.
+// The settings a write can change: the writable columns of the printer
+// list's table (device_csv.h), under their keys.
 nlohmann::ordered_json settings_snapshot(const devlib::DeviceRecord& record);
 // Lays a snapshot's fields over the record; false (record untouched) when a
-// field is of the wrong type or unknown.
+// field is of the wrong kind, unknown or read-only.
 bool apply_snapshot(const nlohmann::json& snapshot, devlib::DeviceRecord& record);
 // The fields whose values differ, in snapshot order: {field: [before, after]}.
 nlohmann::ordered_json snapshot_changes(const nlohmann::json& before, const nlohmann::json& after);
@@ -53,6 +54,5 @@ std::optional<JournalEntry> entry_from_json(const nlohmann::json& object, std::s
 // A new command id: UTC time and random digits.
 std::string new_command_id();
 std::string utc_now_text();
-std::string mac_address_text(const devlib::MacAddress& mac);
 
 }  // namespace ops
