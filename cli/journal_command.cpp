@@ -17,7 +17,8 @@ void print_entry(const ops::JournalEntry& e, std::ostream& out) {
   out << '#' << e.line << "  " << e.time << "  " << e.command << ' ' << e.kind << "  " << e.mac << "  "
       << (e.model.empty() ? "-" : e.model) << "  at " << (e.address.empty() ? "-" : e.address) << "  "
       << e.outcome_text << "  [" << e.command_id << "]\n";
-  for (const auto& [field, pair] : ops::snapshot_changes(e.before, e.after).items()) {
+  const nlohmann::ordered_json changes = ops::snapshot_changes(e.before, e.after);
+  for (const auto& [field, pair] : changes.items()) {
     out << "    " << field << ": " << value_text(pair[0]) << " -> " << value_text(pair[1]) << '\n';
   }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "cli/apply_command.h"
 #include "cli/command_registry.h"
+#include "cli/journal_command.h"
 #include "cli/passwd_command.h"
 #include "cli/reset_command.h"
 #include "cli/set_command.h"
@@ -121,6 +123,7 @@ class JournalCommands : public ::testing::Test {
     registry.add(std::make_unique<qolmax::cli::PasswdCommand>(session));
     registry.add(std::make_unique<qolmax::cli::ApplyCommand>(ChangeRun("apply", printer_.calls(), printer_.search())));
     registry.add(std::make_unique<qolmax::cli::UndoCommand>(ChangeRun("undo", printer_.calls(), printer_.search())));
+    registry.add(std::make_unique<qolmax::cli::JournalCommand>());
     const std::vector<std::string_view> args(words.begin(), words.end());
     out_.str("");
     err_.str("");
@@ -185,6 +188,14 @@ TEST_F(JournalCommands, UndoWritesBackWhatSetResetAndApplyReplaced) {
   EXPECT_EQ(contents.entries[2].kind, "reset");
   EXPECT_EQ(contents.entries[2].before["location"], "Store");
   EXPECT_EQ(contents.entries[5].command, "undo");
+
+  ASSERT_EQ(run({"journal", kMac}), 0) << err_.str();
+  const std::string listed = out_.str();
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), '#'), 6) << listed;
+  EXPECT_NE(listed.find("#3  "), std::string::npos) << listed;
+  EXPECT_NE(listed.find("    location: \"Store\" -> \"\""), std::string::npos) << listed;
+  ASSERT_EQ(run({"journal", "02:80:92:10:00:99"}), 0);
+  EXPECT_EQ(out_.str(), "");
 }
 
 TEST_F(JournalCommands, APasswordChangeIsRecordedWithoutSecretAndCannotBeUndone) {
