@@ -4,8 +4,9 @@
 # and a bad table that writes nothing), the simulator's state read back,
 # the journal's entries of that one command, then undo --last and the old
 # settings read back. The fleet's printer 0A is found by SLP only and has no
-# IPv6 settings: the apply must not fail on it. Runs inside scripts/lan with
-# fleets/apply_fleet.json.
+# IPv6 settings: the apply must not fail on it. Its asleep printer stays
+# awake for ten minutes once woken, longer than the apply takes. Runs inside
+# scripts/lan with fleets/apply_fleet.json.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 require_root
@@ -73,6 +74,13 @@ expect_eq "one command id" 1 "$(jq -r '.[].command_id' "$WORK/journal.json" | so
 expect_eq "before of printer 01" "Lab 1" "$(jq -r '.[] | select(.mac=="02:80:92:00:00:01") | .before.location' "$WORK/journal.json")"
 expect_eq "no password in the journal" 0 "$(grep -c 2468 "$journal")"
 expect_eq "journal of one printer" 1 "$("$CLI" journal 02:80:92:00:00:03 | grep -c '^#')"
+
+# The simulator only ever adds a printer's addresses to its interface, so
+# the old ones would still answer the address-in-use check; a printer gives
+# its old address up.
+for i in 1 3 5 7 9 11; do
+  ip -n "$QOLMAX_LAN_PRINTERS_NS" addr del "198.18.1.$i/15" dev "$QOLMAX_LAN_PRINTERS_IF"
+done
 
 note "undo --last: the old settings back"
 "$CLI" undo --last "${SHORT[@]}" --yes --password-file "$WORK/pw" > "$WORK/out" 2> "$WORK/err"
