@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/exit_status.h"
+#include "cli/text_table.h"
 #include "ops/csv_table.h"
 #include "ops/settings_table.h"
 
@@ -44,7 +45,8 @@ int ApplyCommand::run(std::ostream& out, std::ostream& err) {
   }
   const ops::TableRequests requests = ops::table_requests(table, clear_empty_);
   if (!requests.errors.empty()) {
-    for (const std::string& e : requests.errors) err << file_ << ": " << e << '\n';
+    // Cells come from the file as they are: no control sequence reaches the terminal.
+    for (const std::string& e : requests.errors) err << file_ << ": " << printable(e) << '\n';
     err << "nothing was written\n";
     return kExitUsage;
   }

@@ -2,13 +2,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <thread>
 #include <iostream>
 
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
 #include "cli/printer_write.h"
 #include "cli/record_json.h"
+#include "cli/text_table.h"
 #include "devlib/config/model_lists.h"
 #include "devlib/core/secret_wipe.h"
 #include "devlib/platform/program_folder.h"
@@ -73,7 +77,7 @@ void print_plan(const ops::ChangePlan& plan, std::ostream& out) {
       << " skipped\n";
   for (const ops::PlanItem& item : plan.items) {
     out << "line " << item.line << "  " << mac_text(item.mac) << "  " << ops::plan_status_text(item.status);
-    if (!item.detail.empty()) out << " (" << item.detail << ")";
+    if (!item.detail.empty()) out << " (" << printable(item.detail) << ")";
     out << '\n';
     for (const auto& [field, pair] : item.changes.items()) {
       out << "    " << field << ": " << value_text(pair[0]) << " -> " << value_text(pair[1]) << '\n';
@@ -81,7 +85,49 @@ void print_plan(const ops::ChangePlan& plan, std::ostream& out) {
   }
 }
 
+bool moves_address(const ops::PlanItem& item) {
+  return devlib::field_text(item.edited.ipv4_address) != devlib::field_text(item.found.ipv4_address) ||
+         devlib::field_text(item.edited.ipv6_manual_address) != devlib::field_text(item.found.ipv6_manual_address);
+}
+
+std::string address_error(const ops::PlanItem& item, int checked) {
+  const std::string at = "line " + std::to_string(item.line) + ": " + mac_text(item.mac) + ": ";
+  switch (checked) {
+    case ops::outcome::kNotDone: return at + ops::message_text(ops::msg::kAddressInUse);
+    case ops::outcome::kIpv6Unreachable: return at + ops::message_text(ops::msg::kIpv6Unreachable);
+    case ops::outcome::kEchoNotPermitted: return at + ops::message_text(ops::msg::kEchoNotPermitted);
+    case ops::outcome::kCancelled: return at + "the address check was cancelled";
+    default: return {};
+  }
+}
+
 }  // namespace
+
+// Each check waits for an echo that a free address never sends (with its
+// retry, some 16 seconds), so the new addresses of the whole plan are checked
+// side by side: every echo has its own socket and identifier.
+std::vector<std::string> ChangeRun::check_new_addresses(const ops::ChangePlan& plan) const {
+  std::vector<const ops::PlanItem*> moving;
+  for (const ops::PlanItem& item : plan.items) {
+    if (item.status == PlanStatus::kWrite && moves_address(item)) moving.push_back(&item);
+  }
+  std::vector<int> results(moving.size(), ops::outcome::kDone);
+  std::atomic<std::size_t> next{0};
+  const auto worker = [&] {
+    ops::DeviceAdapters adapters(calls_, search_settings_);
+    for (std::size_t i = next++; i < moving.size(); i = next++) {
+      results[i] = adapters.check_new_addresses(moving[i]->edited, moving[i]->found);
+    }
+  };
+  std::vector<std::thread> workers;
+  for (std::size_t n = 0; n < std::min(moving.size(), kAddressChecksAtOnce); ++n) workers.emplace_back(worker);
+  for (std::thread& t : workers) t.join();
+  std::vector<std::string> errors;
+  for (std::size_t i = 0; i < moving.size(); ++i) {
+    if (std::string error = address_error(*moving[i], results[i]); !error.empty()) errors.push_back(std::move(error));
+  }
+  return errors;
+}
 
 struct ChangeRun::Outcome {
   int code = ops::outcome::kNotDone;
@@ -158,7 +204,7 @@ ChangeRun::Outcome ChangeRun::write_one(const ops::PlanItem& item, SecretSource&
   }
   devlib::DeviceRecord edited = item.edited;
   CliDocument document(out, show_progress_);
-  const int result = write_printer_settings(adapters, item.found, edited, document);
+  const int result = write_printer_settings(adapters, item.found, edited, document, true);
   Outcome outcome{result, outcome_text(result)};
   if (!journal_.record(ops::journal_kind::kSettings, item.found, edited, result, outcome.text, err) &&
       result == ops::outcome::kDone) {
@@ -188,7 +234,14 @@ int ChangeRun::run(const std::vector<ops::ChangeRequest>& requests, std::ostream
     return exit_status;
   };
   if (!plan.writable()) {
-    for (const std::string& error : plan.errors) err << error << '\n';
+    for (const std::string& error : plan.errors) err << printable(error) << '\n';
+    err << "nothing was written\n";
+    return finish(kExitUsage);
+  }
+  const std::vector<std::string> in_use = check_new_addresses(plan);
+  if (!in_use.empty()) {
+    report["errors"] = in_use;
+    for (const std::string& error : in_use) err << error << '\n';
     err << "nothing was written\n";
     return finish(kExitUsage);
   }

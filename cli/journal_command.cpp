@@ -4,6 +4,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
+#include "cli/text_table.h"
 #include "ops/journal_file.h"
 
 namespace qolmax::cli {
@@ -14,9 +15,12 @@ std::string value_text(const nlohmann::json& value) {
 }
 
 void print_entry(const ops::JournalEntry& e, std::ostream& out) {
-  out << '#' << e.line << "  " << e.time << "  " << e.command << ' ' << e.kind << "  " << e.mac << "  "
-      << (e.model.empty() ? "-" : e.model) << "  at " << (e.address.empty() ? "-" : e.address) << "  "
-      << e.outcome_text << "  [" << e.command_id << "]\n";
+  // The journal is a file anyone with the user's rights may have edited:
+  // nothing in it reaches the terminal as a control sequence.
+  const auto shown = [](const std::string& text) { return text.empty() ? std::string("-") : printable(text); };
+  out << '#' << e.line << "  " << shown(e.time) << "  " << shown(e.command) << ' ' << shown(e.kind) << "  "
+      << shown(e.mac) << "  " << shown(e.model) << "  at " << shown(e.address) << "  " << shown(e.outcome_text)
+      << "  [" << shown(e.command_id) << "]\n";
   const nlohmann::ordered_json changes = ops::snapshot_changes(e.before, e.after);
   for (const auto& [field, pair] : changes.items()) {
     out << "    " << field << ": " << value_text(pair[0]) << " -> " << value_text(pair[1]) << '\n';

@@ -12,8 +12,10 @@
 namespace qolmax::cli {
 
 // The adapters' outcome of writing `edited` over `stored` (ops::outcome).
+// `addresses_checked`: its new addresses were found free just before.
 int write_printer_settings(ops::DeviceAdapters& adapters, const devlib::DeviceRecord& stored,
-                           devlib::DeviceRecord& edited, ops::DocumentHooks& document);
+                           devlib::DeviceRecord& edited, ops::DocumentHooks& document,
+                           bool addresses_checked = false);
 
 // "done", "cancelled", or the message the outcome is shown with.
 std::string outcome_text(int outcome);
