@@ -2,7 +2,8 @@
 // holds what is written to it: a journal that cannot be written stops set,
 // reset, passwd and apply before anything is sent (unless
 // --no-journal); undo writes back what set, reset and apply replaced, and
-// refuses a password change; apply writes nothing when its table is wrong.
+// refuses a password change; apply writes nothing when its table is wrong or
+// a new address is in use.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,8 @@ constexpr const char* kMac = "02:80:92:10:00:01";
 struct FakePrinter {
   DeviceRecord record{};
   std::vector<std::string> sent;  // every write that reached it
+  int echo = 1;                    // what a ping gives: 0 when an echo came back (the address is in use)
+  std::vector<std::string> pinged;
 
   FakePrinter() {
     record.mac_address = {0x02, 0x80, 0x92, 0x10, 0x00, 0x01};
@@ -81,7 +84,10 @@ struct FakePrinter {
       record.ipv6_reach = listed.ipv6_reach;
       return 0;
     };
-    c.ping = [](const char*, std::uint16_t, std::uint16_t) { return 1; };
+    c.ping = [this](const char* address, std::uint16_t, std::uint16_t) {
+      pinged.emplace_back(address);
+      return echo;
+    };
     c.ping6 = c.ping;
     c.wakeup = [](int) { return 1; };
     c.model_has_password = [](const std::string&, const DeviceRecord&) { return false; };
@@ -224,6 +230,14 @@ TEST_F(JournalCommands, ApplyWritesNothingWhenTheTableIsWrong) {
                  "--yes"}),
             2);
   EXPECT_NE(err_.str().find("line 2: "), std::string::npos) << err_.str();
+
+  // A new address that answers an echo is found before anything is written.
+  printer_.echo = 0;
+  EXPECT_EQ(run({"apply", table("mac_address,location,ipv4_address\n" + std::string(kMac) + ",Lab,198.18.2.77\n"),
+                 "--yes"}),
+            2);
+  EXPECT_NE(err_.str().find("line 2: 02:80:92:10:00:01: "), std::string::npos) << err_.str();
+  EXPECT_EQ(printer_.pinged, std::vector<std::string>{"198.18.2.77"});
   EXPECT_TRUE(printer_.sent.empty());
   EXPECT_TRUE(journal().entries.empty());
 }
