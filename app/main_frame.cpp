@@ -21,6 +21,8 @@
 #include "widgets/language_selection.h"
 #include "widgets/message_box.h"
 #include "app/ip_type_tree_view.h"
+#include "app/list_export.h"
+#include "app/list_pane.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
 #include "widgets/resource_module.h"
@@ -109,8 +111,9 @@ bool CMainFrame::create() {
   splitter_->setChildrenCollapsible(false);
   tree_ = new CIPTypeTreeView(document_, *this, splitter_);
   list_ = new CPrinterListView(document_, *this, splitter_);
+  list_pane_ = new ListPane(list_, splitter_);
   splitter_->addWidget(tree_);
-  splitter_->addWidget(list_);
+  splitter_->addWidget(list_pane_);
   splitter_->setStretchFactor(0, 0);
   splitter_->setStretchFactor(1, 1);
   splitter_->setSizes({kTreeInitialWidth, qMax(width() - kTreeInitialWidth, kTreeInitialWidth)});
@@ -128,6 +131,13 @@ bool CMainFrame::create() {
   });
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &CMainFrame::update_command_availability);
+  // The filter field and the export.
+  list_pane_->add_focus_shortcuts(this);
+  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &CMainFrame::update_command_availability);
+  if (QAction* action = command(res::cmd::kExportList)) {
+    connect(action, &QAction::triggered, this, [this] { ListExport::run(*this); });
+  }
   update_command_availability();
   return true;
 }
@@ -206,6 +216,7 @@ bool CMainFrame::command_available(int number) const {
     case res::cmd::kExit: return true;
     case res::cmd::kSearchAgain:
     case res::cmd::kSearchSettings: return !searching() && !search_worker_running();
+    case res::cmd::kExportList: return !searching() && !search_worker_running() && list_ != nullptr && list_->row_count() > 0;
     default: break;
   }
   const devlib::DeviceRecord* device = selected_device();
@@ -228,7 +239,7 @@ bool CMainFrame::command_available(int number) const {
 void CMainFrame::update_command_availability() {
   for (int number : {res::cmd::kSearchAgain, res::cmd::kSearchSettings, res::cmd::kProtocolSettings,
                      res::cmd::kFactoryReset, res::cmd::kChangePassword, res::cmd::kOpenWebPage, res::cmd::kOpenHelp,
-                     res::cmd::kAbout, res::cmd::kExit}) {
+                     res::cmd::kAbout, res::cmd::kExit, res::cmd::kExportList}) {
     if (QAction* action = command(number)) action->setEnabled(command_available(number));
   }
 }
@@ -248,6 +259,7 @@ void CMainFrame::dispatch_command(int number) {
     case res::cmd::kOpenWebPage: on_open_web_page(); break;
     case res::cmd::kOpenHelp: on_open_help(); break;
     case res::cmd::kExit: close(); break;
+    case res::cmd::kExportList: ListExport::run(*this); break;
     default:
       if (QAction* action = command(number)) action->trigger();
       break;

@@ -41,6 +41,7 @@ class QSplitter;
 namespace qolmax {
 
 class CIPTypeTreeView;
+class ListPane;
 class CPrinterListView;
 class HelpWindow;
 class CQolmaxDoc;
@@ -109,6 +110,8 @@ class CMainFrame : public QMainWindow {
 
   CQolmaxDoc& document() const { return document_; }
   CPrinterListView* list_view() const { return list_; }
+  // The filter field over the list, and the list (the splitter's right pane).
+  ListPane* list_pane() const { return list_pane_; }
   CIPTypeTreeView* tree_view() const { return tree_; }
   QSplitter* splitter() const { return splitter_; }
   // The menu action of command `number`, or null.
@@ -244,6 +247,7 @@ class CMainFrame : public QMainWindow {
   QLabel* status_label_ = nullptr;
   CIPTypeTreeView* tree_ = nullptr;
   CPrinterListView* list_ = nullptr;
+  ListPane* list_pane_ = nullptr;
   Pane active_pane_ = Pane::Tree;
 
   std::atomic<int> searching_{0};

@@ -1,6 +1,9 @@
 #include "app/printer_list_view.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -10,7 +13,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/list_copy.h"
 #include "app/main_frame.h"
+#include "app/printer_filter.h"
 #include "app/printer_row.h"
 #include "app/printer_sort_proxy.h"
 #include "app/printer_table_model.h"
@@ -44,7 +49,8 @@ CPrinterListView::CPrinterListView(CQolmaxDoc& document, CMainFrame& frame, QWid
   setRootIsDecorated(false);
   setItemsExpandable(false);
   setUniformRowHeights(true);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // Several rows for copy and export; the commands act on the current one.
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   setFrameShape(QFrame::NoFrame);
   setSortingEnabled(false);
   setIconSize(QSize(16, 16));
@@ -104,13 +110,70 @@ void CPrinterListView::OnUpdate(QObject* /*sender*/, int hint, CQolmaxDoc* hint_
     return;
   }
   fill_rows(family);
-  if (hint >= 0 && hint < row_count()) {
-    selectionModel()->select(proxy_->index(hint, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // The hint counts the rows in the document's order, which the model keeps;
+  // the filter may show that row elsewhere, or hide it (then the first row
+  // shown is selected).
+  if (hint >= 0 && hint < model_->rowCount()) {
+    QModelIndex shown = proxy_->mapFromSource(model_->index(hint, 0));
+    if (!shown.isValid()) shown = proxy_->index(0, 0);
+    if (shown.isValid()) {
+      selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
   }
-  frame_.set_status_text(current_module() != nullptr
-                             ? current_module()->count_string(res::str::kStatusBarPrintersShown, row_count())
-                             : QString());
+  frame_.set_status_text(count_text());
   frame_.update_command_availability();
+}
+
+void CPrinterListView::set_filter_text(const QString& text) {
+  const devlib::MacAddress selected_mac = mac_of_row(selected_row());
+  const bool had_selection = selected_row() >= 0;
+  setUpdatesEnabled(false);
+  proxy_->set_filter(PrinterFilter(text));
+  setUpdatesEnabled(true);
+  // A selected row the filter hid is gone from the selection; the commands
+  // then act on the first row shown, as after a fill.
+  if (selected_row() < 0 && row_count() > 0) {
+    const int source = had_selection ? model_->row_of_mac(selected_mac) : -1;
+    const int shown = source >= 0 ? proxy_->mapFromSource(model_->index(source, 0)).row() : -1;
+    select_row(shown >= 0 ? shown : 0);
+  }
+  if (!frame_.searching()) frame_.set_status_text(count_text());
+  frame_.update_command_availability();
+}
+
+bool CPrinterListView::filtering() const { return proxy_->filtering(); }
+
+int CPrinterListView::unfiltered_row_count() const { return model_->rowCount(); }
+
+QString CPrinterListView::count_text() const {
+  const ResourceModule* module = current_module();
+  if (module == nullptr) return {};
+  if (!filtering()) return module->count_string(res::str::kStatusBarPrintersShown, row_count());
+  return module->count_string(res::str::kStatusBarPrintersFiltered, unfiltered_row_count())
+      .replace(QStringLiteral("%1"), QString::number(row_count()));
+}
+
+std::vector<int> CPrinterListView::chosen_rows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  if (rows.empty() && currentIndex().isValid()) rows.push_back(currentIndex().row());
+  return rows;
+}
+
+void CPrinterListView::copy_rows() {
+  const std::vector<int> rows = chosen_rows();
+  if (rows.empty()) return;
+  QGuiApplication::clipboard()->setText(rows_as_text(*proxy_, rows));
+}
+
+void CPrinterListView::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Copy) {
+    copy_rows();
+    event->accept();
+    return;
+  }
+  QTreeView::keyPressEvent(event);
 }
 
 void CPrinterListView::build_columns(AddressFamily family) {
@@ -241,12 +304,17 @@ void CPrinterListView::select_row(int row) {
     selectionModel()->clearSelection();
     return;
   }
-  selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int CPrinterListView::selected_row() const {
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && selectionModel()->isRowSelected(current.row(), QModelIndex())) return current.row();
   const QModelIndexList rows = selectionModel()->selectedRows();
-  return rows.isEmpty() ? -1 : rows.front().row();
+  if (rows.isEmpty()) return -1;
+  int first = rows.front().row();
+  for (const QModelIndex& index : rows) first = std::min(first, index.row());
+  return first;
 }
 
 bool CPrinterListView::row_searching(int row) const {

@@ -99,17 +99,35 @@ class CPrinterListView : public QTreeView {
   QString cell(int row, int column) const;
   QString header_text(int column) const;
   QIcon row_icon(int row) const;
-  // Selects row `row` alone (none for a row that does not exist); the
-  // selected row, or -1.
+  // Selects row `row` alone and makes it current (none for a row that does
+  // not exist); the selected row the commands act on (the current row when
+  // it is selected, else the first selected one), or -1.
   void select_row(int row);
   int selected_row() const;
   bool row_selected(int row) const;
   // Whether a row shows a printer heard by the running search, unchecked.
   bool row_searching(int row) const;
 
+  // The filter field's text: only the rows it matches are shown, and the
+  // selection and the commands follow the rows shown. The status text
+  // says "N of M printers" while a filter is set.
+  void set_filter_text(const QString& text);
+  bool filtering() const;
+  // Every row of the family, shown or filtered out.
+  int unfiltered_row_count() const;
+  // The status bar text for the rows: string 14, or 93 while filtering.
+  QString count_text() const;
+  // The rows copy and export act on, in shown order: the selected rows, or
+  // the current row when none is selected.
+  std::vector<int> chosen_rows() const;
+  // Ctrl+C: the chosen rows with a header line, tab-separated, to the
+  // clipboard.
+  void copy_rows();
+
  protected:
   void timerEvent(QTimerEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void build_columns(devlib::AddressFamily family);

@@ -27,6 +27,9 @@ struct PrinterRow {
   devlib::MacAddress mac{};
   devlib::AddressFamily family = devlib::AddressFamily::kIpv4;
   bool searching = false;  // heard by the search still running, not yet checked
+  // What the list's filter matches (printer_filter.h), made by the model
+  // the first time a filter asks for it: a fill without a filter pays nothing.
+  mutable QString filter_text;
 };
 
 // The texts a fill loads from the module once, not once per row.

@@ -40,6 +40,17 @@ long long PrinterSortProxy::rank(int source_row) const {
   return static_cast<long long>(rank_.size()) + source_row;
 }
 
+void PrinterSortProxy::set_filter(const PrinterFilter& filter) {
+  if (!filter.active() && !filter_.active()) return;
+  filter_ = filter;
+  invalidateRowsFilter();
+}
+
+bool PrinterSortProxy::filterAcceptsRow(int source_row, const QModelIndex& /*source_parent*/) const {
+  if (!filter_.active() || model_ == nullptr) return true;
+  return filter_.matches(model_->filter_text(source_row));
+}
+
 bool PrinterSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   const int column = left.column();
   if (model_ == nullptr) return false;

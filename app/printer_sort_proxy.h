@@ -10,6 +10,8 @@
 #include <QSortFilterProxyModel>
 #include <vector>
 
+#include "app/printer_filter.h"
+
 namespace qolmax {
 
 class PrinterTableModel;
@@ -24,9 +26,13 @@ class PrinterSortProxy : public QSortFilterProxyModel {
   // Orders the rows by `column`; a negative column gives back the model's
   // order.
   void sort_rows(int column, bool ascending);
+  // Shows only the rows `filter` matches (every row for an inactive one).
+  void set_filter(const PrinterFilter& filter);
+  bool filtering() const { return filter_.active(); }
 
  protected:
   bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+  bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
 
  private:
   long long rank(int source_row) const;
@@ -35,6 +41,7 @@ class PrinterSortProxy : public QSortFilterProxyModel {
   bool ascending_ = true;
   // The shown position of every model row when the sort was asked for.
   std::vector<int> rank_;
+  PrinterFilter filter_;
 };
 
 }  // namespace qolmax

@@ -1,5 +1,17 @@
 #include "app/printer_table_model.h"
 
+#include "app/printer_filter.h"
+
+namespace qolmax {
+
+const QString& PrinterTableModel::filter_text(int source_row) const {
+  const PrinterRow& r = rows_[static_cast<std::size_t>(source_row)];
+  if (r.filter_text.isNull()) r.filter_text = qolmax::filter_text(r);
+  return r.filter_text;
+}
+
+}  // namespace qolmax
+
 #include "app/family_item_data.h"
 #include "resources/string_numbers.h"
 #include "widgets/resource_module.h"

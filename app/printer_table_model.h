@@ -46,6 +46,8 @@ class PrinterTableModel : public QAbstractTableModel {
   const PrinterRow& row(int source_row) const { return rows_[static_cast<std::size_t>(source_row)]; }
   // The row showing the printer with that MAC, or -1.
   int row_of_mac(const devlib::MacAddress& mac) const;
+  // What the filter matches for a row (made on first use).
+  const QString& filter_text(int source_row) const;
   // The bytes a sort compares for a cell.
   const QByteArray& sort_key(int source_row, int column) const {
     return rows_[static_cast<std::size_t>(source_row)].sort_keys[static_cast<std::size_t>(column)];

@@ -255,3 +255,36 @@ QT_TRID_NOOP("platform.cancel");
 //: Standard help button of message boxes
 //% "&Help"
 QT_TRID_NOOP("platform.help");
+//: Status bar text while the filter field over the list is set; %1 is the number of printers the filter shows, %n the number of printers found
+//% "%1 of %n printer(s)"
+QT_TRID_N_NOOP("string.93");
+//: Hint in the empty filter field above the printer list; each word typed must match one of these columns
+//% "Filter by device name, product name, location, address or MAC (Ctrl+F)"
+QT_TRID_NOOP("string.94");
+//: Caption of the file dialog of File > Export List
+//% "Export List"
+QT_TRID_NOOP("string.95");
+//: File type in the export's file dialog (comma-separated values for spreadsheets)
+//% "CSV table"
+QT_TRID_NOOP("string.96");
+//: File type in the export's file dialog
+//% "JSON document"
+QT_TRID_NOOP("string.97");
+//: Warning: the exported list could not be written (read-only folder, full disk); no file was left under the chosen name
+//% "The list could not be written there: the folder may be read-only or the disk full. No file was left under that name; choose another folder or make room, then export again."
+QT_TRID_NOOP("string.98");
+//: Label of the file name field in the export's file dialog
+//% "File name:"
+QT_TRID_NOOP("string.99");
+//: Label of the folder chooser in the export's file dialog
+//% "Look in:"
+QT_TRID_NOOP("string.101");
+//: Label of the file type chooser in the export's file dialog
+//% "File type:"
+QT_TRID_NOOP("string.102");
+//: Accept button of the export's file dialog
+//% "Export"
+QT_TRID_NOOP("string.103");
+//: Question (Yes/No) when the file chosen for the exported list exists already
+//% "A file of that name already exists. Replace it?"
+QT_TRID_NOOP("string.104");

@@ -13,6 +13,9 @@ inline constexpr int kAbout = 112;
 inline constexpr int kSearchAgain = 121;
 inline constexpr int kChangePassword = 124;
 inline constexpr int kSearchSettings = 125;
+// File > Export List...: the list shown (or its selected rows) to a CSV or
+// JSON file.
+inline constexpr int kExportList = 126;
 inline constexpr int kExit = 57665;
 
 // Context menu items of the printer list; each forwards to a command above.

@@ -54,6 +54,11 @@
   X(89, kAddressesTooMany, \
     "The list would stand for more than 16384 addresses; remove some or use smaller prefixes.") \
   X(90, kAddressAlreadyListed, "This address is already in the list.") \
+  /* The export of the printer list */ \
+  X(98, kListNotWritten, \
+    "The list could not be written there: the folder may be read-only or the disk full. No file was " \
+    "left under that name; choose another folder or make room, then export again.") \
+  X(104, kReplaceExportFile, "A file of that name already exists. Replace it?") \
   /* At start-up */ \
   X(23, kNoUsableNetwork, \
     "No usable network connection was found. Connect this computer to the network and start the " \

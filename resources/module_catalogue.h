@@ -25,6 +25,8 @@ struct StringEntry {
   // The text may read the same in every language (protocol names), so a
   // translation equal to the English text is not a forgotten one.
   bool same_in_every_language = false;
+  // Beside %n, a count text may carry one more number as %1.
+  bool has_argument = false;
 };
 
 inline constexpr std::array kModuleStrings = {
@@ -106,6 +108,18 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kHelpWindowCaption},
     StringEntry{str::kHelpFileMissing},
     StringEntry{str::kAppTitle},
+    // The filter field and the export
+    StringEntry{str::kStatusBarPrintersFiltered, 1, false, true},
+    StringEntry{str::kFilterPlaceholder},
+    StringEntry{str::kExportCaption},
+    StringEntry{str::kExportTypeCsv},
+    StringEntry{str::kExportTypeJson},
+    StringEntry{str::kExportFileName},
+    StringEntry{str::kExportLookIn},
+    StringEntry{str::kExportFileType},
+    StringEntry{str::kExportAccept},
+    StringEntry{msg::kListNotWritten},
+    StringEntry{msg::kReplaceExportFile},
 };
 
 // Texts the platform itself would supply (standard buttons of message
@@ -165,6 +179,7 @@ inline constexpr std::array kModuleTemplates = {
 inline constexpr std::array kMainMenuCommands = {
     cmd::kSearchAgain,  cmd::kSearchSettings, cmd::kProtocolSettings, cmd::kFactoryReset, cmd::kChangePassword,
     cmd::kOpenWebPage, cmd::kOpenHelp,       cmd::kAbout,            cmd::kExit,
+    cmd::kExportList,
 };
 
 inline constexpr std::array kModuleIcons = {

@@ -85,4 +85,19 @@ inline constexpr int kHelpFileMissing = 59;
 // Main window title
 inline constexpr int kAppTitle = 57344;
 
+// The filter field over the printer list, and the list's export
+// Status text while the filter is set: %1 the printers the filter shows,
+// %n (the count placeholder, which picks the plural form) those found.
+inline constexpr int kStatusBarPrintersFiltered = 93;
+// The empty filter field's hint
+inline constexpr int kFilterPlaceholder = 94;
+// The export's file dialog: caption, file types, labels, accept button
+inline constexpr int kExportCaption = 95;
+inline constexpr int kExportTypeCsv = 96;
+inline constexpr int kExportTypeJson = 97;
+inline constexpr int kExportFileName = 99;
+inline constexpr int kExportLookIn = 101;
+inline constexpr int kExportFileType = 102;
+inline constexpr int kExportAccept = 103;
+
 }  // namespace res::str

@@ -1,7 +1,8 @@
 // The main window with N printers, driven through its own classes on the
 // offscreen platform: the hand-over of a finished search (run, copy, order,
 // taken by the document), the fill of the list, a column header click, a
-// switch of the address family and back, and the selection of one row.
+// switch of the address family and back, the selection of one row, and the
+// filter field refiltering the list on each keystroke of a typed filter.
 // Prints the median of a few rounds per step, in milliseconds.
 //
 //   QT_QPA_PLATFORM=offscreen window_bench [--sizes 1000,5000,8192] [--rounds 5]
@@ -52,6 +53,16 @@ double ms_of(const std::function<void()>& step) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Types `typed` into the filter one character at a time, then clears it:
+// the slowest of those refilters.
+double slowest_keystroke(CPrinterListView& list, const QString& typed) {
+  double slowest = 0;
+  for (qsizetype length = 1; length <= typed.size(); ++length) {
+    slowest = std::max(slowest, ms_of([&] { list.set_filter_text(typed.left(length)); }));
+  }
+  return std::max(slowest, ms_of([&] { list.set_filter_text(QString()); }));
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -81,8 +92,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   make_current(module.get());
-  std::printf("%8s %12s %8s %12s %14s %8s\n", "printers", "hand-over", "fill", "column sort", "family switch",
-              "select");
+  std::printf("%8s %12s %8s %12s %14s %8s %10s\n", "printers", "hand-over", "fill", "column sort", "family switch",
+              "select", "refilter");
   for (int size : sizes) {
     // The library's list as a search leaves it, built once: the hand-over
     // measured is the copy the search hands on, ordered, and taken.
@@ -110,7 +121,7 @@ int main(int argc, char** argv) {
     while (frame.search_worker_running()) QApplication::processEvents();
     CPrinterListView* list = frame.list_view();
     CIPTypeTreeView* tree = frame.tree_view();
-    std::vector<double> handover, fill, sort, family, select;
+    std::vector<double> handover, fill, sort, family, select, refilter;
     for (int round = 0; round < rounds; ++round) {
       handover.push_back(ms_of([&] {
         ops::SearchResult result = ops::run_search(search, {}, document.search_options());
@@ -126,10 +137,13 @@ int main(int argc, char** argv) {
         list->select_row(list->row_count() / 2);
         frame.update_command_availability();
       }));
+      // Words that keep many rows at first and few at the end; the MAC
+      // part matches the colonless form.
+      refilter.push_back(slowest_keystroke(*list, QStringLiteral("printer-4 floor 3 0280")));
       QApplication::processEvents();
     }
-    std::printf("%8d %12.1f %8.1f %12.1f %14.1f %8.1f\n", size, median(handover), median(fill), median(sort),
-                median(family), median(select));
+    std::printf("%8d %12.1f %8.1f %12.1f %14.1f %8.1f %10.1f\n", size, median(handover), median(fill), median(sort),
+                median(family), median(select), median(refilter));
     std::fflush(stdout);
   }
   make_current(nullptr);

@@ -431,6 +431,10 @@
         <source>E&amp;xit</source>
         <translation>退出(&amp;X)</translation>
     </message>
+    <message id="menu.117.export_list">
+        <source>&amp;Export List...</source>
+        <translation>导出列表(&amp;E)...</translation>
+    </message>
     <message id="menu.117.protocol_settings">
         <source>&amp;Protocol Settings...</source>
         <translation>协议设置(&amp;P)...</translation>
@@ -693,6 +697,63 @@
     <message id="template.151.explanation">
         <source>Contacting the printer...</source>
         <translation>正在连接打印机...</translation>
+    </message>
+    <message id="string.93" numerus="yes">
+        <source>%1 of %n printer(s)</source>
+        <extracomment>Status bar text while the filter field over the list is set; %1 is the number of printers the filter shows, %n the number of printers found</extracomment>
+        <translation>
+            <numerusform>显示 %1 台，共 %n 台打印机</numerusform>
+        </translation>
+    </message>
+    <message id="string.94">
+        <source>Filter by device name, product name, location, address or MAC (Ctrl+F)</source>
+        <extracomment>Hint in the empty filter field above the printer list; each word typed must match one of these columns</extracomment>
+        <translation>按设备名称、产品名称、位置、地址或 MAC 筛选 (Ctrl+F)</translation>
+    </message>
+    <message id="string.95">
+        <source>Export List</source>
+        <extracomment>Caption of the file dialog of File &gt; Export List</extracomment>
+        <translation>导出列表</translation>
+    </message>
+    <message id="string.96">
+        <source>CSV table</source>
+        <extracomment>File type in the export&apos;s file dialog (comma-separated values for spreadsheets)</extracomment>
+        <translation>CSV 表格</translation>
+    </message>
+    <message id="string.97">
+        <source>JSON document</source>
+        <extracomment>File type in the export&apos;s file dialog</extracomment>
+        <translation>JSON 文档</translation>
+    </message>
+    <message id="string.98">
+        <source>The list could not be written there: the folder may be read-only or the disk full. No file was left under that name; choose another folder or make room, then export again.</source>
+        <extracomment>Warning: the exported list could not be written (read-only folder, full disk); no file was left under the chosen name</extracomment>
+        <translation>无法将列表写入该位置：文件夹可能为只读，或磁盘已满。该名称下没有留下任何文件；请选择其他文件夹或腾出空间，然后重新导出。</translation>
+    </message>
+    <message id="string.99">
+        <source>File name:</source>
+        <extracomment>Label of the file name field in the export&apos;s file dialog</extracomment>
+        <translation>文件名:</translation>
+    </message>
+    <message id="string.101">
+        <source>Look in:</source>
+        <extracomment>Label of the folder chooser in the export&apos;s file dialog</extracomment>
+        <translation>查找范围:</translation>
+    </message>
+    <message id="string.102">
+        <source>File type:</source>
+        <extracomment>Label of the file type chooser in the export&apos;s file dialog</extracomment>
+        <translation>文件类型:</translation>
+    </message>
+    <message id="string.103">
+        <source>Export</source>
+        <extracomment>Accept button of the export&apos;s file dialog</extracomment>
+        <translation>导出</translation>
+    </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>已存在同名文件。是否替换？</translation>
     </message>
 </context>
 </TS>

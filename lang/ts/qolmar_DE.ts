@@ -409,6 +409,64 @@
         <extracomment>Warning at start: qolmal.ini exists but this user may not read it, so the printers&apos; default SNMP communities apply</extracomment>
         <translation>Die Bibliothekseinstellungen in qolmal.ini kann dieser Benutzer nicht lesen; daher gelten die Werks-Communities der Drucker, und Drucker mit anderen Communities antworten nicht. Bitten Sie den Administrator, Sie in die Gruppe qolmax aufzunehmen, und melden Sie sich danach neu an.</translation>
     </message>
+    <message id="string.93" numerus="yes">
+        <source>%1 of %n printer(s)</source>
+        <extracomment>Status bar text while the filter field over the list is set; %1 is the number of printers the filter shows, %n the number of printers found</extracomment>
+        <translation>
+            <numerusform>%1 von %n Drucker</numerusform>
+            <numerusform>%1 von %n Druckern</numerusform>
+        </translation>
+    </message>
+    <message id="string.94">
+        <source>Filter by device name, product name, location, address or MAC (Ctrl+F)</source>
+        <extracomment>Hint in the empty filter field above the printer list; each word typed must match one of these columns</extracomment>
+        <translation>Filtern nach Gerätename, Produktname, Standort, Adresse oder MAC (Strg+F)</translation>
+    </message>
+    <message id="string.95">
+        <source>Export List</source>
+        <extracomment>Caption of the file dialog of File &gt; Export List</extracomment>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message id="string.96">
+        <source>CSV table</source>
+        <extracomment>File type in the export&apos;s file dialog (comma-separated values for spreadsheets)</extracomment>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message id="string.97">
+        <source>JSON document</source>
+        <extracomment>File type in the export&apos;s file dialog</extracomment>
+        <translation>JSON-Dokument</translation>
+    </message>
+    <message id="string.98">
+        <source>The list could not be written there: the folder may be read-only or the disk full. No file was left under that name; choose another folder or make room, then export again.</source>
+        <extracomment>Warning: the exported list could not be written (read-only folder, full disk); no file was left under the chosen name</extracomment>
+        <translation>Die Liste konnte dort nicht geschrieben werden: Der Ordner ist vielleicht schreibgeschützt oder der Datenträger voll. Unter diesem Namen ist keine Datei zurückgeblieben; wählen Sie einen anderen Ordner oder schaffen Sie Platz und exportieren Sie dann erneut.</translation>
+    </message>
+    <message id="string.99">
+        <source>File name:</source>
+        <extracomment>Label of the file name field in the export&apos;s file dialog</extracomment>
+        <translation>Dateiname:</translation>
+    </message>
+    <message id="string.101">
+        <source>Look in:</source>
+        <extracomment>Label of the folder chooser in the export&apos;s file dialog</extracomment>
+        <translation>Suchen in:</translation>
+    </message>
+    <message id="string.102">
+        <source>File type:</source>
+        <extracomment>Label of the file type chooser in the export&apos;s file dialog</extracomment>
+        <translation>Dateityp:</translation>
+    </message>
+    <message id="string.103">
+        <source>Export</source>
+        <extracomment>Accept button of the export&apos;s file dialog</extracomment>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Template117</name>
@@ -435,6 +493,10 @@
     <message id="menu.117.exit">
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message id="menu.117.export_list">
+        <source>&amp;Export List...</source>
+        <translation>Liste e&amp;xportieren...</translation>
     </message>
     <message id="menu.117.protocol_settings">
         <source>&amp;Protocol Settings...</source>

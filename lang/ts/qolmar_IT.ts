@@ -433,6 +433,10 @@
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
     </message>
+    <message id="menu.117.export_list">
+        <source>&amp;Export List...</source>
+        <translation>Es&amp;porta elenco...</translation>
+    </message>
     <message id="menu.117.protocol_settings">
         <source>&amp;Protocol Settings...</source>
         <translation>Impostazioni dei &amp;protocolli...</translation>
@@ -695,6 +699,64 @@
     <message id="template.151.explanation">
         <source>Contacting the printer...</source>
         <translation>Connessione alla stampante...</translation>
+    </message>
+    <message id="string.93" numerus="yes">
+        <source>%1 of %n printer(s)</source>
+        <extracomment>Status bar text while the filter field over the list is set; %1 is the number of printers the filter shows, %n the number of printers found</extracomment>
+        <translation>
+            <numerusform>%1 di %n stampante</numerusform>
+            <numerusform>%1 di %n stampanti</numerusform>
+        </translation>
+    </message>
+    <message id="string.94">
+        <source>Filter by device name, product name, location, address or MAC (Ctrl+F)</source>
+        <extracomment>Hint in the empty filter field above the printer list; each word typed must match one of these columns</extracomment>
+        <translation>Filtra per nome dispositivo, nome prodotto, posizione, indirizzo o MAC (Ctrl+F)</translation>
+    </message>
+    <message id="string.95">
+        <source>Export List</source>
+        <extracomment>Caption of the file dialog of File &gt; Export List</extracomment>
+        <translation>Esporta elenco</translation>
+    </message>
+    <message id="string.96">
+        <source>CSV table</source>
+        <extracomment>File type in the export&apos;s file dialog (comma-separated values for spreadsheets)</extracomment>
+        <translation>Tabella CSV</translation>
+    </message>
+    <message id="string.97">
+        <source>JSON document</source>
+        <extracomment>File type in the export&apos;s file dialog</extracomment>
+        <translation>Documento JSON</translation>
+    </message>
+    <message id="string.98">
+        <source>The list could not be written there: the folder may be read-only or the disk full. No file was left under that name; choose another folder or make room, then export again.</source>
+        <extracomment>Warning: the exported list could not be written (read-only folder, full disk); no file was left under the chosen name</extracomment>
+        <translation>Impossibile scrivere l&apos;elenco in quella posizione: la cartella potrebbe essere di sola lettura o il disco pieno. Non è rimasto alcun file con quel nome; scegliere un&apos;altra cartella o liberare spazio, quindi esportare di nuovo.</translation>
+    </message>
+    <message id="string.99">
+        <source>File name:</source>
+        <extracomment>Label of the file name field in the export&apos;s file dialog</extracomment>
+        <translation>Nome file:</translation>
+    </message>
+    <message id="string.101">
+        <source>Look in:</source>
+        <extracomment>Label of the folder chooser in the export&apos;s file dialog</extracomment>
+        <translation>Cerca in:</translation>
+    </message>
+    <message id="string.102">
+        <source>File type:</source>
+        <extracomment>Label of the file type chooser in the export&apos;s file dialog</extracomment>
+        <translation>Tipo file:</translation>
+    </message>
+    <message id="string.103">
+        <source>Export</source>
+        <extracomment>Accept button of the export&apos;s file dialog</extracomment>
+        <translation>Esporta</translation>
+    </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>Esiste già un file con questo nome. Sostituirlo?</translation>
     </message>
 </context>
 </TS>

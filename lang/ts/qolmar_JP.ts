@@ -431,6 +431,10 @@
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
+    <message id="menu.117.export_list">
+        <source>&amp;Export List...</source>
+        <translation>一覧のエクスポート(&amp;E)...</translation>
+    </message>
     <message id="menu.117.protocol_settings">
         <source>&amp;Protocol Settings...</source>
         <translation>プロトコル設定(&amp;P)...</translation>
@@ -693,6 +697,63 @@
     <message id="template.151.explanation">
         <source>Contacting the printer...</source>
         <translation>プリンターに接続しています...</translation>
+    </message>
+    <message id="string.93" numerus="yes">
+        <source>%1 of %n printer(s)</source>
+        <extracomment>Status bar text while the filter field over the list is set; %1 is the number of printers the filter shows, %n the number of printers found</extracomment>
+        <translation>
+            <numerusform>%n 台中 %1 台を表示</numerusform>
+        </translation>
+    </message>
+    <message id="string.94">
+        <source>Filter by device name, product name, location, address or MAC (Ctrl+F)</source>
+        <extracomment>Hint in the empty filter field above the printer list; each word typed must match one of these columns</extracomment>
+        <translation>デバイス名、製品名、設置場所、アドレス、MAC で絞り込み (Ctrl+F)</translation>
+    </message>
+    <message id="string.95">
+        <source>Export List</source>
+        <extracomment>Caption of the file dialog of File &gt; Export List</extracomment>
+        <translation>一覧のエクスポート</translation>
+    </message>
+    <message id="string.96">
+        <source>CSV table</source>
+        <extracomment>File type in the export&apos;s file dialog (comma-separated values for spreadsheets)</extracomment>
+        <translation>CSV 表</translation>
+    </message>
+    <message id="string.97">
+        <source>JSON document</source>
+        <extracomment>File type in the export&apos;s file dialog</extracomment>
+        <translation>JSON ドキュメント</translation>
+    </message>
+    <message id="string.98">
+        <source>The list could not be written there: the folder may be read-only or the disk full. No file was left under that name; choose another folder or make room, then export again.</source>
+        <extracomment>Warning: the exported list could not be written (read-only folder, full disk); no file was left under the chosen name</extracomment>
+        <translation>一覧をその場所に書き込めませんでした。フォルダーが読み取り専用か、ディスクがいっぱいの可能性があります。その名前のファイルは残っていません。別のフォルダーを選ぶか空き容量を確保してから、もう一度エクスポートしてください。</translation>
+    </message>
+    <message id="string.99">
+        <source>File name:</source>
+        <extracomment>Label of the file name field in the export&apos;s file dialog</extracomment>
+        <translation>ファイル名:</translation>
+    </message>
+    <message id="string.101">
+        <source>Look in:</source>
+        <extracomment>Label of the folder chooser in the export&apos;s file dialog</extracomment>
+        <translation>場所:</translation>
+    </message>
+    <message id="string.102">
+        <source>File type:</source>
+        <extracomment>Label of the file type chooser in the export&apos;s file dialog</extracomment>
+        <translation>ファイルの種類:</translation>
+    </message>
+    <message id="string.103">
+        <source>Export</source>
+        <extracomment>Accept button of the export&apos;s file dialog</extracomment>
+        <translation>エクスポート</translation>
+    </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>同じ名前のファイルが既にあります。置き換えますか?</translation>
     </message>
 </context>
 </TS>

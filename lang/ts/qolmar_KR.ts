@@ -431,6 +431,10 @@
         <source>E&amp;xit</source>
         <translation>끝내기(&amp;X)</translation>
     </message>
+    <message id="menu.117.export_list">
+        <source>&amp;Export List...</source>
+        <translation>목록 내보내기(&amp;E)...</translation>
+    </message>
     <message id="menu.117.protocol_settings">
         <source>&amp;Protocol Settings...</source>
         <translation>프로토콜 설정(&amp;P)...</translation>
@@ -693,6 +697,63 @@
     <message id="template.151.explanation">
         <source>Contacting the printer...</source>
         <translation>프린터에 연결하는 중...</translation>
+    </message>
+    <message id="string.93" numerus="yes">
+        <source>%1 of %n printer(s)</source>
+        <extracomment>Status bar text while the filter field over the list is set; %1 is the number of printers the filter shows, %n the number of printers found</extracomment>
+        <translation>
+            <numerusform>프린터 %n대 중 %1대 표시</numerusform>
+        </translation>
+    </message>
+    <message id="string.94">
+        <source>Filter by device name, product name, location, address or MAC (Ctrl+F)</source>
+        <extracomment>Hint in the empty filter field above the printer list; each word typed must match one of these columns</extracomment>
+        <translation>장치 이름, 제품 이름, 위치, 주소 또는 MAC으로 필터링 (Ctrl+F)</translation>
+    </message>
+    <message id="string.95">
+        <source>Export List</source>
+        <extracomment>Caption of the file dialog of File &gt; Export List</extracomment>
+        <translation>목록 내보내기</translation>
+    </message>
+    <message id="string.96">
+        <source>CSV table</source>
+        <extracomment>File type in the export&apos;s file dialog (comma-separated values for spreadsheets)</extracomment>
+        <translation>CSV 표</translation>
+    </message>
+    <message id="string.97">
+        <source>JSON document</source>
+        <extracomment>File type in the export&apos;s file dialog</extracomment>
+        <translation>JSON 문서</translation>
+    </message>
+    <message id="string.98">
+        <source>The list could not be written there: the folder may be read-only or the disk full. No file was left under that name; choose another folder or make room, then export again.</source>
+        <extracomment>Warning: the exported list could not be written (read-only folder, full disk); no file was left under the chosen name</extracomment>
+        <translation>목록을 그 위치에 쓸 수 없습니다. 폴더가 읽기 전용이거나 디스크가 가득 찼을 수 있습니다. 그 이름으로 남은 파일은 없습니다. 다른 폴더를 선택하거나 공간을 확보한 다음 다시 내보내십시오.</translation>
+    </message>
+    <message id="string.99">
+        <source>File name:</source>
+        <extracomment>Label of the file name field in the export&apos;s file dialog</extracomment>
+        <translation>파일 이름:</translation>
+    </message>
+    <message id="string.101">
+        <source>Look in:</source>
+        <extracomment>Label of the folder chooser in the export&apos;s file dialog</extracomment>
+        <translation>찾는 위치:</translation>
+    </message>
+    <message id="string.102">
+        <source>File type:</source>
+        <extracomment>Label of the file type chooser in the export&apos;s file dialog</extracomment>
+        <translation>파일 형식:</translation>
+    </message>
+    <message id="string.103">
+        <source>Export</source>
+        <extracomment>Accept button of the export&apos;s file dialog</extracomment>
+        <translation>내보내기</translation>
+    </message>
+    <message id="string.104">
+        <source>A file of that name already exists. Replace it?</source>
+        <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
+        <translation>같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
 </context>
 </TS>

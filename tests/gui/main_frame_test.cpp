@@ -40,7 +40,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(f.frame().windowTitle(), load_string(res::str::kAppTitle));
     QVERIFY(!f.frame().windowIcon().isNull());
     QCOMPARE(f.frame().splitter()->widget(0), f.frame().tree_view());
-    QCOMPARE(f.frame().splitter()->widget(1), f.frame().list_view());
+    QCOMPARE(f.frame().splitter()->widget(1), f.frame().list_view()->parentWidget());
     // The tree pane starts at 90 pixels, wider only where its items need it.
     QCOMPARE(f.frame().splitter()->sizes().front(), std::max(90, f.frame().tree_view()->content_width()));
     QVERIFY(f.frame().tree_view()->viewport()->width() >= f.frame().tree_view()->content_width() - 2 * f.frame().tree_view()->frameWidth());

@@ -127,8 +127,11 @@ class ModuleCompletenessTest : public QObject {
       for (int count : {0, 1, 2, 3, 4, 5, 11, 21, 22, 25, 101, 111}) {
         const QString text = module.count_template(entry.number, count);
         QVERIFY2(!text.isEmpty(), qPrintable(where + " missing"));
-        QVERIFY2(count_placeholders(text, QStringLiteral("%n")) == entry.count_placeholders,
+        const int counted = count_placeholders(text, QStringLiteral("%n"));
+        const int arguments = count_placeholders(QString(text).remove(QStringLiteral("%n")), QStringLiteral("%1"));
+        QVERIFY2(counted - arguments * 1000 == entry.count_placeholders,
                  qPrintable(where + " needs exactly one %n: " + text));
+        QVERIFY2(arguments == (entry.has_argument ? 1 : 0), qPrintable(where + " needs exactly one %1: " + text));
       }
     }
     for (const char* name : res::kModulePlatformStrings) {
