@@ -195,8 +195,8 @@ bool configure_lookup(const ParsedOptions& options, LookupSettings& settings, st
   return configure_search_options(options, settings, error) && configure_search_addresses(options, settings, error, kLookupAddressOption);
 }
 
-std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings, const devlib::MacAddress& mac,
-                                                  const DeviceSearch& search, std::ostream& err, int& status) {
+std::optional<std::vector<devlib::DeviceRecord>> find_devices(const LookupSettings& settings, const DeviceSearch& search,
+                                                              std::ostream& err, int& status) {
   status = kExitFailure;
   std::vector<devlib::DeviceRecord> found;
   if (settings.from_file) {
@@ -235,7 +235,14 @@ std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings
       return std::nullopt;
     }
   }
-  for (const auto& record : found) {
+  return found;
+}
+
+std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings, const devlib::MacAddress& mac,
+                                                  const DeviceSearch& search, std::ostream& err, int& status) {
+  const auto found = find_devices(settings, search, err, status);
+  if (!found) return std::nullopt;
+  for (const auto& record : *found) {
     if (record.mac_address == mac) return record;
   }
   err << "no printer with MAC " << mac_text(mac) << " was found\n";

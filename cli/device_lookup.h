@@ -74,6 +74,11 @@ inline constexpr int kRecordFileDepthLimit = 32;
 // named keys). `error` is set for a text that is no JSON or nests deeper.
 std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, std::string& error);
 
+// Every printer the search (or the --from file) lists; nullopt with the
+// reason written to `err` and `status` set.
+std::optional<std::vector<devlib::DeviceRecord>> find_devices(const LookupSettings& settings, const DeviceSearch& search,
+                                                              std::ostream& err, int& status);
+
 // The record of the printer with the MAC, or nullopt with the reason written
 // to `err`. `status` gets the exit status for that case.
 std::optional<devlib::DeviceRecord> lookup_device(const LookupSettings& settings, const devlib::MacAddress& mac,

@@ -6,14 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/apply_command.h"
 #include "cli/command_registry.h"
 #include "cli/discover_command.h"
+#include "cli/journal_command.h"
 #include "cli/passwd_command.h"
 #include "cli/ping_command.h"
 #include "cli/reset_command.h"
 #include "cli/search_command.h"
 #include "cli/set_command.h"
 #include "cli/show_command.h"
+#include "cli/undo_command.h"
 #include "devlib/core/library.h"
 #include "devlib/platform/process_dump_guard.h"
 
@@ -27,6 +30,9 @@ int main(int argc, char** argv) {
   registry.add(std::make_unique<ResetCommand>());
   registry.add(std::make_unique<PasswdCommand>());
   registry.add(std::make_unique<PingCommand>());
+  registry.add(std::make_unique<JournalCommand>());
+  registry.add(std::make_unique<ApplyCommand>());
+  registry.add(std::make_unique<UndoCommand>());
 
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   // Every command but ping speaks SNMP, and the library holds the

@@ -33,12 +33,14 @@ std::vector<OptionSpec> PasswdCommand::options() const {
   for (auto& spec : device_option_specs()) {
     if (spec.name != "progress") specs.push_back(std::move(spec));
   }
+  specs.push_back(ChangeJournal::option_spec());
   return specs;
 }
 
 bool PasswdCommand::configure(const ParsedOptions& options, std::string& error) {
   new_password_file_ = options.value("new-password-file");
   if (new_password_file_ && !secret_file_readable(*new_password_file_, error)) return false;
+  journal_.configure(options);
   return session_.configure(options, error);
 }
 
@@ -76,6 +78,7 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
     return kExitUsage;
   }
 
+  if (!journal_.open(err)) return kExitFailure;
   int status = kExitFailure;
   if (!session_.find(err, status)) return status;
   devlib::clear_cancel();
@@ -94,9 +97,13 @@ int PasswdCommand::run(std::ostream&, std::ostream& err) {
       print_message(err, ops::msg::kPasswordWrongOrChangeFailed);
       return kExitFailure;
   }
-  switch (ops.change_device_password(&device, s.fresh.c_str())) {
+  // The entry says a password was changed, never which.
+  const int changed = ops.change_device_password(&device, s.fresh.c_str());
+  const bool journaled = journal_.record(ops::journal_kind::kPassword, device, device, changed,
+                                         changed == ops::outcome::kDone ? "done" : "not changed", err);
+  switch (changed) {
     case ops::outcome::kDone:
-      return kExitOk;
+      return journaled ? kExitOk : kExitFailure;
     case ops::outcome::kNoAnswer:
       print_message(err, ops::msg::kNoAnswer);
       return kExitFailure;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/change_journal.h"
 #include "cli/device_command.h"
 
 namespace qolmax::cli {
@@ -22,6 +23,7 @@ class PasswdCommand : public DeviceCommand {
 
  private:
   std::optional<std::string> new_password_file_;
+  ChangeJournal journal_{"passwd"};
 };
 
 }  // namespace qolmax::cli

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
+#include "cli/printer_write.h"
 #include "devlib/core/address_family.h"
 #include "ops/messages.h"
 
@@ -15,11 +16,13 @@ std::string_view ResetCommand::summary() const {
 std::vector<OptionSpec> ResetCommand::options() const {
   std::vector<OptionSpec> specs{{"yes", "", "do not ask for confirmation"}};
   for (auto& spec : device_option_specs()) specs.push_back(std::move(spec));
+  specs.push_back(ChangeJournal::option_spec());
   return specs;
 }
 
 bool ResetCommand::configure(const ParsedOptions& options, std::string& error) {
   yes_ = options.has("yes");
+  journal_.configure(options);
   // Without a terminal nobody can answer the question: refuse before
   // anything is sent rather than reset unasked.
   if (!yes_ && !stdin_is_terminal()) {
@@ -30,6 +33,7 @@ bool ResetCommand::configure(const ParsedOptions& options, std::string& error) {
 }
 
 int ResetCommand::run(std::ostream& out, std::ostream& err) {
+  if (!journal_.open(err)) return kExitFailure;
   int status = kExitFailure;
   if (!session_.find(err, status)) return status;
   SecretSource secrets(std::cin, stdin_is_terminal(), err);
@@ -52,11 +56,14 @@ int ResetCommand::run(std::ostream& out, std::ostream& err) {
   }
   CliDocument document(out, session_.show_progress());
   const devlib::AddressFamily family = over_ipv4 ? devlib::AddressFamily::kIpv4 : devlib::AddressFamily::kIpv6;
+  const devlib::DeviceRecord before = record;
   const int result = session_.adapters().reset_device(&document, family, record);
+  const bool journaled = journal_.record(ops::journal_kind::kReset, before, record, result,
+                                         result == ops::outcome::kDone ? "done" : outcome_text(result), err);
   switch (result) {
     case ops::outcome::kDone:
       print_message(out, ops::msg::kCompleted);
-      return kExitOk;
+      return journaled ? kExitOk : kExitFailure;
     case ops::outcome::kNoAnswer:
       print_message(err, ops::msg::kNoAnswer);
       return kExitFailure;

@@ -2,6 +2,7 @@
 // `reset MAC`: reset a printer's network settings to the factory defaults,
 // after its password (when it has one) and a confirmation.
 
+#include "cli/change_journal.h"
 #include "cli/device_command.h"
 
 namespace qolmax::cli {
@@ -18,6 +19,7 @@ class ResetCommand : public DeviceCommand {
 
  private:
   bool yes_ = false;
+  ChangeJournal journal_{"reset"};
 };
 
 }  // namespace qolmax::cli

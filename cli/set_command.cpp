@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
+#include "cli/printer_write.h"
 #include "devlib/core/address_family.h"
 #include "devlib/platform/address_reader.h"
 #include "ops/messages.h"
@@ -222,16 +223,19 @@ std::vector<OptionSpec> SetCommand::options() const {
       {"location", "TEXT", "location (at most 32 bytes of UTF-8, no control characters)"},
   };
   for (auto& spec : device_option_specs()) specs.push_back(std::move(spec));
+  specs.push_back(ChangeJournal::option_spec());
   return specs;
 }
 
 bool SetCommand::configure(const ParsedOptions& options, std::string& error) {
+  journal_.configure(options);
   if (!session_.configure(options, error)) return false;
   edits_ = SettingsEdits{};
   return parse_settings_edits(options, edits_, error) == ops::msg::kNone;
 }
 
 int SetCommand::run(std::ostream& out, std::ostream& err) {
+  if (!journal_.open(err)) return kExitFailure;
   int status = kExitFailure;
   if (!session_.find(err, status)) return status;
   const devlib::DeviceRecord stored = session_.record();
@@ -265,17 +269,15 @@ int SetCommand::run(std::ostream& out, std::ostream& err) {
   SecretSource secrets(std::cin, stdin_is_terminal(), err);
   if (!session_.password_precheck(secrets, err, status)) return status;
 
-  const bool answered = stored.address_status != devlib::kReachNoAnswer;
-  const std::string ipv4(devlib::field_text(stored.ipv4_address));
-  const std::string ipv6(devlib::field_text(stored.ipv6_access_address));
-  const devlib::AddressFamily shown = stored.address_status == devlib::kReachAnswers ? devlib::AddressFamily::kIpv4
-                                                                                  : devlib::AddressFamily::kIpv6;
   CliDocument document(out, session_.show_progress());
-  const int result = session_.adapters().apply_device_settings(
-      stored, edited, &document, answered ? ipv4.c_str() : nullptr, answered ? ipv6.c_str() : nullptr, shown);
+  ops::DeviceAdapters adapters = session_.adapters();
+  const int result = write_printer_settings(adapters, stored, edited, document);
+  // A cancel may come after part of the settings went out: that is recorded too.
+  const bool journaled =
+      journal_.record(ops::journal_kind::kSettings, stored, edited, result, outcome_text(result), err);
   if (result == ops::outcome::kDone) {
     print_message(out, ops::msg::kCompleted);
-    return kExitOk;
+    return journaled ? kExitOk : kExitFailure;
   }
   if (result == ops::outcome::kCancelled) {
     err << "cancelled\n";

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/change_journal.h"
 #include "cli/device_command.h"
 #include "ops/protocol_pages.h"
 
@@ -50,6 +51,7 @@ class SetCommand : public DeviceCommand {
 
  private:
   SettingsEdits edits_;
+  ChangeJournal journal_{"set"};
 };
 
 }  // namespace qolmax::cli

@@ -191,13 +191,22 @@ int DeviceAdapters::write_settings(const char* ipv4, const char* ipv6, DeviceRec
   }
 }
 
-int DeviceAdapters::apply_device_settings(const DeviceRecord& stored, DeviceRecord& edited, DocumentHooks* document,
-                                          const char* ipv4, const char* ipv6, AddressFamily family) {
+namespace {
+// What stops a write before anything is sent: a cancel asked for already, no
+// document, a MAC claimed twice (refused before the address check too: its
+// echo would go out for nothing). nullopt to go on.
+std::optional<int> write_refused(const DeviceRecord& stored, const DeviceRecord& edited, DocumentHooks* document) {
   if (devlib::cancel_requested()) return outcome::kCancelled;
   devlib::clear_cancel();
   if (document == nullptr) return outcome::kNotDone;
-  // Refused before the address check: its echo would go out for nothing.
   if (claimed_twice(&stored) || claimed_twice(&edited)) return outcome::kNotThatPrinter;
+  return std::nullopt;
+}
+}  // namespace
+
+int DeviceAdapters::apply_device_settings(const DeviceRecord& stored, DeviceRecord& edited, DocumentHooks* document,
+                                          const char* ipv4, const char* ipv6, AddressFamily family) {
+  if (const auto refused = write_refused(stored, edited, document)) return *refused;
 
   const auto finish_cancelled = [&] {
     document->clear_library_busy();
@@ -216,6 +225,22 @@ int DeviceAdapters::apply_device_settings(const DeviceRecord& stored, DeviceReco
     }
   }
 
+  return write_edited(edited, document, ipv4, ipv6, family);
+}
+
+int DeviceAdapters::apply_checked_settings(const DeviceRecord& stored, DeviceRecord& edited, DocumentHooks* document,
+                                           const char* ipv4, const char* ipv6, AddressFamily family) {
+  if (const auto refused = write_refused(stored, edited, document)) return *refused;
+  return write_edited(edited, document, ipv4, ipv6, family);
+}
+
+int DeviceAdapters::write_edited(DeviceRecord& edited, DocumentHooks* document, const char* ipv4, const char* ipv6,
+                                 AddressFamily family) {
+  const auto finish_cancelled = [&] {
+    document->clear_library_busy();
+    devlib::clear_cancel();
+    return outcome::kCancelled;
+  };
   document_ = document;
   document->set_shown_family(family);
 

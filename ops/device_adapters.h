@@ -77,6 +77,11 @@ class DeviceAdapters {
   // `family` is the one the front end shows.
   int apply_device_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edited, DocumentHooks* document,
                             const char* ipv4, const char* ipv6, devlib::AddressFamily family);
+  // As apply_device_settings, for edits whose new addresses were found free
+  // just before (a table's plan checks them all at once): no second check.
+  int apply_checked_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edited,
+                             DocumentHooks* document, const char* ipv4, const char* ipv6,
+                             devlib::AddressFamily family);
   // 1, 2, 1000, 222, -1, 0 (no document). Marks `record` as reset on success
   // and mirrors it into the list of the family other than `family`.
   int reset_device(DocumentHooks* document, devlib::AddressFamily family, devlib::DeviceRecord& record);
@@ -85,6 +90,9 @@ class DeviceAdapters {
   template <typename Call>
   ResultCode with_retry(const Reach& reach, const devlib::DeviceRecord& record, Call&& call);
   bool echo_not_permitted(devlib::AddressFamily family) const;
+  // The write after the checks: progress to `document`, the record updates.
+  int write_edited(devlib::DeviceRecord& edited, DocumentHooks* document, const char* ipv4, const char* ipv6,
+                   devlib::AddressFamily family);
 
   LibraryCalls calls_;
   const SearchSettings& settings_;

@@ -69,10 +69,11 @@ void fill_record(DeviceRecord& record, const ReadBlocks& reads) {
 
   const SnmpValueBlock& switches = reads.block[kSwitches];
   const SnmpValueBlock& gateway = reads.block[kGateway];
-  // A printer asked by its address has no port-33717 v1.0 find beside it to
+  // A printer completed over SNMP has no port-33717 v1.0 find beside it to
   // tell that it lacks IPv6 settings; its own silence on the switch tells,
-  // and a later write must then leave IPv6 alone.
-  const bool lacks_ipv6 = record.found_by == kFoundBySnmpAddress && switches.ipv6_enabled == kIpv6NotPresent;
+  // and a later write must then leave IPv6 alone (listed as off, every write
+  // would send it the switch it does not have and fail there).
+  const bool lacks_ipv6 = switches.ipv6_enabled == kIpv6NotPresent;
   record.ipv6_enabled = lacks_ipv6 ? kIpv6NotPresent : switch_from(switches.ipv6_enabled);
   record.ipv6_gateway_prefix_length = static_cast<std::int16_t>(gateway.ipv6_gateway_prefix_length);
   set_field_text(record.ipv6_gateway, field_text(gateway.ipv6_gateway));

@@ -88,7 +88,7 @@ expect_ok "dpkg -x" dpkg -x "$deb" "$root"
 help_out=$("$root/usr/bin/qolmax-cli" --help)
 expect_eq "qolmax-cli --help from the package" 0 $?
 commands=$(sed -n '/^commands:/,$p' <<<"$help_out" | awk 'NR > 1 && NF { print $1 }')
-expect_eq "qolmax-cli commands" "search show discover set reset passwd ping" "$(echo $commands)"
+expect_eq "qolmax-cli commands" "search show discover set reset passwd ping journal apply undo" "$(echo $commands)"
 
 note "desktop entry, metainfo and icons"
 desktop=$root/usr/share/applications/$app_id.desktop

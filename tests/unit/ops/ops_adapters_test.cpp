@@ -469,6 +469,23 @@ TEST_F(Adapters, ApplyRefusesAnAddressInUseBeforeWriting) {
   EXPECT_EQ(adapters().apply_device_settings(stored, edited, nullptr, "198.18.1.1", nullptr, AddressFamily::kIpv4), 0);
 }
 
+TEST_F(Adapters, ApplyOfCheckedAddressesWritesWithoutASecondEcho) {
+  FakeDocument doc;
+  const DeviceRecord stored = reached_v4();
+  DeviceRecord edited = stored;
+  set_field_text(edited.ipv4_address, "198.18.0.2");
+  fake.ping_results = {0};
+  EXPECT_EQ(adapters().apply_checked_settings(stored, edited, &doc, "198.18.1.1", nullptr, AddressFamily::kIpv4), 1);
+  ASSERT_FALSE(fake.log.empty());
+  EXPECT_EQ(std::count_if(fake.log.begin(), fake.log.end(), [](const std::string& l) { return l.starts_with("ping"); }),
+            0);
+  EXPECT_TRUE(fake.log.back().starts_with("apply 198.18.1.1")) << fake.log.back();
+  DeviceRecord claimed = edited;
+  claimed.mac_conflict = 1;
+  EXPECT_EQ(adapters().apply_checked_settings(stored, claimed, &doc, "198.18.1.1", nullptr, AddressFamily::kIpv4),
+            ops::outcome::kNotThatPrinter);
+}
+
 TEST_F(Adapters, ApplyWritesNothingWhenNoEchoMayBeSent) {
   FakeDocument doc;
   const DeviceRecord stored = reached_v4();

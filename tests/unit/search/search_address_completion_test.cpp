@@ -1,7 +1,7 @@
 // The completion over SNMP of a find against the fake agent on loopback: a
 // printer that keeps silent on the IPv6 switch is listed without IPv6
-// settings when it was asked by its address (nothing else tells), and with
-// IPv6 off when SLP found it, as SLP finds always were.
+// settings whether SLP found it or it was asked by its address (nothing else
+// tells), so a write leaves the IPv6 it lacks alone.
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     Finds, AddressCompletion,
     ::testing::Values(Case{"addressed_silent_switch", kFoundBySnmpAddress, false, kIpv6NotPresent},
                       Case{"addressed_switch_on", kFoundBySnmpAddress, true, kSwitchOn},
-                      Case{"slp_silent_switch", 0, false, kSwitchOff},
+                      Case{"slp_silent_switch", 0, false, kIpv6NotPresent},
                       Case{"slp_switch_on", 0, true, kSwitchOn}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
