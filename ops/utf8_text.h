@@ -16,10 +16,6 @@ std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes);
 // past U+10FFFF and cut-off sequences are not valid.
 std::size_t utf8_sequence_length(std::string_view text, std::size_t i);
 
-}  // namespace ops
-
-namespace ops {
-
 // `text` with every byte that does not belong to a well-formed UTF-8
 // character replaced by U+FFFD (printer texts in other character sets).
 std::string utf8_valid(std::string_view text);
