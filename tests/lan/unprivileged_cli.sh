@@ -19,12 +19,16 @@ PROG=$WORK/prog
 mkdir -p "$PROG"
 cp "$QOLMAX_STAGE_DIR/qolmax-cli" "$QOLMAX_STAGE_DIR/qolmax.ini" "$PROG/"
 chmod -R a+rX "$PROG"
+# The user's own home: a write keeps its journal there.
+NOBODY_HOME=$WORK/home
+mkdir -p "$NOBODY_HOME"
+chown nobody:nogroup "$NOBODY_HOME"
 SHORT=(--wake-wait 3 --reply-wait 1 --slp-wait 1)
 RANGE=/proc/sys/net/ipv4/ping_group_range
 
 as_nobody() {
   setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all --bounding-set=-all \
-    env -i PATH=/usr/bin:/bin HOME=/ "$PROG/qolmax-cli" "$@"
+    env -i PATH=/usr/bin:/bin HOME="$NOBODY_HOME" "$PROG/qolmax-cli" "$@"
 }
 mark() { wc -l < "$QOLMAX_SIM_LOG"; }
 sets_since() {  # MARK DST -> one line per SET sent to DST
@@ -53,6 +57,9 @@ expect_eq "set exit status ($(cat "$WORK/err"))" 0 "$status"
 sim_dump_state
 expect_eq "new name on the printer" Unprivileged \
   "$(jq -r '.printers[] | select(.mac=="02:80:92:10:00:06") | .name' "$QOLMAX_SIM_STATE")"
+JOURNAL=$NOBODY_HOME/.local/state/qolmax/journal.jsonl
+expect_eq "the write is in the user's own journal, private to the user" "1 nobody 600" \
+  "$(wc -l < "$JOURNAL") $(stat -c '%U %a' "$JOURNAL")"
 
 note "ping as nobody through a ping socket"
 while read -r want address expected; do
