@@ -88,7 +88,7 @@ std::vector<devlib::DeviceRecord> records_from_json_text(std::string_view text, 
 }
 
 void print_settings_file_warnings(std::ostream& err, const std::string& path) {
-  for (const auto& warning : devlib::settings_file_warnings(path)) err << "warning: " << warning.text() << '\n';
+  for (const auto& warning : devlib::settings_warnings_in_force(path)) err << "warning: " << warning.text() << '\n';
 }
 
 std::string settings_file_refusal(const LookupSettings& settings) {

@@ -40,7 +40,8 @@ using DeviceSearch = std::function<devlib::ResultCode(const LookupSettings&, std
 DeviceSearch library_search();
 
 // One line on `err` for each malformed value of the settings file at
-// `path` (devlib/config/settings_file_warnings.h); nothing for a good file.
+// `path` and of the library's qolmal.ini (devlib/config/settings_file_warnings.h);
+// nothing for good files.
 void print_settings_file_warnings(std::ostream& err, const std::string& path);
 
 // What a search that refused its settings file (606) tells: the path the

@@ -7,7 +7,7 @@ namespace ops {
 
 std::vector<std::string> last_search_settings_warnings() {
   std::vector<std::string> where;
-  for (const auto& warning : devlib::settings_file_warnings(devlib::kvt_lib_settings_path())) {
+  for (const auto& warning : devlib::settings_warnings_in_force(devlib::kvt_lib_settings_path())) {
     where.push_back(warning.where());
   }
   return where;

@@ -12,14 +12,18 @@
 namespace devlib {
 namespace {
 
-// SNMP community strings travel in one-byte length fields; anything longer
-// than this is a configuration error and the default is kept.
-constexpr std::size_t kMaxCommunity = 64;
-
 std::mutex g_config_mutex;
 std::optional<LibraryConfig> g_config;
 
-std::optional<std::uint8_t> parse_byte(const std::string& text) {
+bool file_unreadable(const std::string& path) {
+  return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK) != 0;
+}
+
+}  // namespace
+
+bool community_usable(std::string_view text) { return !text.empty() && text.size() <= kMaxCommunity; }
+
+std::optional<std::uint8_t> read_password_scramble(const std::string& text) {
   try {
     std::size_t used = 0;
     const unsigned long v = std::stoul(text, &used, 0);  // decimal or 0x-prefixed hex
@@ -30,12 +34,6 @@ std::optional<std::uint8_t> parse_byte(const std::string& text) {
   }
 }
 
-bool file_unreadable(const std::string& path) {
-  return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK) != 0;
-}
-
-}  // namespace
-
 bool library_config_unreadable() {
   const std::string folder = program_folder();
   return !folder.empty() && file_unreadable(folder + std::string(kLibraryConfigFile));
@@ -43,14 +41,14 @@ bool library_config_unreadable() {
 
 LibraryConfig load_library_config(const std::string& path) {
   LibraryConfig config;
-  if (auto v = ini_lookup(path, kLibraryConfigSection, "ReadCommunity"); v && !v->empty() && v->size() <= kMaxCommunity) {
+  if (auto v = ini_lookup(path, kLibraryConfigSection, kReadCommunityKey); v && community_usable(*v)) {
     config.read_community = *v;
   }
-  if (auto v = ini_lookup(path, kLibraryConfigSection, "WriteCommunity"); v && !v->empty() && v->size() <= kMaxCommunity) {
+  if (auto v = ini_lookup(path, kLibraryConfigSection, kWriteCommunityKey); v && community_usable(*v)) {
     config.write_community = *v;
   }
-  if (auto v = ini_lookup(path, kLibraryConfigSection, "PasswordScramble")) {
-    if (auto b = parse_byte(*v)) config.password_scramble = *b;
+  if (auto v = ini_lookup(path, kLibraryConfigSection, kPasswordScrambleKey)) {
+    if (auto b = read_password_scramble(*v)) config.password_scramble = *b;
   }
   return config;
 }

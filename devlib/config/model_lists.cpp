@@ -19,8 +19,6 @@ namespace {
 std::mutex g_path_mutex;
 std::string g_settings_path;
 
-// Model names are read into a 32-character buffer: 31 characters take part.
-constexpr std::size_t kModelBufferSize = 32;
 constexpr std::string_view kMissingEntry = "error";
 constexpr int kCountMissing = -1;
 
@@ -45,28 +43,16 @@ ModelList read_model_list(const std::string& path, std::string_view section) {
   return list;
 }
 
-// The index of a key written as `prefix` + "%d", or nullopt. Only the exact
-// decimal form counts ("N01" is not the key of entry 1).
-std::optional<int> entry_index(std::string_view key, std::string_view prefix) {
-  if (key.size() <= prefix.size() || !ini_name_equal(key.substr(0, prefix.size()), prefix)) return std::nullopt;
-  const std::string_view digits = key.substr(prefix.size());
-  if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
-  int index = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-  if (ec != std::errc{} || end != digits.data() + digits.size() || index < 0) return std::nullopt;
-  return index;
-}
-
 // Whether entry 0..count-1 of the list names `model`. The entries present are
 // visited instead of the index range, so a huge COUNT costs nothing; for each
 // index only its first key counts, as a key lookup would answer.
 bool list_names_model(const ModelList& list, std::string_view prefix, std::string_view model) {
   std::set<int> seen;
   for (const IniEntry& e : list.entries) {
-    const auto index = entry_index(e.key, prefix);
+    const auto index = model_entry_index(e.key, prefix);
     if (!index || *index >= list.count || !seen.insert(*index).second) continue;
     std::string_view value = e.value;
-    if (value.size() > kModelBufferSize - 1) value = value.substr(0, kModelBufferSize - 1);
+    if (value.size() > kModelNameLimit) value = value.substr(0, kModelNameLimit);
     if (value != kMissingEntry && value == model) return true;
   }
   return false;
@@ -80,6 +66,16 @@ bool is_readable_regular_file(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<int> model_entry_index(std::string_view key, std::string_view prefix) {
+  if (key.size() <= prefix.size() || !ini_name_equal(key.substr(0, prefix.size()), prefix)) return std::nullopt;
+  const std::string_view digits = key.substr(prefix.size());
+  if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
+  int index = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (ec != std::errc{} || end != digits.data() + digits.size() || index < 0) return std::nullopt;
+  return index;
+}
 
 std::string resolve_settings_path(std::string_view folder_in, const char* file_name) {
   std::string folder(folder_in);

@@ -2,7 +2,9 @@
 // The settings file that names the supported printer models and the models
 // without a device password, and the path the last search chose for it.
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,15 @@ ResultCode kvt_lib_select_settings_file(const char* file_name);
 
 // The path chosen by the last selection; empty before the first.
 std::string kvt_lib_settings_path();
+
+// A model name of the lists is read into a 32-character buffer: at most its
+// first 31 bytes take part in the comparison.
+inline constexpr std::size_t kModelNameLimit = 31;
+
+// The index of a list entry's key written as `prefix` + "%d" ("N3",
+// "PRTNAME0"), or nullopt. Only the exact decimal form counts ("N01" is not
+// the key of entry 1).
+std::optional<int> model_entry_index(std::string_view key, std::string_view prefix);
 
 inline constexpr int kModelSupported = 1;
 inline constexpr int kModelNotSupported = 0;
