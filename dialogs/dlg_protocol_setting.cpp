@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <limits>
 
 #include "widgets/owner_modality.h"
 #include "widgets/dialog_template.h"
+#include "widgets/ipv4_address_edit.h"
 #include "widgets/message_box.h"
 #include "widgets/resource_module.h"
 #include "ops/window_library.h"
@@ -15,6 +17,7 @@
 #include "dialogs/page_protocol_netware.h"
 #include "dialogs/record_text.h"
 #include "ops/messages.h"
+#include "ops/value_rules.h"
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
@@ -45,6 +48,8 @@ bool CDlgProtocolSetting::build(bool host_has_ipv6) {
   auto* cancel = form->control<QPushButton>(res::ctl::kProtocolCancel);
   auto* help = form->control<QPushButton>(res::ctl::kProtocolHelp);
   if (!form->complete()) return false;
+  // The edits count characters; a text of 32 characters may still need
+  // more than the field's 32 bytes, and OK refuses it whole.
   name_->setMaxLength(static_cast<int>(ops::kDeviceTextLimit));
   location_->setMaxLength(static_cast<int>(ops::kDeviceTextLimit));
 
@@ -94,13 +99,11 @@ int CDlgProtocolSetting::exec() {
 void CDlgProtocolSetting::tab_changed(int index) {
   if (guarding_) return;
   if (index != 0 && !ok_->isEnabled()) {
-    const int warning = !ipv4_page_->method_test()       ? ops::msg::kNoMethodTicked
-                        : !ipv4_page_->addresses_valid() ? ops::msg::kAddressInvalid
-                                                         : ops::msg::kNone;
-    if (warning != ops::msg::kNone) warning_box(this, warning);
+    const ops::ValueRefusal refusal = ops::check_ipv4_page(ipv4_page_->state());
     guarding_ = true;
     tabs_->setCurrentIndex(0);
     guarding_ = false;
+    if (refusal) refuse(refusal);
     return;
   }
   current_tab_ = index;
@@ -110,7 +113,8 @@ std::string CDlgProtocolSetting::device_text(const QLineEdit& edit, const QStrin
                                              const std::array<char, 32>& field, std::uint16_t charset) const {
   // Untouched, the field keeps its own bytes, even those shown replaced.
   if (edit.text() == shown) return std::string(devlib::field_text(field));
-  return typed_bytes(edit.text(), ops::kDeviceTextLimit, charset);
+  // Whole: a text longer than the field is refused, never cut.
+  return typed_bytes(edit.text(), std::numeric_limits<std::size_t>::max(), charset);
 }
 
 ops::ProtocolForm CDlgProtocolSetting::form() const {
@@ -127,12 +131,51 @@ ops::ProtocolForm CDlgProtocolSetting::form() const {
 void CDlgProtocolSetting::accept() {
   // Enter reaches here through the default button only while it is enabled.
   if (!built_ || !ok_->isEnabled()) return;
-  const int warning = ops::protocol_form_apply(form(), record_);
+  const ops::ProtocolForm typed = form();
+  if (const ops::ValueRefusal refusal = ops::check_settings_edit(record_, typed)) {
+    refuse(refusal);
+    return;
+  }
+  const int warning = ops::protocol_form_apply(typed, record_);
   if (warning != ops::msg::kNone) {
     warning_box(this, warning);
     return;
   }
   QDialog::accept();
+}
+
+QWidget* CDlgProtocolSetting::entry_for(ops::SettingField field) const {
+  switch (field) {
+    case ops::SettingField::kIpv4Address: return ipv4_page_->address();
+    case ops::SettingField::kSubnetMask: return ipv4_page_->mask();
+    case ops::SettingField::kDefaultGateway: return ipv4_page_->gateway();
+    case ops::SettingField::kMachineName: return name_;
+    case ops::SettingField::kLocation: return location_;
+    default: return ipv6_page_ != nullptr ? ipv6_page_->entry_for(field) : nullptr;
+  }
+}
+
+void CDlgProtocolSetting::refuse(const ops::ValueRefusal& refusal) {
+  QWidget* entry = entry_for(refusal.field);
+  if (refusal.message == ops::msg::kNoMethodTicked || entry == nullptr) {
+    warning_box(this, refusal.message);
+    return;
+  }
+  // The value as the user sees it in its entry: a name or location as typed,
+  // not as the bytes it would be stored as.
+  const QString value = refusal.field == ops::SettingField::kMachineName ? name_->text()
+                        : refusal.field == ops::SettingField::kLocation  ? location_->text()
+                                                                         : QString::fromStdString(refusal.value);
+  // The entry's page comes to the front under the box, and the entry takes
+  // the focus after it, so the user mends the value the box named.
+  for (QWidget* page = entry->parentWidget(); page != nullptr; page = page->parentWidget()) {
+    if (const int index = tabs_->indexOf(page); index >= 0) {
+      tabs_->setCurrentIndex(index);
+      break;
+    }
+  }
+  refusal_box(this, refusal.message, value);
+  entry->setFocus();
 }
 
 }  // namespace qolmax

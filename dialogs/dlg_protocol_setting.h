@@ -7,7 +7,11 @@
 // the copy (ops::protocol_form_apply: IPv6 first, then IPv4, NetWare,
 // AppleTalk, name and location) and closes; an IPv6 address that is not
 // numeric keeps the dialog open with warning 30. Leaving the IPv4 page while
-// its input is not acceptable brings it back with warning 52 or 30.
+// its input is not acceptable brings it back with warning 52 or 30. A value
+// the rules refuse (ops/value_rules.h; a name or location of at most 32
+// characters that needs more than the field's 32 bytes included, never cut)
+// keeps the dialog open with the rule's warning,
+// the refused value named below it, and the entry holding it focused.
 
 #include <QDialog>
 #include <QString>
@@ -15,6 +19,7 @@
 
 #include "devlib/core/device_record.h"
 #include "ops/protocol_pages.h"
+#include "ops/value_rules.h"
 
 class QLineEdit;
 class QPushButton;
@@ -69,6 +74,11 @@ class CDlgProtocolSetting : public QDialog {
   void tab_changed(int index);
   // The form as the pages hold it now, name and location as bytes.
   ops::ProtocolForm form() const;
+  // The entry that holds `field`, or null (an IPv6 field without the tab).
+  QWidget* entry_for(ops::SettingField field) const;
+  // The refusal's warning naming the refused value; then the entry's tab
+  // and the entry itself come to the front.
+  void refuse(const ops::ValueRefusal& refusal);
   std::string device_text(const QLineEdit& edit, const QString& shown, const std::array<char, 32>& field,
                           std::uint16_t charset) const;
 

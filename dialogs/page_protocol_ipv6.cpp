@@ -94,4 +94,14 @@ ops::Ipv6PageState CPageProtocolIPv6::state() const {
   return page;
 }
 
+QLineEdit* CPageProtocolIPv6::entry_for(ops::SettingField field) const {
+  switch (field) {
+    case ops::SettingField::kIpv6Address: return manual_address_;
+    case ops::SettingField::kIpv6Prefix: return manual_prefix_;
+    case ops::SettingField::kIpv6Gateway: return gateway_;
+    case ops::SettingField::kIpv6GatewayPrefix: return gateway_prefix_;
+    default: return nullptr;
+  }
+}
+
 }  // namespace qolmax

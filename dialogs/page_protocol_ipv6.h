@@ -9,6 +9,7 @@
 
 #include "devlib/core/device_record.h"
 #include "ops/ipv6_page_rules.h"
+#include "ops/value_rules.h"
 
 class QLineEdit;
 class QListWidget;
@@ -24,6 +25,8 @@ class CPageProtocolIPv6 : public QWidget {
 
   bool built() const { return built_; }
   ops::Ipv6PageState state() const;
+  // The entry holding `field` (an IPv6 address or prefix length), or null.
+  QLineEdit* entry_for(ops::SettingField field) const;
 
  private:
   bool build();

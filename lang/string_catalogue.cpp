@@ -159,6 +159,9 @@ QT_TRID_NOOP("string.106");
 //: Protocol settings: a device name or location longer than its 32-byte field
 //% "A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes."
 QT_TRID_NOOP("string.107");
+//: Protocol settings, below the reason a value is refused; the value as typed follows on the next line
+//% "Value refused:"
+QT_TRID_NOOP("string.140");
 //: Status bar after a search: a value of the settings file is malformed; the file, section and key follow
 //% "A value in the settings file is not written as it should be:"
 QT_TRID_NOOP("string.108");

@@ -139,6 +139,27 @@ int setting_value_rule(SettingField field, std::string_view text, bool utf8) {
 
 bool device_text_is_utf8(std::uint16_t charset) { return charset == 0 || charset == kCharsetUtf8; }
 
+ValueRefusal check_ipv4_page(const Ipv4PageState& page) {
+  if (!ipv4_method_test(page)) return {msg::kNoMethodTicked, SettingField::kIpv4Address, {}};
+  const Ipv4EntryEnabled enabled = ipv4_entry_enabled(page);
+  const struct {
+    bool judged;
+    SettingField field;
+    const std::string& text;
+  } entries[] = {
+      {enabled.address, SettingField::kIpv4Address, page.address},
+      {enabled.mask, SettingField::kSubnetMask, page.mask},
+      {enabled.gateway, SettingField::kDefaultGateway, page.gateway},
+  };
+  for (const auto& entry : entries) {
+    if (!entry.judged) continue;
+    if (const int message = setting_value_rule(entry.field, entry.text); message != msg::kNone) {
+      return {message, entry.field, entry.text};
+    }
+  }
+  return {};
+}
+
 ValueRefusal check_settings_edit(const devlib::DeviceRecord& stored, const ProtocolForm& form) {
   ValueRefusal refusal;
   const auto judge = [&refusal](SettingField field, std::string_view text, bool utf8 = true) {
@@ -147,11 +168,7 @@ ValueRefusal check_settings_edit(const devlib::DeviceRecord& stored, const Proto
       refusal = {message, field, std::string(text)};
     }
   };
-  if (!ipv4_method_test(form.ipv4)) return {msg::kNoMethodTicked, SettingField::kIpv4Address, {}};
-  const Ipv4EntryEnabled enabled = ipv4_entry_enabled(form.ipv4);
-  if (enabled.address) judge(SettingField::kIpv4Address, form.ipv4.address);
-  if (enabled.mask) judge(SettingField::kSubnetMask, form.ipv4.mask);
-  if (enabled.gateway) judge(SettingField::kDefaultGateway, form.ipv4.gateway);
+  if (const ValueRefusal ipv4 = check_ipv4_page(form.ipv4)) return ipv4;
   if (form.ipv6) {
     const Ipv6PageState& v6 = *form.ipv6;
     if (v6.manual_address != devlib::field_text(stored.ipv6_manual_address)) {

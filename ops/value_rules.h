@@ -52,6 +52,13 @@ struct ValueRefusal {
   explicit operator bool() const { return message != msg::kNone; }
 };
 
+struct Ipv4PageState;
+
+// The IPv4 page as it stands, as its OK button and the guard on leaving it
+// judge it: the method test (52), then each enabled entry by its rule. The
+// first refusal, naming its field and value, or an empty refusal.
+ValueRefusal check_ipv4_page(const Ipv4PageState& page);
+
 // The whole edit of one printer, as the settings dialog's OK or a command
 // line `set` makes it: the page's method test (52), then each field the form
 // would write by its rule. The IPv4 entries the page tests are judged as

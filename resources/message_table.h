@@ -61,6 +61,8 @@
     "A device name or location may not hold control characters or bytes that are not valid text.") \
   X(107, kDeviceTextTooLong, \
     "A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.") \
+  /* Below a refusal of the protocol settings; the refused value follows on its own line */ \
+  X(140, kValueRefused, "Value refused:") \
   /* After a search */ \
   X(108, kSettingsFileMalformed, "A value in the settings file is not written as it should be:") \
   /* The export of the printer list */ \

@@ -81,6 +81,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{msg::kPrefixLengthInvalid},
     StringEntry{msg::kDeviceTextInvalid},
     StringEntry{msg::kDeviceTextTooLong},
+    StringEntry{msg::kValueRefused},
     StringEntry{msg::kSettingsFileMalformed},
     StringEntry{msg::kAddressNotSearchable},
     StringEntry{msg::kPasswordWrongOrChangeFailed},

@@ -30,6 +30,21 @@ QMessageBox::Icon platform_icon(MessageBox::Icon icon) {
   return QMessageBox::Warning;
 }
 
+// A refused text as the box names it: control characters (a pasted tab or
+// escape, U+0080..U+009F) would act on the box or vanish in it, so they
+// show as \x1b, the way the command line shows them.
+QString visible_characters(const QString& text) {
+  QString shown;
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control) {
+      shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 // A standard button with the module's text for it, where the module has one.
 QPushButton* add_button(QMessageBox& box, QMessageBox::StandardButton which, const char* text_name) {
   QPushButton* button = box.addButton(which);
@@ -105,6 +120,21 @@ MessageBox::Answer MessageBox::ask(Shown box, Buttons buttons) {
 
 void warning_box(QWidget* owner, int text_number) {
   module_box(owner, text_number, res::str::kWarningCaption, MessageBox::Warning, false);
+}
+
+void refusal_box(QWidget* owner, int text_number, const QString& value) {
+  MessageBox::Shown box;
+  box.text_number = text_number;
+  box.caption_number = res::str::kWarningCaption;
+  box.text = load_string(text_number);
+  box.caption = load_string(res::str::kWarningCaption);
+  const QString naming = load_string(res::msg::kValueRefused);
+  box.icon = MessageBox::Warning;
+  box.owner = owner;
+  if (box.text.isEmpty() || box.caption.isEmpty() || naming.isEmpty()) return;
+  // The value is the user's own, not words: on a line of its own, unquoted.
+  box.text += QStringLiteral("\n\n") + naming + u'\n' + visible_characters(value);
+  MessageBox::ask(box, false);
 }
 
 void info_box(QWidget* owner) {

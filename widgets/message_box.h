@@ -21,6 +21,10 @@ class QWidget;
 namespace qolmax {
 
 void warning_box(QWidget* owner, int text_number);
+// The warning `text_number`, then string 140 and the refused value on a line
+// of its own (`value` as the user typed it; control characters shown as
+// \x1b, the way the command line shows them).
+void refusal_box(QWidget* owner, int text_number, const QString& value);
 void info_box(QWidget* owner);
 bool confirm_box(QWidget* owner);  // true: Yes
 void network_error_box(QWidget* owner);

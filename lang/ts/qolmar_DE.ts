@@ -251,6 +251,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>Ein Gerätename oder Standort darf höchstens 32 Byte lang sein; ein Zeichen außerhalb der lateinischen Grundbuchstaben belegt 2 bis 4 Byte.</translation>
     </message>
+    <message id="string.140">
+        <source>Value refused:</source>
+        <extracomment>Protocol settings, below the reason a value is refused; the value as typed follows on the next line</extracomment>
+        <translation>Abgelehnter Wert:</translation>
+    </message>
     <message id="string.108">
         <source>A value in the settings file is not written as it should be:</source>
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>

@@ -251,6 +251,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>Il nome del dispositivo o la posizione possono essere lunghi al massimo 32 byte; un carattere al di fuori delle lettere latine di base occupa da 2 a 4 byte.</translation>
     </message>
+    <message id="string.140">
+        <source>Value refused:</source>
+        <extracomment>Protocol settings, below the reason a value is refused; the value as typed follows on the next line</extracomment>
+        <translation>Valore rifiutato:</translation>
+    </message>
     <message id="string.108">
         <source>A value in the settings file is not written as it should be:</source>
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>

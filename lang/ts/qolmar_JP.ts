@@ -250,6 +250,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>デバイス名と設置場所は 32 バイトまでです。基本ラテン文字以外の文字は 1 文字で 2～4 バイトを使います。</translation>
     </message>
+    <message id="string.140">
+        <source>Value refused:</source>
+        <extracomment>Protocol settings, below the reason a value is refused; the value as typed follows on the next line</extracomment>
+        <translation>受け付けられない値：</translation>
+    </message>
     <message id="string.108">
         <source>A value in the settings file is not written as it should be:</source>
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>

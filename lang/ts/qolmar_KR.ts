@@ -250,6 +250,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>장치 이름이나 위치는 최대 32바이트입니다. 기본 라틴 문자 이외의 문자는 한 글자에 2~4바이트를 차지합니다.</translation>
     </message>
+    <message id="string.140">
+        <source>Value refused:</source>
+        <extracomment>Protocol settings, below the reason a value is refused; the value as typed follows on the next line</extracomment>
+        <translation>거부된 값:</translation>
+    </message>
     <message id="string.108">
         <source>A value in the settings file is not written as it should be:</source>
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>

@@ -251,6 +251,11 @@
         <extracomment>Protocol settings: a device name or location longer than its 32-byte field</extracomment>
         <translation>A device name or location may be at most 32 bytes long; a character beyond the basic Latin letters takes 2 to 4 bytes.</translation>
     </message>
+    <message id="string.140">
+        <source>Value refused:</source>
+        <extracomment>Protocol settings, below the reason a value is refused; the value as typed follows on the next line</extracomment>
+        <translation>Value refused:</translation>
+    </message>
     <message id="string.108">
         <source>A value in the settings file is not written as it should be:</source>
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>

@@ -89,6 +89,11 @@ bool press_ok(CDlgProtocolSetting& dialog) {
   return dialog.result() == QDialog::Accepted;
 }
 
+// What the refusal box says: the rule's warning, then the refused value.
+QString refusal_text(int warning, const QString& value) {
+  return load_string(warning) + QStringLiteral("\n\n") + load_string(res::msg::kValueRefused) + u'\n' + value;
+}
+
 }  // namespace
 
 class ProtocolSettingDialogTest : public QObject {
@@ -327,31 +332,53 @@ class ProtocolSettingDialogTest : public QObject {
     QCOMPARE(QString::fromStdString(std::string(devlib::field_text(r.default_gateway))), stored[2]);
   }
 
+  // `entry` 0 address, 1 mask, 2 gateway; `named` the value the warning
+  // names (empty: the warning alone, as for a method not ticked).
   void tab_guard_brings_the_ipv4_page_back_with_one_warning_data() {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("warning");
-    QTest::newRow("automatic, nothing ticked") << 1 << "10.0.0.1" << res::msg::kNoMethodTicked;
-    QTest::newRow("address not valid") << 0 << "0.1.2.3" << res::msg::kAddressInvalid;
-    QTest::newRow("address incomplete") << 0 << "10.1" << res::msg::kAddressInvalid;
+    QTest::addColumn<QString>("named");
+    const int invalid = res::msg::kAddressInvalid;
+    QTest::newRow("automatic, nothing ticked") << 1 << 0 << "10.0.0.1" << res::msg::kNoMethodTicked << "";
+    QTest::newRow("address not valid") << 0 << 0 << "0.1.2.3" << invalid << "0.1.2.3";
+    // Named as the entry holds it, blank fields included.
+    QTest::newRow("address incomplete") << 0 << 0 << "10.1" << invalid << "10.1..";
+    QTest::newRow("loopback address") << 0 << 0 << "127.0.0.1" << invalid << "127.0.0.1";
+    QTest::newRow("broadcast address") << 0 << 0 << "255.255.255.255" << invalid << "255.255.255.255";
+    QTest::newRow("multicast address") << 0 << 0 << "239.1.2.3" << invalid << "239.1.2.3";
+    QTest::newRow("mask not contiguous") << 0 << 1 << "255.0.255.0" << invalid << "255.0.255.0";
+    QTest::newRow("multicast gateway") << 0 << 2 << "224.0.0.1" << invalid << "224.0.0.1";
+    QTest::newRow("gateway in 0/8") << 0 << 2 << "0.1.0.1" << invalid << "0.1.0.1";
   }
 
   void tab_guard_brings_the_ipv4_page_back_with_one_warning() {
     QFETCH(int, index);
-    QFETCH(QString, address);
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
     QFETCH(int, warning);
+    QFETCH(QString, named);
     DeviceRecord r = answered_printer();
     const DeviceRecord before = r;
     CDlgProtocolSetting dialog(r, 0, true);
     dialog.show();
-    dialog.ipv4_page()->addressing()->setCurrentIndex(index);
-    dialog.ipv4_page()->address()->set_text(address);
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    CPageProtocolIPv4* page = dialog.ipv4_page();
+    page->addressing()->setCurrentIndex(index);
+    CIpv4AddressEdit* entries[] = {page->address(), page->mask(), page->gateway()};
+    entries[entry]->set_text(typed);
     QVERIFY(!dialog.ok_button()->isEnabled());
     // A click on the NetWare tab, as the user gives it.
     QTabBar* bar = dialog.tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     QCOMPARE(MessageBox::shown().size(), std::size_t{1});
     QCOMPARE(MessageBox::shown().front().text_number, warning);
+    QCOMPARE(MessageBox::shown().front().text,
+             named.isEmpty() ? load_string(warning) : refusal_text(warning, named));
+    if (!named.isEmpty()) QVERIFY(entries[entry]->isAncestorOf(QApplication::focusWidget()) ||
+                                  entries[entry] == QApplication::focusWidget());
     QCOMPARE(dialog.tabs()->currentIndex(), 0);
     QCOMPARE(dialog.current_tab(), 0);
     QVERIFY(dialog.ipv4_page()->isVisible());
@@ -393,8 +420,9 @@ class ProtocolSettingDialogTest : public QObject {
     QTest::newRow("emptied") << "" << QByteArray(32, '\0');
     QTest::newRow("short") << "lab" << QByteArray("lab") + QByteArray(29, '\0');
     QTest::newRow("full width, no terminator") << QString(32, QLatin1Char('x')) << QByteArray(32, 'x');
-    // 16 two-byte characters fill the field; a 17th does not fit half.
-    QTest::newRow("cut at a whole character") << QString(17, QChar(0x00E4)) << QByteArray("\xc3\xa4").repeated(16);
+    // 16 two-byte characters fill the field (a 17th is refused, below).
+    QTest::newRow("full width in two-byte characters") << QString(16, QChar(0x00E4))
+                                                        << QByteArray("\xc3\xa4").repeated(16);
   }
 
   void name_and_location_bytes() {
@@ -407,6 +435,77 @@ class ProtocolSettingDialogTest : public QObject {
     QVERIFY(press_ok(dialog));
     QCOMPARE(QByteArray(r.machine_name.data(), 32), stored);
     QCOMPARE(QByteArray(r.location.data(), 32), stored);
+  }
+
+  // A name or location the rules refuse is named in the warning, its entry
+  // takes the focus, the dialog stays and nothing reaches the copy: never a
+  // text cut to fit. Rows: which edit, the typed text, the warning, the
+  // value as the box names it.
+  void refused_name_or_location_is_named_data() {
+    QTest::addColumn<bool>("location");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("warning");
+    QTest::addColumn<QString>("named");
+    const int too_long = res::msg::kDeviceTextTooLong;
+    const int invalid = res::msg::kDeviceTextInvalid;
+    const QString euros(11, QChar(0x20AC));  // 33 bytes in UTF-8
+    // The edits take at most 32 characters; these fit them and not the field.
+    const QString one_over = QString(31, QLatin1Char('n')) + QChar(0x00E9);  // 33 bytes
+    QTest::newRow("name one byte over") << false << one_over << too_long << one_over;
+    QTest::newRow("location of 32 two-byte letters") << true << QString(32, QChar(0x00E9)) << too_long
+                                                     << QString(32, QChar(0x00E9));
+    QTest::newRow("name of eleven euro signs") << false << euros << too_long << euros;
+    QTest::newRow("location of 17 two-byte letters") << true << QString(17, QChar(0x00E4)) << too_long
+                                                     << QString(17, QChar(0x00E4));
+    QTest::newRow("name with an escape sequence") << false << QStringLiteral("a\x1b[31mb\a") << invalid
+                                                  << QStringLiteral("a\\x1b[31mb\\x07");
+    QTest::newRow("location with a line break") << true << QStringLiteral("a\nb") << invalid
+                                                << QStringLiteral("a\\x0ab");
+    QTest::newRow("location with a C1 control") << true << QStringLiteral("x\u0085y") << invalid
+                                                << QStringLiteral("x\\x85y");
+  }
+
+  void refused_name_or_location_is_named() {
+    QFETCH(bool, location);
+    QFETCH(QString, typed);
+    QFETCH(int, warning);
+    QFETCH(QString, named);
+    DeviceRecord r = answered_printer();
+    const DeviceRecord before = r;
+    CDlgProtocolSetting dialog(r, 0, true);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* edit = location ? dialog.location_edit() : dialog.name_edit();
+    edit->setText(typed);
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(!press_ok(dialog));
+    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
+    QCOMPARE(MessageBox::shown().front().text_number, warning);
+    QCOMPARE(MessageBox::shown().front().text, refusal_text(warning, named));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QVERIFY(r == before);
+  }
+
+  // An IPv6 value refused on OK brings its page to the front, names the
+  // value and focuses its entry.
+  void refused_ipv6_value_brings_its_page_back() {
+    DeviceRecord r = answered_printer();
+    const DeviceRecord before = r;
+    CDlgProtocolSetting dialog(r, 2, true);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    CPageProtocolIPv6* page = dialog.ipv6_page();
+    by_id<QLineEdit>(page, res::ctl::kManualPrefixLength)->setText(QStringLiteral("200"));
+    QVERIFY(!press_ok(dialog));
+    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
+    QCOMPARE(MessageBox::shown().front().text,
+             refusal_text(res::msg::kPrefixLengthInvalid, QStringLiteral("200")));
+    QCOMPARE(dialog.tabs()->currentWidget(), page);
+    QCOMPARE(QApplication::focusWidget(), by_id<QLineEdit>(page, res::ctl::kManualPrefixLength));
+    QVERIFY(r == before);
   }
 
   void name_and_location_disabled_when_the_printer_answered_nowhere() {
@@ -481,22 +580,24 @@ class ProtocolSettingDialogTest : public QObject {
     QTest::addColumn<int>("warning");
     QTest::addColumn<QString>("stored_manual");
     QTest::addColumn<int>("stored_prefix");
+    QTest::addColumn<QString>("named");  // the value the warning names
     const int none = res::msg::kNone;
     const int invalid = res::msg::kAddressInvalid;
     const int prefix = res::msg::kPrefixLengthInvalid;
-    QTest::newRow("link-local") << "fe80::1" << "" << "64" << true << none << "fe80::1" << 64;
-    QTest::newRow("empty texts") << "" << "" << "64" << true << none << "" << 64;
-    QTest::newRow("host name as address") << "printer.example" << "" << "64" << false << invalid << "" << 64;
+    QTest::newRow("link-local") << "fe80::1" << "" << "64" << true << none << "fe80::1" << 64 << "";
+    QTest::newRow("empty texts") << "" << "" << "64" << true << none << "" << 64 << "";
+    QTest::newRow("host name as address") << "printer.example" << "" << "64" << false << invalid << "" << 64 << "printer.example";
     // The value rules judge the whole edit before anything is stored.
     QTest::newRow("host name as gateway, nothing stored") << "2001:db8::7" << "gw.example" << "64" << false
-                                                           << invalid << "" << 64;
-    QTest::newRow("IPv4 text") << "10.0.0.1" << "" << "64" << false << invalid << "" << 64;
-    QTest::newRow("zone on the address") << "fe80::1%lo" << "" << "64" << false << invalid << "" << 64;
-    QTest::newRow("loopback address") << "::1" << "" << "64" << false << invalid << "" << 64;
-    QTest::newRow("prefix letters") << "" << "" << "ab" << false << prefix << "" << 0;
-    QTest::newRow("prefix out of range") << "" << "" << "200" << false << prefix << "" << 0;
-    QTest::newRow("prefix with trailing letters") << "" << "" << "48x" << false << prefix << "" << 0;
-    QTest::newRow("prefix 128") << "" << "" << "128" << true << none << "" << 128;
+                                                           << invalid << "" << 64 << "gw.example";
+    QTest::newRow("IPv4 text") << "10.0.0.1" << "" << "64" << false << invalid << "" << 64 << "10.0.0.1";
+    QTest::newRow("zone on the address") << "fe80::1%lo" << "" << "64" << false << invalid << "" << 64 << "fe80::1%lo";
+    QTest::newRow("loopback address") << "::1" << "" << "64" << false << invalid << "" << 64 << "::1";
+    QTest::newRow("multicast address") << "ff02::1" << "" << "64" << false << invalid << "" << 64 << "ff02::1";
+    QTest::newRow("prefix letters") << "" << "" << "ab" << false << prefix << "" << 0 << "ab";
+    QTest::newRow("prefix out of range") << "" << "" << "200" << false << prefix << "" << 0 << "200";
+    QTest::newRow("prefix with trailing letters") << "" << "" << "48x" << false << prefix << "" << 0 << "48x";
+    QTest::newRow("prefix 128") << "" << "" << "128" << true << none << "" << 128 << "";
   }
 
   void ipv6_apply() {
@@ -507,6 +608,7 @@ class ProtocolSettingDialogTest : public QObject {
     QFETCH(int, warning);
     QFETCH(QString, stored_manual);
     QFETCH(int, stored_prefix);
+    QFETCH(QString, named);
     DeviceRecord r = answered_printer();
     CDlgProtocolSetting dialog(r, 0, true);
     dialog.show();
@@ -522,6 +624,7 @@ class ProtocolSettingDialogTest : public QObject {
       // The page's warning, the dialog stays, and nothing is applied.
       QCOMPARE(MessageBox::shown().size(), std::size_t{1});
       QCOMPARE(MessageBox::shown().front().text_number, warning);
+      QCOMPARE(MessageBox::shown().front().text, refusal_text(warning, named));
       QVERIFY(dialog.isVisible());
       QCOMPARE(QString::fromUtf8(devlib::field_text(r.machine_name).data()), QStringLiteral("printer-1"));
       return;
