@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "devlib/core/device_record.h"
+#include "ops/ipv4_page_rules.h"
 #include "ops/messages.h"
 #include "ops/protocol_pages.h"
 #include "ops/value_rules.h"
@@ -129,6 +130,47 @@ TEST(SettingsEdit, WhatThePrinterHoldsAlreadyIsNotJudgedUnlessChanged) {
   form = ops::protocol_form_fill(stored);
   form.machine_name = "new\x01name";
   EXPECT_EQ(ops::check_settings_edit(stored, form).message, msg::kDeviceTextInvalid);
+}
+
+// The IPv4 page alone, as the guard on leaving it judges it: the first
+// entry it refuses, by field and value as the entry holds it.
+TEST(SettingsEdit, TheIpv4PageNamesItsFirstRefusedEntry) {
+  const struct {
+    const char* what;
+    ops::Ipv4PageState page;
+    int message;
+    SettingField field;
+    std::string value;
+  } cases[] = {
+      {"all good", {false, false, false, false, "198.18.0.10", "255.254.0.0", "198.18.0.1"}, msg::kNone,
+       SettingField::kIpv4Address, ""},
+      {"no gateway", {false, false, false, false, "198.18.0.10", "255.254.0.0", "0.0.0.0"}, msg::kNone,
+       SettingField::kIpv4Address, ""},
+      {"loopback address", {false, false, false, false, "127.0.0.1", "255.0.255.0", "224.0.0.1"},
+       msg::kAddressInvalid, SettingField::kIpv4Address, "127.0.0.1"},
+      {"hole in the mask", {false, false, false, false, "198.18.0.10", "255.0.255.0", "224.0.0.1"},
+       msg::kAddressInvalid, SettingField::kSubnetMask, "255.0.255.0"},
+      {"multicast gateway", {false, false, false, false, "198.18.0.10", "255.254.0.0", "224.0.0.1"},
+       msg::kAddressInvalid, SettingField::kDefaultGateway, "224.0.0.1"},
+      {"blank fields", {false, false, false, false, "198.18..", "255.254.0.0", "0.0.0.0"}, msg::kAddressInvalid,
+       SettingField::kIpv4Address, "198.18.."},
+      {"nothing ticked", {true, false, false, false, "127.0.0.1", "", ""}, msg::kNoMethodTicked,
+       SettingField::kIpv4Address, ""},
+      // RARP takes the address from the network: only the mask and gateway count.
+      {"RARP, address not judged", {true, true, false, false, "127.0.0.1", "255.254.0.0", "0.1.0.1"},
+       msg::kAddressInvalid, SettingField::kDefaultGateway, "0.1.0.1"},
+      {"DHCP, nothing judged", {true, false, false, true, "127.0.0.1", "255.0.255.0", "224.0.0.1"}, msg::kNone,
+       SettingField::kIpv4Address, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ops::ValueRefusal refusal = ops::check_ipv4_page(c.page);
+    EXPECT_EQ(refusal.message, c.message);
+    EXPECT_EQ(refusal.value, c.value);
+    if (refusal) {
+      EXPECT_EQ(refusal.field, c.field);
+    }
+  }
 }
 
 TEST(SettingsEdit, TheMethodTestComesFirst) {
