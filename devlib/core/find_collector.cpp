@@ -99,10 +99,11 @@ bool FindCollector::update(Claim& claim, const DeviceRecord& record, const Sende
     mark_mac_conflict(updated);
     updated.claimed_also_by = before.claimed_also_by;
   }
-  const bool changed = !(updated == before);
+  // What the list does not show is kept, but is no news.
+  const bool news = listed_fields_differ(updated, before);
   claim.node->record = updated;
   claim.sender = sender;
-  if (!changed || claim.changed_once) return false;
+  if (!news || claim.changed_once) return false;
   claim.changed_once = true;
   report_heard(updated);
   return true;

@@ -177,6 +177,41 @@ TEST(FindCollector, ASenderAlternatingTwoRecordsIsNewsOncePerPass) {
   EXPECT_TRUE(next.offer(find(1, "198.18.1.1", "a"), ip("198.18.1.1")));
 }
 
+// Only a change the list shows is news: a sender alternating two records
+// that differ in nothing shown never holds the listener open, even once;
+// the last record is still kept.
+TEST(FindCollector, OnlyAChangeTheListShowsIsNews) {
+  const struct {
+    const char* what;
+    void (*change)(DeviceRecord& r);
+    bool news;
+  } cases[] = {
+      {"subnet mask", [](DeviceRecord& r) { set_field_text(r.subnet_mask, "255.255.0.0"); }, false},
+      {"interface bytes", [](DeviceRecord& r) { r.interface_info[3] = 7; }, false},
+      {"default gateway", [](DeviceRecord& r) { set_field_text(r.default_gateway, "198.18.0.1"); }, false},
+      {"machine name", [](DeviceRecord& r) { set_field_text(r.machine_name, "other"); }, true},
+      {"IPv4 address", [](DeviceRecord& r) { set_field_text(r.ipv4_address, "198.18.1.9"); }, true},
+      {"how it gets its address", [](DeviceRecord& r) { r.ipv4_method_flags = 4; }, true},
+      {"IPv6 address it answers at", [](DeviceRecord& r) { set_field_text(r.ipv6_access_address, "2001:db8::9"); },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FoundList list;
+    FindCollector finds(list.head_address());
+    const DeviceRecord first = find(1, "198.18.1.1");
+    DeviceRecord changed = first;
+    c.change(changed);
+    ASSERT_TRUE(finds.offer(first, ip("198.18.1.1")));
+    EXPECT_EQ(finds.offer(changed, ip("198.18.1.1")), c.news);
+    EXPECT_FALSE(finds.offer(first, ip("198.18.1.1")));
+    EXPECT_FALSE(finds.offer(changed, ip("198.18.1.1")));
+    DeviceRecord kept = changed;
+    kept.heard_from = list.head()->record.heard_from;
+    EXPECT_EQ(list.head()->record, kept);
+  }
+}
+
 TEST(FindCollector, CapsPerSenderAndPerList) {
   clear_find_cap_note();
   FoundList list;
