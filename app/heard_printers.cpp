@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace qolmax {
 namespace {
 
@@ -11,7 +10,9 @@ void fill_in(std::array<char, N>& into, const std::array<char, N>& from) {
   if (from[0] != '\0') into = from;
 }
 
-void merge_into(devlib::DeviceRecord& into, const devlib::DeviceRecord& from) {
+}  // namespace
+
+void merge_heard(devlib::DeviceRecord& into, const devlib::DeviceRecord& from) {
   fill_in(into.product_name, from.product_name);
   if (from.machine_name[0] != '\0') {
     into.machine_name = from.machine_name;
@@ -31,8 +32,6 @@ void merge_into(devlib::DeviceRecord& into, const devlib::DeviceRecord& from) {
   if (from.ipv6_enabled != 0) into.ipv6_enabled = from.ipv6_enabled;
 }
 
-}  // namespace
-
 std::vector<std::size_t> HeardPrinters::merge(const std::vector<devlib::DeviceRecord>& batch) {
   std::vector<std::size_t> touched;
   for (const devlib::DeviceRecord& heard : batch) {
@@ -40,7 +39,7 @@ std::vector<std::size_t> HeardPrinters::merge(const std::vector<devlib::DeviceRe
     if (fresh) {
       records_.push_back(heard);
     } else {
-      merge_into(records_[it->second], heard);
+      merge_heard(records_[it->second], heard);
     }
     touched.push_back(it->second);
   }

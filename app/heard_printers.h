@@ -14,6 +14,11 @@
 
 namespace qolmax {
 
+// Fills `into` with what the later reply `from` of the same printer carries.
+// Merging two replies first and the result after gives what merging them
+// one after the other does.
+void merge_heard(devlib::DeviceRecord& into, const devlib::DeviceRecord& from);
+
 class HeardPrinters {
  public:
   // Merges a batch by MAC; the positions of the records it added or changed.

@@ -65,6 +65,7 @@ CMainFrame::Hooks CMainFrame::library_hooks() {
     return program_directory().value_or(QString()) + help_file_name(select_language());
   };
   hooks.search_request_cap_reached = ops::search_request_cap_reached;
+  hooks.search_find_cap_reached = ops::search_find_cap_reached;
   hooks.ipv6_usable = [] { return ops::check_host(ops::HostCheck::kIpv6Usable); };
   hooks.device_calls = ops::real_library_calls();
   hooks.start_worker = [](std::function<void()> work) { return std::thread(std::move(work)); };
@@ -96,6 +97,7 @@ void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.save_addresses) hooks_.save_addresses = std::move(hooks.save_addresses);
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
   if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
+  if (hooks.search_find_cap_reached) hooks_.search_find_cap_reached = std::move(hooks.search_find_cap_reached);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
   if (hooks.device_calls) hooks_.device_calls = std::move(hooks.device_calls);
   if (hooks.start_worker) hooks_.start_worker = std::move(hooks.start_worker);
@@ -379,7 +381,8 @@ void CMainFrame::search_worker() {
   // The search builds its lists in a result of its own; the window's lists
   // stay as they are until the finished result is handed over below.
   auto result = std::make_shared<ops::SearchResult>(
-      ops::run_search(hooks_.search, hooks_.search_request_cap_reached, document_.search_options(),
+      ops::run_search(hooks_.search, {hooks_.search_request_cap_reached, hooks_.search_find_cap_reached},
+                      document_.search_options(),
                       search_addresses_, [this](const devlib::DeviceRecord& record) { heard(record); }));
   library_busy_.store(0);
   // Looked for here, off the window thread: reading the rule set runs nft.
@@ -389,7 +392,9 @@ void CMainFrame::search_worker() {
   // Read here, off the window thread; shown with the count of printers.
   const std::vector<std::string> malformed = hooks_.settings_warnings();
   const bool shows_list = result->shows_list();
-  const bool capped = result->request_cap_reached;
+  std::vector<int> cap_messages;
+  if (result->find_cap_reached) cap_messages.push_back(res::msg::kSearchFindCap);
+  if (result->request_cap_reached) cap_messages.push_back(res::msg::kSearchRequestCap);
   // The finished lists change hands on the window thread, already ordered,
   // so no refresh or sort there ever sees them half-built.
   run_on_window_thread(*this, [this, result, shows_list, malformed] {
@@ -426,10 +431,11 @@ void CMainFrame::search_worker() {
   // The boxes are posted once the worker is done with the frame, so a modal
   // box never holds up its last step; the frame outlives this thread (joined
   // before it goes), and a posted call to a frame that is gone is dropped.
-  if (capped && shows_list) {
-    // The list may lack printers: the user is told once, after it is shown.
+  // The list may lack printers: the user is told once per limit, after it
+  // is shown.
+  for (const int message : shows_list ? cap_messages : std::vector<int>{}) {
     QMetaObject::invokeMethod(
-        this, [this] { if (!closing_) warning_box(this, res::msg::kSearchRequestCap); }, Qt::QueuedConnection);
+        this, [this, message] { if (!closing_) warning_box(this, message); }, Qt::QueuedConnection);
   }
   if (hint != ops::SearchHint::kNone) {
     QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);

@@ -83,6 +83,9 @@ class CMainFrame : public QMainWindow {
     // Whether that search stopped sending at its limit of requests
     // (kvt_lib_search_request_cap_reached).
     std::function<bool()> search_request_cap_reached;
+    // Whether a method of that search heard more printers than its list
+    // keeps (kvt_lib_search_find_cap_reached).
+    std::function<bool()> search_find_cap_reached;
     // kvt_lib_check_network(2): 1 when IPv6 can be used.
     std::function<int()> ipv6_usable;
     // The device operations the commands on one printer reach through the

@@ -264,6 +264,9 @@ QT_TRID_NOOP("string.83");
 //: Warning after a search that reached its limit of requests: some printers were not asked or not checked
 //% "The search stopped asking printers after its limit of requests. Some printers may be missing from the list or shown without their addresses checked."
 QT_TRID_NOOP("string.85");
+//: Warning after a search in which a search method heard more printers than its list keeps: printers may be missing
+//% "The search heard more printers than it can list (8192 for one search method) and left the others out, so some printers may be missing from the list. So many answers can also mean that a host on the network answers for printers that do not exist."
+QT_TRID_NOOP("string.131");
 //: Warning at start: qolmal.ini exists but this user may not read it, so the printers' default SNMP communities apply
 //% "The library settings file qolmal.ini cannot be read by this user, so the printers' factory communities are used and printers set up with other communities will not answer. Ask the administrator to add you to the group qolmax, then log in again."
 QT_TRID_NOOP("string.84");

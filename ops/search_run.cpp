@@ -56,14 +56,17 @@ SearchCall library_search() {
 
 bool search_request_cap_reached() { return devlib::kvt_lib_search_request_cap_reached(); }
 
-SearchResult run_search(const SearchCall& search, const std::function<bool()>& request_cap_reached,
+bool search_find_cap_reached() { return devlib::kvt_lib_search_find_cap_reached(); }
+
+SearchResult run_search(const SearchCall& search, const SearchCapChecks& caps,
                         const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses,
                         const HeardHandler& on_heard) {
   SearchResult result;
   devlib::clear_cancel();
   SearchTally tally;
   result.code = search(&options, addresses, result.ipv4.head_address(), &tally, on_heard);
-  result.request_cap_reached = request_cap_reached && request_cap_reached();
+  result.request_cap_reached = caps.request_cap_reached && caps.request_cap_reached();
+  result.find_cap_reached = caps.find_cap_reached && caps.find_cap_reached();
   devlib::clear_cancel();
   result.heard = tally.heard;
   result.found = static_cast<std::size_t>(result.ipv4.count());

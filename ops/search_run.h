@@ -63,6 +63,16 @@ using SearchCall = std::function<ResultCode(const devlib::SlpSearchOptions* opti
 SearchCall library_search();
 // Whether the library's last search stopped sending at its limit of requests.
 bool search_request_cap_reached();
+// Whether a discovery method of the library's last search heard more
+// printers than its list keeps.
+bool search_find_cap_reached();
+
+// What the window asks after a search about the limits it ran into; either
+// may be empty (not asked).
+struct SearchCapChecks {
+  std::function<bool()> request_cap_reached;
+  std::function<bool()> find_cap_reached;
+};
 
 struct SearchResult {
   ResultCode code = devlib::rc::kSuccess;
@@ -72,13 +82,14 @@ struct SearchResult {
   std::size_t found = 0;
   std::uint32_t heard = 0;        // answers of any kind the search heard
   bool request_cap_reached = false;
+  bool find_cap_reached = false;
 
   bool shows_list() const { return code != kSearchCancelled && code != kSearchNotStarted; }
 };
 
-// Runs the search into a list of its own and orders the copies; the cap
-// question may be empty. Runs on any thread; touches nothing but its result.
-SearchResult run_search(const SearchCall& search, const std::function<bool()>& request_cap_reached,
+// Runs the search into a list of its own and orders the copies. Runs on any
+// thread; touches nothing but its result.
+SearchResult run_search(const SearchCall& search, const SearchCapChecks& caps,
                         const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses = {},
                         const HeardHandler& on_heard = {});
 

@@ -48,6 +48,10 @@
   X(85, kSearchRequestCap, \
     "The search stopped asking printers after its limit of requests. Some printers may be missing " \
     "from the list or shown without their addresses checked.") \
+  X(131, kSearchFindCap, \
+    "The search heard more printers than it can list (8192 for one search method) and left the " \
+    "others out, so some printers may be missing from the list. So many answers can also mean " \
+    "that a host on the network answers for printers that do not exist.") \
   /* Why an address typed on the search settings' Addresses page cannot be added */ \
   X(87, kAddressNotValid, "Type an IPv4 or IPv6 address, or an IPv4 prefix such as 198.18.4.0/22.") \
   X(88, kAddressPrefixTooLarge, "A prefix may stand for at most 4096 addresses (/20 or longer).") \

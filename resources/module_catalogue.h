@@ -96,6 +96,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{msg::kFirewallActive},
     StringEntry{msg::kFirewallPossible},
     StringEntry{msg::kSearchRequestCap},
+    StringEntry{msg::kSearchFindCap},
     StringEntry{msg::kLibrarySettingsUnreadable},
     StringEntry{msg::kComponentLayerFailed},
     StringEntry{str::kTabIpv4, 0, true},

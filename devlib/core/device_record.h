@@ -148,6 +148,11 @@ void set_padded_text(std::array<char, N>& field, std::string_view text) {
 
 bool same_mac(const DeviceRecord& a, const DeviceRecord& b);
 
+// Whether the two records differ in what a list of printers shows of one
+// (model, names, addresses and their status, how it gets its addresses, the
+// conflict and the senders): what makes a record heard again news.
+bool listed_fields_differ(const DeviceRecord& a, const DeviceRecord& b);
+
 // Marks a MAC conflict: the record answers for neither family.
 void mark_mac_conflict(DeviceRecord& record);
 

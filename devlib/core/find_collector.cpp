@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,11 @@ DeviceRecord heard_from(const DeviceRecord& record, const SenderAddress& sender)
   DeviceRecord copy = record;
   copy.heard_from = sender_text(sender);
   return copy;
+}
+
+// The address every host without one answers from: many printers, not one.
+bool unspecified(const SenderAddress& sender) {
+  return sender.known() && std::all_of(sender.bytes.begin(), sender.bytes.end(), [](std::uint8_t b) { return b == 0; });
 }
 
 // Whether the record names its sender as its own IPv4 address.
@@ -54,11 +60,7 @@ bool FindCollector::offer(const DeviceRecord& record, const SenderAddress& sende
   if (head_ == nullptr) return false;
   const auto found = by_mac_.find(mac_key(record.mac_address));
   if (found == by_mac_.end()) {
-    if (count_ >= kMaxFindsPerList) {
-      g_find_cap_reached.store(true);
-      return false;
-    }
-    if (per_sender_[sender] >= kMaxFindsPerSender) return false;
+    if (!room_for(sender)) return false;
     const DeviceRecord taken = heard_from(record, sender);
     append(taken, sender);
     report_heard(taken);
@@ -97,10 +99,11 @@ bool FindCollector::update(Claim& claim, const DeviceRecord& record, const Sende
     mark_mac_conflict(updated);
     updated.claimed_also_by = before.claimed_also_by;
   }
-  const bool changed = !(updated == before);
+  // What the list does not show is kept, but is no news.
+  const bool news = listed_fields_differ(updated, before);
   claim.node->record = updated;
   claim.sender = sender;
-  if (!changed || claim.changed_once) return false;
+  if (!news || claim.changed_once) return false;
   claim.changed_once = true;
   report_heard(updated);
   return true;
@@ -122,6 +125,62 @@ void FindCollector::conflict(Claim& claim, const DeviceRecord& record, const Sen
   mark_mac_conflict(kept);
   if (kept.claimed_also_by[0] == '\0') kept.claimed_also_by = sender_text(other);
   if (!was_conflict) report_heard(kept);
+}
+
+bool FindCollector::room_for(const SenderAddress& sender) {
+  const auto counted = per_sender_.find(sender);
+  const std::size_t claimed = counted == per_sender_.end() ? 0 : counted->second;
+  if (count_ >= kMaxFindsPerList) {
+    g_find_cap_reached.store(true);
+    return claimed == 0 && sender.known() && !unspecified(sender) && drop_a_crowded_find();
+  }
+  return claimed < kMaxFindsPerSender || unspecified(sender);
+}
+
+// Once the list is full, finds only ever leave it one for one, and no sender
+// it holds gains another: the finds that may go are known once and for all.
+bool FindCollector::drop_a_crowded_find() {
+  const auto claims_of = [this](const FoundDevice* node) -> std::size_t {
+    const auto claim = by_mac_.find(mac_key(node->record.mac_address));
+    if (claim == by_mac_.end() || claim->second.node != node) return 0;
+    const auto counted = per_sender_.find(claim->second.sender);
+    return counted == per_sender_.end() ? 0 : counted->second;
+  };
+  const auto may_go = [&](const FoundDevice* node) { return node->record.mac_conflict == 0 && claims_of(node) > 1; };
+  if (!crowded_known_) {
+    crowded_known_ = true;
+    for (FoundDevice* node = *head_; node != nullptr; node = node->next) {
+      if (may_go(node)) crowded_.push_back(node);
+    }
+    std::stable_sort(crowded_.begin(), crowded_.end(),
+                     [&](const FoundDevice* a, const FoundDevice* b) { return claims_of(a) < claims_of(b); });
+  }
+  while (!crowded_.empty()) {
+    FoundDevice* node = crowded_.back();
+    crowded_.pop_back();
+    // A sender down to its last find claims one MAC like a printer.
+    if (!may_go(node)) continue;
+    unlink(node);
+    return true;
+  }
+  return false;
+}
+
+void FindCollector::unlink(FoundDevice* node) {
+  std::unique_ptr<FoundDevice> gone(node);
+  (node->prev != nullptr ? node->prev->next : *head_) = node->next;
+  if (node->next != nullptr) {
+    node->next->prev = node->prev;
+  } else {
+    tail_ = node->prev;
+  }
+  const auto claim = by_mac_.find(mac_key(node->record.mac_address));
+  if (claim != by_mac_.end()) {
+    const auto counted = per_sender_.find(claim->second.sender);
+    if (counted != per_sender_.end() && counted->second > 0) --counted->second;
+    by_mac_.erase(claim);
+  }
+  --count_;
 }
 
 void FindCollector::append(const DeviceRecord& record, const SenderAddress& sender) {

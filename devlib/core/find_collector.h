@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "devlib/core/found_list.h"
 #include "devlib/core/sender_address.h"
@@ -20,7 +21,10 @@ namespace devlib {
 // printers, every one of which answers the v1.0 request), while a flood of
 // made-up finds still costs a list no more than about 9 MB.
 inline constexpr std::size_t kMaxFindsPerList = 8192;
-// Finds one sender may add to a list: a printer answers with one MAC.
+// Finds one sender may add to a list: a printer answers with one MAC. The
+// unspecified address is no one host (every printer without an address
+// answers from it) and has no such limit; its finds are the first to go
+// when the list is full.
 inline constexpr std::size_t kMaxFindsPerSender = 8;
 
 class FindCollector {
@@ -32,7 +36,10 @@ class FindCollector {
   // Adds the record heard from `sender` or updates the find with its MAC;
   // the find keeps its sender in heard_from. true when the list gained or
   // changed a find; false for a repeat of what is there, a cap reached, or
-  // a claim on another sender's find. Only true keeps a listener listening,
+  // a claim on another sender's find. A full list still takes a new MAC
+  // from a sender that claimed none so far (what a printer looks like),
+  // dropping the last find of the sender that claims the most MACs (what
+  // a flood looks like); a find marked as a conflict is never dropped. Only true keeps a listener listening,
   // so that no host can hold it open by answering the same thing over and
   // over. What true took, and a find that became a conflict, is also told
   // to the thread's report (heard_report.h).
@@ -58,12 +65,19 @@ class FindCollector {
   void append(const DeviceRecord& record, const SenderAddress& sender);
   bool update(Claim& claim, const DeviceRecord& record, const SenderAddress& sender);
   void conflict(Claim& claim, const DeviceRecord& record, const SenderAddress& sender);
+  bool room_for(const SenderAddress& sender);
+  bool drop_a_crowded_find();
+  void unlink(FoundDevice* node);
 
   FoundDevice** head_;
   FoundDevice* tail_ = nullptr;
   std::size_t count_ = 0;
   std::unordered_map<std::uint64_t, Claim> by_mac_;
   std::unordered_map<SenderAddress, std::size_t, SenderAddressHash> per_sender_;
+  // Finds that may go for a printer's when the list is full, the likeliest
+  // last; built when first needed and again once used up.
+  std::vector<FoundDevice*> crowded_;
+  bool crowded_known_ = false;
 };
 
 // Whether a list refused a find since the last clear because it held

@@ -84,28 +84,36 @@ bool TargetScope::own6(const std::array<std::uint8_t, 16>& address) const {
 
 void TargetScope::allow_sender(std::uint32_t ipv4) { senders_.insert(ipv4); }
 
-bool TargetScope::allows_ipv4(std::string_view text) const {
-  std::uint32_t host = 0;
-  if (!parse4(text, host)) return false;
-  if (everywhere_) return true;
+TargetScope::Reach TargetScope::reach4(std::uint32_t host) const {
   // Never one host: 0.0.0.0/8, loopback, multicast and the reserved block
   // with the limited broadcast.
-  if ((host >> 24) == 0 || (host >> 24) == 127 || host >= 0xE0000000u) return false;
+  if ((host >> 24) == 0 || (host >> 24) == 127 || host >= 0xE0000000u) return Reach::kNoHost;
   // This computer first: a reply that names it as its sender (forged, or
   // from a program here) must not send a request back here.
-  if (own4(host)) return false;
-  if (senders_.count(htonl(host)) != 0) return true;
+  if (own4(host)) return Reach::kNoHost;
+  const bool sender = senders_.count(htonl(host)) != 0;
   bool on_link = false;
   for (const Net4& net : nets4_) {
-    if (host == net.address) return false;  // this computer
+    if (host == net.address) return Reach::kNoHost;  // this computer
     if (net.prefix == 0) continue;
     const std::uint32_t mask = net.prefix >= 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> net.prefix);
     if ((host & mask) != (net.address & mask)) continue;
     // A subnet's own network and broadcast addresses name no one host.
-    if (net.prefix <= 30 && ((host & ~mask) == 0 || (host & ~mask) == ~mask)) return false;
+    if (!sender && net.prefix <= 30 && ((host & ~mask) == 0 || (host & ~mask) == ~mask)) return Reach::kNoHost;
     on_link = true;
   }
-  return on_link;
+  return on_link || sender ? Reach::kAllowed : Reach::kOffLink;
+}
+
+bool TargetScope::allows_ipv4(std::string_view text) const {
+  std::uint32_t host = 0;
+  if (!parse4(text, host)) return false;
+  return everywhere_ || reach4(host) == Reach::kAllowed;
+}
+
+bool TargetScope::off_link_ipv4(std::string_view text) const {
+  std::uint32_t host = 0;
+  return parse4(text, host) && !everywhere_ && reach4(host) == Reach::kOffLink;
 }
 
 bool TargetScope::allows_ipv6(std::string_view text) const {

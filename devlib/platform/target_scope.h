@@ -38,8 +38,14 @@ class TargetScope {
   // link-local IPv6 text may carry its zone.
   bool allows_ipv4(std::string_view text) const;
   bool allows_ipv6(std::string_view text) const;
+  // One host, but on no link searched and no sender allowed: a reply from
+  // there came through a router, and nothing is asked there unless the
+  // user named it.
+  bool off_link_ipv4(std::string_view text) const;
 
  private:
+  enum class Reach { kAllowed, kOffLink, kNoHost };
+  Reach reach4(std::uint32_t host) const;
   struct Net4 {
     std::uint32_t address = 0;  // host order
     int prefix = 32;

@@ -193,6 +193,15 @@ class EarlyCompletions {
   std::vector<ResultCode> results_;
 };
 
+// The completion, except for the finds at `unread` (network order): those
+// are listed as SLP told them, their settings unread, as if SNMP had not
+// answered there; nothing is sent to them.
+SlpCompletion listed_unread(const std::unordered_set<std::uint32_t>& unread, SlpCompletion complete) {
+  return [&unread, complete = std::move(complete)](DeviceRecord& record) {
+    return unread.count(reported_ipv4(record)) != 0 ? rc::kNoReply : complete(record);
+  };
+}
+
 ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_count, std::uint16_t reply_wait,
                             const SlpSearchOptions* slp_options, FoundDevice** result, SearchTally* tally,
                             const HeardReport* report) {
@@ -212,9 +221,18 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
   const std::string settings_path = env.settings_path();
   const auto supported = [&](const DeviceRecord& record) { return env.supported(settings_path, record); };
   SearchRequestLimits limits(env.target_scope ? env.target_scope() : TargetScope::everywhere(), env.request_cap);
-  // An SLP find's address is the address its reply came from.
+  // An SLP find's address is the address its reply came from. One from off
+  // every link searched came through a router, and anyone may have sent it:
+  // it is asked only where the user told the search to look.
+  std::unordered_set<std::uint32_t> unread_slp;
   for (const FoundDevice* node = finds.slp.head(); node != nullptr; node = node->next) {
-    limits.scope().allow_sender(reported_ipv4(node->record));
+    const std::uint32_t address = reported_ipv4(node->record);
+    const bool asked = env.asked_ipv4 && env.asked_ipv4(address);
+    if (!asked && limits.scope().off_link_ipv4(field_text(node->record.ipv4_address))) {
+      unread_slp.insert(address);
+    } else {
+      limits.scope().allow_sender(address);
+    }
   }
   // A printer behind a router is off every link; the user named its address.
   for (const FoundDevice* node = finds.addressed.head(); node != nullptr && env.asked_ipv4; node = node->next) {
@@ -239,7 +257,8 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
     early.run(complete_slp, env.checks_in_flight);
   }
   if (cancel_requested()) return rc::kSearchCancelled;
-  if (search_merge(finds.view(), supported, early.completion(slp_completion_of(complete_slp)), result,
+  if (search_merge(finds.view(), supported,
+                   listed_unread(unread_slp, early.completion(slp_completion_of(complete_slp))), result,
                    threads_in_flight(env.checks_in_flight)) !=
       rc::kSuccess) {
     return rc::kSearchCancelled;

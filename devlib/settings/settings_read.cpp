@@ -163,6 +163,14 @@ std::uint16_t ipv4_methods_from(const SnmpValueBlock& b, DeviceRecord& record) {
 ResultCode device_identify_refresh_v4(const char* ipv4_address, std::uint16_t wake_wait, std::uint16_t timeout,
                                       IdentityEntry* entry, std::uint16_t port) {
   if (ipv4_address == nullptr || entry == nullptr) return rc::kInvalidArgument;
+  return device_identify_refresh_v4_within(TargetScope::of_this_computer(), ipv4_address, wake_wait, timeout, entry,
+                                           port);
+}
+
+ResultCode device_identify_refresh_v4_within(const TargetScope& ipv6_scope, const char* ipv4_address,
+                                             std::uint16_t wake_wait, std::uint16_t timeout, IdentityEntry* entry,
+                                             std::uint16_t port) {
+  if (ipv4_address == nullptr || entry == nullptr) return rc::kInvalidArgument;
   std::uint8_t bytes[4] = {};
   if (addr_text_to_bytes(AF_INET, ipv4_address, bytes) != rc::kAddressConverted || bytes[0] == 0 || bytes[0] == 255) {
     return rc::kAddressNotUsable;
@@ -190,7 +198,8 @@ ResultCode device_identify_refresh_v4(const char* ipv4_address, std::uint16_t wa
       if (r != rc::kSuccess) continue;
       const Ipv6Text& address = reader.block().*c.address;
       IdentityEntry probe{};
-      if (address[0] != '\0' && snmp_identify_v6(address.data(), timeout, probe, port) == rc::kSuccess) {
+      if (address[0] != '\0' && ipv6_scope.allows_ipv6(field_text(address)) &&
+          snmp_identify_v6(address.data(), timeout, probe, port) == rc::kSuccess) {
         local.ipv6_access_address = address;
         local.ipv6_reach = kReachAnswers;
         break;

@@ -11,6 +11,7 @@
 
 #include "devlib/core/device_record.h"
 #include "devlib/core/result_code.h"
+#include "devlib/platform/target_scope.h"
 #include "devlib/snmp/snmp_build.h"
 #include "devlib/snmp/snmp_identity.h"
 #include "devlib/snmp/snmp_value_block.h"
@@ -53,7 +54,13 @@ std::uint16_t ipv4_methods_from(const SnmpValueBlock& block, DeviceRecord& recor
 // argument, 224 address unusable (0.x or 255.x or not dotted); the
 // identification's own result when it fails (output untouched); else the
 // result of the last GET made (1 when all went well) with the entry filled.
+// The IPv6 addresses come from the printer's reply, which anyone may have
+// sent: only those this computer's links allow (TargetScope) are asked.
 ResultCode device_identify_refresh_v4(const char* ipv4_address, std::uint16_t wake_wait, std::uint16_t timeout,
                                       IdentityEntry* entry, std::uint16_t port = kSnmpPort);
+// The same with the IPv6 addresses asked only where `ipv6_scope` allows.
+ResultCode device_identify_refresh_v4_within(const TargetScope& ipv6_scope, const char* ipv4_address,
+                                             std::uint16_t wake_wait, std::uint16_t timeout, IdentityEntry* entry,
+                                             std::uint16_t port = kSnmpPort);
 
 }  // namespace devlib

@@ -260,6 +260,11 @@
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
         <translation>设置文件中的某个值写法不正确：</translation>
     </message>
+    <message id="string.131">
+        <source>The search heard more printers than it can list (8192 for one search method) and left the others out, so some printers may be missing from the list. So many answers can also mean that a host on the network answers for printers that do not exist.</source>
+        <extracomment>Warning after a search in which a search method heard more printers than its list keeps: printers may be missing</extracomment>
+        <translation>搜索收到的打印机多于其可列出的数量（每种搜索方式 8192 台），其余的未列出，因此列表中可能缺少某些打印机。如此多的应答也可能表示网络上有主机在冒充并不存在的打印机应答。</translation>
+    </message>
     <message id="string.109">
         <source>This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network&apos;s own or broadcast address, or a link-local address without its interface (fe80::1%eth0).</source>
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>

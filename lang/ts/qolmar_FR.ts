@@ -261,6 +261,11 @@
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
         <translation>Une valeur du fichier de paramètres n'est pas écrite comme il faut :</translation>
     </message>
+    <message id="string.131">
+        <source>The search heard more printers than it can list (8192 for one search method) and left the others out, so some printers may be missing from the list. So many answers can also mean that a host on the network answers for printers that do not exist.</source>
+        <extracomment>Warning after a search in which a search method heard more printers than its list keeps: printers may be missing</extracomment>
+        <translation>La recherche a entendu plus d&apos;imprimantes qu&apos;elle ne peut en lister (8192 par méthode de recherche) et a laissé les autres de côté ; certaines imprimantes peuvent donc manquer dans la liste. Autant de réponses peuvent aussi signifier qu&apos;un hôte du réseau répond pour des imprimantes qui n&apos;existent pas.</translation>
+    </message>
     <message id="string.109">
         <source>This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network&apos;s own or broadcast address, or a link-local address without its interface (fe80::1%eth0).</source>
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>

@@ -260,6 +260,11 @@
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
         <translation>設定ファイルの値の書き方が正しくありません:</translation>
     </message>
+    <message id="string.131">
+        <source>The search heard more printers than it can list (8192 for one search method) and left the others out, so some printers may be missing from the list. So many answers can also mean that a host on the network answers for printers that do not exist.</source>
+        <extracomment>Warning after a search in which a search method heard more printers than its list keeps: printers may be missing</extracomment>
+        <translation>検索で応答したプリンターが一覧に表示できる数 (検索方法ごとに 8192 台) を超えたため、残りは表示されていません。一覧に表示されていないプリンターがある可能性があります。これほど多くの応答は、ネットワーク上のホストが存在しないプリンターの代わりに応答していることを示している場合もあります。</translation>
+    </message>
     <message id="string.109">
         <source>This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network&apos;s own or broadcast address, or a link-local address without its interface (fe80::1%eth0).</source>
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>

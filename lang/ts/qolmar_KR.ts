@@ -260,6 +260,11 @@
         <extracomment>Status bar after a search: a value of the settings file is malformed; the file, section and key follow</extracomment>
         <translation>설정 파일의 값이 올바르게 작성되지 않았습니다:</translation>
     </message>
+    <message id="string.131">
+        <source>The search heard more printers than it can list (8192 for one search method) and left the others out, so some printers may be missing from the list. So many answers can also mean that a host on the network answers for printers that do not exist.</source>
+        <extracomment>Warning after a search in which a search method heard more printers than its list keeps: printers may be missing</extracomment>
+        <translation>검색에서 목록에 표시할 수 있는 수(검색 방법당 8192대)보다 많은 프린터가 응답하여 나머지는 제외되었습니다. 목록에 없는 프린터가 있을 수 있습니다. 이렇게 많은 응답은 네트워크의 호스트가 존재하지 않는 프린터를 대신해 응답하고 있다는 뜻일 수도 있습니다.</translation>
+    </message>
     <message id="string.109">
         <source>This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network&apos;s own or broadcast address, or a link-local address without its interface (fe80::1%eth0).</source>
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>

@@ -47,6 +47,7 @@ struct FakeSearch {
   std::vector<std::string> malformed_settings;
   int address_saves = 0;
   std::atomic<bool> cap_reached{false};  // what the search says about its limit of requests
+  std::atomic<bool> find_cap_reached{false};  // and about a method's list of finds
   // Found before the hold: the list the search is building while it holds
   // (`building`), and whether that list's links were whole when it returned.
   std::vector<devlib::DeviceRecord> early_records;
@@ -150,6 +151,7 @@ class FrameFixture {
       return search->firewall;
     };
     hooks.search_request_cap_reached = [search] { return search->cap_reached.load(); };
+    hooks.search_find_cap_reached = [search] { return search->find_cap_reached.load(); };
     hooks.settings_warnings = [search] {
       std::lock_guard lock(search->addresses_mutex);
       return search->malformed_settings;

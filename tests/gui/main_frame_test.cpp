@@ -10,6 +10,8 @@
 #include <QStatusTipEvent>
 #include <QtTest>
 
+#include <vector>
+
 #include "devlib/core/address_family.h"
 #include "app/ip_type_tree_view.h"
 #include "widgets/message_box.h"
@@ -126,22 +128,37 @@ class MainFrameTest : public QObject {
     }
   }
 
-  // A search that stopped at its limit of requests shows its list and then
-  // says, once, that printers may be missing; one that did not says nothing.
-  void search_at_its_request_limit_says_so() {
-    for (const bool capped : {true, false}) {
+  // A search that stopped at its limit of requests, or heard more printers
+  // than a method's list keeps, shows its list and then says so, once for
+  // each limit; one that reached neither says nothing.
+  void search_at_its_limits_says_so() {
+    const struct {
+      bool requests;
+      bool finds;
+      std::vector<int> told;
+    } cases[] = {
+        {false, false, {}},
+        {true, false, {res::msg::kSearchRequestCap}},
+        {false, true, {res::msg::kSearchFindCap}},
+        {true, true, {res::msg::kSearchFindCap, res::msg::kSearchRequestCap}},
+    };
+    for (const auto& c : cases) {
       MessageBox::clearShown();
       MessageBox::setDefaultAnswer(MessageBox::Ok);
       FrameFixture f({make_record(1), make_record(2)});
-      f.search().cap_reached = capped;
+      f.search().cap_reached = c.requests;
+      f.search().find_cap_reached = c.finds;
       QVERIFY(f.wait_for_searches(1));
-      QVERIFY(QTest::qWaitFor([&] { return !capped || !MessageBox::shown().empty(); }, 5000));
+      QVERIFY(QTest::qWaitFor([&] { return MessageBox::shown().size() >= c.told.size(); }, 5000));
+      // Nothing more comes after the last one.
+      QTest::qWait(50);
       QCOMPARE(f.frame().list_view()->row_count(), 2);
-      QCOMPARE(MessageBox::shown().size(), capped ? std::size_t{1} : std::size_t{0});
-      if (capped) {
-        QCOMPARE(MessageBox::shown().front().text_number, res::msg::kSearchRequestCap);
-        QCOMPARE(MessageBox::shown().front().icon, MessageBox::Warning);
+      std::vector<int> told;
+      for (const auto& box : MessageBox::shown()) {
+        told.push_back(box.text_number);
+        QCOMPARE(box.icon, MessageBox::Warning);
       }
+      QCOMPARE(told, c.told);
       MessageBox::setDefaultAnswer(std::nullopt);
     }
   }

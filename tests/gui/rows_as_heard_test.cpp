@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "devlib/core/address_family.h"
+#include "app/heard_batch.h"
+#include "app/heard_printers.h"
 #include "app/ip_type_tree_view.h"
 #include "app/printer_list_view.h"
 #include "dialogs/dlg_discover_progress.h"
@@ -164,6 +166,63 @@ class RowsAsHeardTest : public QObject {
     f.search().hold = false;
     QVERIFY(f.wait_for_searches(2));
     QCOMPARE(list->row_count(), 0);  // the checks kept none of them
+  }
+
+  // Between two takes the batch holds one record per MAC, its replies
+  // merged as the rows merge them, whatever the order the replies come in
+  // or how often one sender repeats or alternates them; only the first
+  // find after a take asks for a hand-over.
+  void the_batch_holds_one_merged_record_per_mac() {
+    devlib::DeviceRecord unnamed = heard(1, false);
+    devlib::DeviceRecord named = heard(1, true);
+    devlib::set_field_text(named.ipv4_address, "");
+    const struct {
+      const char* what;
+      std::vector<devlib::DeviceRecord> replies;
+    } cases[] = {
+        {"address, then name", {unnamed, named}},
+        {"name, then address", {named, unnamed}},
+        {"one sender alternating both", [&] {
+           std::vector<devlib::DeviceRecord> replies;
+           for (int i = 0; i < 10000; ++i) replies.push_back(i % 2 == 0 ? unnamed : named);
+           return replies;
+         }()},
+    };
+    for (const auto& c : cases) {
+      HeardBatch batch;
+      HeardPrinters one_by_one;
+      int asks = 0;
+      for (const devlib::DeviceRecord& r : c.replies) {
+        asks += batch.add(r) ? 1 : 0;
+        one_by_one.merge({r});
+      }
+      QVERIFY2(batch.add(heard(2, true)) == false, c.what);
+      const std::vector<devlib::DeviceRecord> taken = batch.take();
+      QCOMPARE(asks, 1);
+      QCOMPARE(taken.size(), std::size_t{2});
+      QVERIFY2(taken[0] == one_by_one.records()[0], c.what);
+      QCOMPARE(devlib::field_text(taken[0].ipv4_address), std::string_view("198.18.1.1"));
+      QCOMPARE(devlib::field_text(taken[0].machine_name), std::string_view("Printer-1"));
+    }
+  }
+
+  // However many printers answer before the window takes, the batch keeps
+  // at most its limit of them; after a take it fills and asks again.
+  void the_batch_is_bounded() {
+    HeardBatch batch;
+    int asks = 0;
+    for (std::size_t i = 0; i < kHeardBatchLimit + 100; ++i) {
+      devlib::DeviceRecord r = heard(static_cast<std::uint8_t>(i), false);
+      r.mac_address[3] = static_cast<std::uint8_t>(i >> 8);
+      r.mac_address[4] = static_cast<std::uint8_t>(i >> 16);
+      asks += batch.add(r) ? 1 : 0;
+    }
+    const std::vector<devlib::DeviceRecord> taken = batch.take();
+    QCOMPARE(taken.size(), kHeardBatchLimit);
+    QCOMPARE(taken.back().mac_address[3], static_cast<std::uint8_t>((kHeardBatchLimit - 1) >> 8));
+    QCOMPARE(asks, 1);
+    QVERIFY(batch.add(heard(1, false)));
+    QCOMPARE(batch.take().size(), std::size_t{1});
   }
 };
 

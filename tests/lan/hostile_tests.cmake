@@ -26,3 +26,13 @@ add_lan_test(NAME claims_unseen_lan
              TIMEOUT 300
              LABELS hostile
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/claims_unseen_lan.sh)
+
+# Forged from addresses the third host does not hold: a flood of finds from
+# 0.0.0.0 above a list's cap, and "unreachable" errors for an echo that is
+# answered.
+add_lan_test(NAME forged_replies_lan
+             FLEET ${CMAKE_CURRENT_LIST_DIR}/fleets/hostile_fleet.json
+             THIRD_HOST
+             TIMEOUT 120
+             LABELS hostile
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/forged_replies_lan.sh)

@@ -41,6 +41,7 @@ Classes of their own, not part of "all":
   readclaim  a second answer to the port-33717 settings read of --mac, from
              this host (discovery is not answered: the search sees no
              conflict, only the read does)
+  findflood, icmpforge  see hostile_forgeries.py
 
 Every datagram the peer receives is logged as one JSON line
 {"port","src","dst","kind"} (kind: snmp-get, snmp-getnext, snmp-set,
@@ -60,6 +61,8 @@ import sys
 import threading
 import time
 
+from hostile_forgeries import Forgeries
+
 SNMP_PORT = 161
 P33717_PORT = 33717
 SLP_PORT = 427
@@ -68,7 +71,8 @@ ALL_CLASSES = ["truncated", "overlong", "oversized", "wrongid", "flood", "drip",
                "impostor", "impostor-first", "texts", "walk", "slpmany"]
 # Classes that "all" leaves out: each is a test of its own.
 CLAIM_CLASSES = ["impostor-slp", "unaddressed", "unaddressed-first", "readclaim"]
-EXTRA_CLASSES = ["offlink", "spray"] + CLAIM_CLASSES
+FORGED_CLASSES = ["findflood", "icmpforge"]
+EXTRA_CLASSES = ["offlink", "spray"] + CLAIM_CLASSES + FORGED_CLASSES
 
 # --- BER -------------------------------------------------------------------
 
@@ -377,7 +381,7 @@ class Claims:
 # --- the peer --------------------------------------------------------------
 
 
-class Peer(ExtraClasses, Claims):
+class Peer(ExtraClasses, Claims, Forgeries):
     def __init__(self, args):
         self.classes = set(ALL_CLASSES if "all" in args.classes else args.classes)
         # The impostor claims the printer of --mac; every other class speaks
@@ -498,6 +502,8 @@ class Peer(ExtraClasses, Claims):
         if version not in (0x10, 0x11):
             return
         self.claim_unaddressed(version, command, data, src)
+        self.flood_finds(version, command, src, lambda mac: frame_from_nowhere(
+            mac, src[1], p33717_image(version, command, mac, "0.0.0.0", name=b"Flood")))
         if version == 0x10 and "offlink" in self.classes:
             for n, ipv4 in enumerate(OFFLINK_IPV4):
                 self.send(P33717_PORT, src, offlink_image(version, command, n, ipv4))
@@ -551,8 +557,9 @@ class Peer(ExtraClasses, Claims):
         self.later(0.1, lambda: self.send(SLP_PORT, src, slp_attr_reply(xid, slp_attributes(self.mac))))
 
     def run(self):
-        if self.classes & set(EXTRA_CLASSES):
+        if self.classes & set(EXTRA_CLASSES) - set(FORGED_CLASSES):
             self.serve_snmp6()
+        self.serve_forgeries()
         handlers = {SNMP_PORT: self.on_snmp, P33717_PORT: self.on_p33717, SLP_PORT: self.on_slp}
         by_fd = {s.fileno(): port for port, s in self.socks.items()}
         while time.monotonic() < self.stop_at:
@@ -576,7 +583,8 @@ def main():
     ap.add_argument("--own-address6", default="2001:db8::3")
     ap.add_argument("--reply-wait", type=float, default=1.0)
     ap.add_argument("--duration", type=float, default=600.0)
-    ap.add_argument("--raw-if", help="interface for the datagrams sent from 0.0.0.0 (class unaddressed)")
+    ap.add_argument("--raw-if", help="interface for what is sent from addresses this host does not have "
+                                     "(unaddressed, findflood, icmpforge)")
     ap.add_argument("--log")
     ap.add_argument("--ready")
     args = ap.parse_args()

@@ -177,6 +177,41 @@ TEST(FindCollector, ASenderAlternatingTwoRecordsIsNewsOncePerPass) {
   EXPECT_TRUE(next.offer(find(1, "198.18.1.1", "a"), ip("198.18.1.1")));
 }
 
+// Only a change the list shows is news: a sender alternating two records
+// that differ in nothing shown never holds the listener open, even once;
+// the last record is still kept.
+TEST(FindCollector, OnlyAChangeTheListShowsIsNews) {
+  const struct {
+    const char* what;
+    void (*change)(DeviceRecord& r);
+    bool news;
+  } cases[] = {
+      {"subnet mask", [](DeviceRecord& r) { set_field_text(r.subnet_mask, "255.255.0.0"); }, false},
+      {"interface bytes", [](DeviceRecord& r) { r.interface_info[3] = 7; }, false},
+      {"default gateway", [](DeviceRecord& r) { set_field_text(r.default_gateway, "198.18.0.1"); }, false},
+      {"machine name", [](DeviceRecord& r) { set_field_text(r.machine_name, "other"); }, true},
+      {"IPv4 address", [](DeviceRecord& r) { set_field_text(r.ipv4_address, "198.18.1.9"); }, true},
+      {"how it gets its address", [](DeviceRecord& r) { r.ipv4_method_flags = 4; }, true},
+      {"IPv6 address it answers at", [](DeviceRecord& r) { set_field_text(r.ipv6_access_address, "2001:db8::9"); },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FoundList list;
+    FindCollector finds(list.head_address());
+    const DeviceRecord first = find(1, "198.18.1.1");
+    DeviceRecord changed = first;
+    c.change(changed);
+    ASSERT_TRUE(finds.offer(first, ip("198.18.1.1")));
+    EXPECT_EQ(finds.offer(changed, ip("198.18.1.1")), c.news);
+    EXPECT_FALSE(finds.offer(first, ip("198.18.1.1")));
+    EXPECT_FALSE(finds.offer(changed, ip("198.18.1.1")));
+    DeviceRecord kept = changed;
+    kept.heard_from = list.head()->record.heard_from;
+    EXPECT_EQ(list.head()->record, kept);
+  }
+}
+
 TEST(FindCollector, CapsPerSenderAndPerList) {
   clear_find_cap_note();
   FoundList list;
@@ -203,6 +238,99 @@ TEST(FindCollector, CapsPerSenderAndPerList) {
   EXPECT_TRUE(find_cap_reached());
   clear_find_cap_note();
   EXPECT_FALSE(find_cap_reached());
+}
+
+// A full list keeps room for printers: a sender that claims its first MAC
+// takes the place of the last find of the sender claiming the most, so a
+// flood of made-up finds from one host (or from 0.0.0.0, which any host can
+// send from) cannot keep real printers out.
+DeviceRecord flood_find(std::uint32_t i) {
+  DeviceRecord r{};
+  r.mac_address = {0x0A, 0x00, 0x00, static_cast<std::uint8_t>(i >> 16), static_cast<std::uint8_t>(i >> 8),
+                   static_cast<std::uint8_t>(i)};
+  return r;
+}
+
+bool listed(const FoundList& list, const DeviceRecord& record) {
+  for (const FoundDevice* node = list.head(); node != nullptr; node = node->next) {
+    if (same_mac(node->record, record)) return true;
+  }
+  return false;
+}
+
+// Whether the links run whole both ways and hold `count` finds.
+bool links_whole(const FoundList& list, std::size_t count) {
+  std::size_t n = 0;
+  const FoundDevice* before = nullptr;
+  for (const FoundDevice* node = list.head(); node != nullptr; node = node->next, ++n) {
+    if (node->prev != before) return false;
+    before = node;
+  }
+  return n == count;
+}
+
+TEST(FindCollector, FullListMakesRoomForPrinters) {
+  const struct {
+    const char* what;
+    std::uint32_t (*flood_sender)(std::uint32_t i);  // network order, of the i-th made-up find
+    bool printers_listed;
+  } cases[] = {
+      {"one host from 0.0.0.0", [](std::uint32_t) { return 0u; }, true},
+      {"many senders claiming 8 each", [](std::uint32_t i) { return htonl(0xC6130000u + i / 8); }, true},
+      // Each made-up find looks like a printer: nothing tells them apart.
+      {"a sender per find", [](std::uint32_t i) { return htonl(0xC6130000u + i); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_find_cap_note();
+    FoundList list;
+    FindCollector finds(list.head_address());
+    for (std::uint32_t i = 0; i < kMaxFindsPerList; ++i) ASSERT_TRUE(finds.offer(flood_find(i), c.flood_sender(i)));
+    EXPECT_FALSE(find_cap_reached());
+    // The flood goes on beside the printers' answers.
+    for (std::uint8_t p = 1; p <= 20; ++p) {
+      EXPECT_FALSE(finds.offer(flood_find(kMaxFindsPerList + p), c.flood_sender(0)));
+      EXPECT_EQ(finds.offer(find(p, "198.18.1.1"), htonl(0xC6120100u + p)), c.printers_listed);
+    }
+    EXPECT_TRUE(find_cap_reached());
+    EXPECT_TRUE(links_whole(list, kMaxFindsPerList));
+    for (std::uint8_t p = 1; p <= 20; ++p) EXPECT_EQ(listed(list, find(p, "198.18.1.1")), c.printers_listed);
+    // A listed printer heard again is the same find, not one more.
+    if (c.printers_listed) {
+      EXPECT_TRUE(finds.offer(find(1, "198.18.1.1", "renamed"), htonl(0xC6120101u)));
+    }
+    // A printer already listed claims no second MAC on a full list.
+    EXPECT_FALSE(finds.offer(find(99, "198.18.1.1"), htonl(0xC6120101u)));
+  }
+  clear_find_cap_note();
+}
+
+TEST(FindCollector, FullListDropsNeitherAConflictNorASendersLastFind) {
+  clear_find_cap_note();
+  FoundList list;
+  FindCollector finds(list.head_address());
+  // Two made-up finds of one host, one of them claimed by a second host too.
+  ASSERT_TRUE(finds.offer(flood_find(0), ip("198.18.0.3")));
+  ASSERT_TRUE(finds.offer(flood_find(1), ip("198.18.0.3")));
+  EXPECT_FALSE(finds.offer(flood_find(0), ip("198.18.0.4")));
+  for (std::uint32_t i = 2; i < kMaxFindsPerList; ++i) ASSERT_TRUE(finds.offer(flood_find(i), htonl(0xC6130000u + i)));
+  // The one find that may go makes room for one printer, then none is left:
+  // the conflict stays, and 198.18.0.3 is down to one find.
+  EXPECT_TRUE(finds.offer(find(1, "198.18.1.1"), ip("198.18.1.1")));
+  EXPECT_FALSE(finds.offer(find(2, "198.18.1.2"), ip("198.18.1.2")));
+  EXPECT_TRUE(listed(list, flood_find(0)));
+  EXPECT_FALSE(listed(list, flood_find(1)));
+  EXPECT_TRUE(links_whole(list, kMaxFindsPerList));
+  clear_find_cap_note();
+}
+
+TEST(FindCollector, PrintersWithoutAnAddressAreNotOneSender) {
+  // Every printer without an address answers from 0.0.0.0: a fleet of new
+  // printers is more than one sender's handful.
+  FoundList list;
+  FindCollector finds(list.head_address());
+  for (std::uint8_t p = 1; p <= 3 * kMaxFindsPerSender; ++p) EXPECT_TRUE(finds.offer(find(p, "0.0.0.0"), 0u));
+  EXPECT_EQ(static_cast<std::size_t>(list.count()), 3 * kMaxFindsPerSender);
 }
 
 }  // namespace

@@ -51,13 +51,36 @@ ops::SearchCall search_giving(std::vector<DeviceRecord> records, devlib::ResultC
 TEST(SearchRun, OrdersBothFamiliesByStatusThenMac) {
   const ops::SearchResult result =
       ops::run_search(search_giving({record(3, 2, 0), record(1, 2, 2), record(2, 0, 2)}, devlib::rc::kSuccess),
-                      [] { return true; }, devlib::SlpSearchOptions{});
+                      {[] { return true; }, {}}, devlib::SlpSearchOptions{});
   EXPECT_TRUE(result.shows_list());
   EXPECT_TRUE(result.request_cap_reached);
+  EXPECT_FALSE(result.find_cap_reached);
   EXPECT_EQ(result.found, 3u);
   EXPECT_EQ(result.heard, 3u);
   EXPECT_EQ(last_bytes(result.ipv4.head()), (std::vector<int>{2, 1, 3}));
   EXPECT_EQ(last_bytes(result.ipv6.head()), (std::vector<int>{3, 1, 2}));
+}
+
+// Each limit the search ran into is asked on its own, after the search.
+TEST(SearchRun, TellsEachLimitReached) {
+  const struct {
+    bool requests;
+    bool finds;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    bool searched = false;
+    const auto search = search_giving({record(1, 2, 2)}, devlib::rc::kSuccess);
+    const ops::SearchCall watched = [&](auto&&... args) {
+      searched = true;
+      return search(args...);
+    };
+    // Asked before the search has run, the answer would be the last search's.
+    const auto asked = [&searched](bool reached) { return [&searched, reached] { return searched && reached; }; };
+    const ops::SearchResult result =
+        ops::run_search(watched, {asked(c.requests), asked(c.finds)}, devlib::SlpSearchOptions{});
+    EXPECT_EQ(result.request_cap_reached, c.requests);
+    EXPECT_EQ(result.find_cap_reached, c.finds);
+  }
 }
 
 // Whoever shows printers as they answer is told by the search itself.

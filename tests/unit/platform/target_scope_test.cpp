@@ -75,6 +75,29 @@ TEST(TargetScope, AReplysSenderMayBeAskedWhereverItIs) {
   EXPECT_FALSE(scope.allows_ipv4("255.255.255.255"));
 }
 
+// Off-link: one host, on no link searched. A reply from there came through
+// a router; the search asks there only where the user told it to look.
+TEST(TargetScope, OffLinkIsOneHostOnNoLinkSearched) {
+  TargetScope scope = TargetScope::of_interfaces(client_listing());
+  const struct {
+    const char* address;
+    bool off_link;
+  } cases[] = {
+      {"198.20.0.1", true},  {"192.0.2.1", true},         {"203.0.113.9", true},  // a link that is down
+      {"198.18.30.1", false}, {"198.18.0.1", false},      {"203.0.113.5", false},  // on the link; this computer
+      {"127.0.0.1", false},  {"255.255.255.255", false},  {"224.0.0.1", false},
+      {"0.1.2.3", false},    {"198.19.255.255", false},   {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(scope.off_link_ipv4(c.address), c.off_link) << c.address;
+  // A sender allowed is in scope, off the link or not.
+  in_addr sender{};
+  inet_pton(AF_INET, "192.0.2.1", &sender);
+  scope.allow_sender(sender.s_addr);
+  EXPECT_FALSE(scope.off_link_ipv4("192.0.2.1"));
+  EXPECT_TRUE(scope.allows_ipv4("192.0.2.1"));
+  EXPECT_FALSE(TargetScope::everywhere().off_link_ipv4("192.0.2.1"));
+}
+
 // A reply may name this computer as its sender; the own addresses are
 // refused before any sender is allowed, those of every interface.
 TEST(TargetScope, ThisComputerIsNeverATargetWhateverSentTheReply) {

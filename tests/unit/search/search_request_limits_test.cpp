@@ -214,6 +214,72 @@ TEST(SearchRequestLimits, ASearchAsksNoAddressOutsideTheLinks) {
   kvt_lib_free_found_list(result);
 }
 
+// SLP replies from off every link searched came through a router, from
+// anyone: such a find is completed over SNMP only where the user told the
+// search to look; otherwise it is listed as SLP told it, settings unread,
+// and no request goes there.
+TEST(SearchRequestLimits, AnSlpFindOffTheLinksIsAskedOnlyWhereTheUserLooked) {
+  clear_cancel();
+  InterfaceListing l;
+  l.interfaces = {NetInterface{"eth0", 2, false, true, ARPHRD_ETHER, {address(AF_INET, "198.18.0.1", 24)}}};
+  const struct {
+    const char* what;
+    const char* ipv4;
+    bool completed;
+  } cases[] = {
+      {"on the link", "198.18.0.30", true},
+      {"off the links, typed by the user", "198.19.4.6", true},
+      {"off the links, not typed", "198.19.4.5", false},
+  };
+  SearchEnvironment e;
+  e.select_settings_file = [](const char*) { return rc::kSuccess; };
+  e.settings_path = [] { return std::string("/nowhere/qolmax.ini"); };
+  e.wakeup_start = [](std::uint32_t, const SlpSearchOptions*) {};
+  e.wakeup_stop = [] {};
+  e.wait = [](std::uint16_t) {};
+  const auto nothing = [](FoundDevice**, std::uint16_t) {};
+  e.listen_v10 = nothing;
+  e.listen_v11 = nothing;
+  e.listen_snmp = nothing;
+  e.listen_slp = [&cases](FoundDevice** head, const SlpSearchOptions*) {
+    std::uint8_t id = 0;
+    for (const auto& c : cases) {
+      DeviceRecord r{};
+      r.mac_address = {0x02, 0x80, 0x92, 0x41, 0x00, ++id};
+      set_field_text(r.product_name, "Varda LP-3200");
+      set_field_text(r.ipv4_address, c.ipv4);
+      found_list_append_unique(head, r);
+    }
+  };
+  e.supported = [](const std::string&, const DeviceRecord&) { return true; };
+  std::mutex mutex;
+  std::multiset<std::string> completed;
+  e.complete_slp = slp_completions_of([&](DeviceRecord& r) {
+    std::lock_guard lock(mutex);
+    completed.insert(std::string(field_text(r.ipv4_address)));
+    return rc::kSuccess;
+  });
+  in_addr typed{};
+  inet_pton(AF_INET, "198.19.4.6", &typed);
+  e.asked_ipv4 = [typed](std::uint32_t ipv4) { return ipv4 == typed.s_addr; };
+  Recorder recorder;
+  e.checks = recorder.transport();
+  e.target_scope = [l] { return TargetScope::of_interfaces(l); };
+
+  FoundList result;
+  ASSERT_EQ(search_with(e, "qolmax.ini", 1, 3, 1, nullptr, result.head_address()), rc::kSuccess);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(completed.count(c.ipv4), c.completed ? 1u : 0u);
+    EXPECT_EQ(recorder.asked.count(c.ipv4), c.completed ? 1u : 0u);
+    const FoundDevice* listed = result.head();
+    while (listed != nullptr && field_text(listed->record.ipv4_address) != c.ipv4) listed = listed->next;
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->record.found_by, c.completed ? kFoundBySlp : kFoundByCompletionSilent);
+    if (!c.completed) EXPECT_EQ(listed->record.address_status, kReachSlpSilent);
+  }
+}
+
 }  // namespace
 }  // namespace devlib
 

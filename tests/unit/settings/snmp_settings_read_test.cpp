@@ -1,6 +1,8 @@
 // Reading a printer's settings, its IPv4 assignment switches and the
 // identification refresh, against the fake agent on loopback.
 
+#include <arpa/inet.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -233,13 +235,40 @@ TEST_F(SnmpSettingsRead, RefreshFindsTheFirstIpv6AddressThatAnswers) {
   p.manual_address = "::1";
   load(agent, p);
   IdentityEntry entry{};
-  ASSERT_EQ(device_identify_refresh_v4("127.0.0.1", 0, 3, &entry, agent.port()), 1);
+  // Loopback stands in for the printer's link here.
+  ASSERT_EQ(device_identify_refresh_v4_within(TargetScope::everywhere(), "127.0.0.1", 0, 3, &entry, agent.port()), 1);
   EXPECT_EQ(entry.address_status, 2);
   EXPECT_EQ(field_text(entry.product_name), "Varda LP-3200");
   EXPECT_EQ(field_text(entry.machine_name), "Printer-01");
   EXPECT_EQ(entry.ipv6_enabled, 1);
   EXPECT_EQ(entry.ipv6_reach, 2);
   EXPECT_EQ(field_text(entry.ipv6_access_address), "::1");
+}
+
+// The IPv6 addresses are the reply's word: one outside the links searched
+// is not asked, however well it would answer (the agent listens on them).
+TEST_F(SnmpSettingsRead, RefreshAsksNoIpv6AddressOutsideTheScope) {
+  InterfaceListing client;
+  InterfaceAddress global;
+  global.family = AF_INET6;
+  inet_pton(AF_INET6, "2001:db8::1", global.bytes.data());
+  global.prefix_length = 64;
+  client.interfaces = {NetInterface{"eth0", 2, false, true, 1, {global}}};
+  for (const char* manual : {"::1", "::ffff:127.0.0.1"}) {
+    SCOPED_TRACE(manual);
+    Printer p;
+    p.stateless_address = "";
+    p.manual_address = manual;
+    load(agent, p);
+    IdentityEntry entry{};
+    ASSERT_EQ(device_identify_refresh_v4_within(TargetScope::of_interfaces(client), "127.0.0.1", 0, 3, &entry,
+                                                agent.port()),
+              1);
+    EXPECT_EQ(entry.address_status, 2);
+    EXPECT_EQ(entry.ipv6_enabled, 1);
+    EXPECT_EQ(entry.ipv6_reach, 0);
+    EXPECT_EQ(field_text(entry.ipv6_access_address), "");
+  }
 }
 
 TEST_F(SnmpSettingsRead, RefreshOfAPrinterWithIpv6Off) {
