@@ -202,6 +202,7 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   HeardPrinters heard(json_lines_ ? &out : nullptr);
   const devlib::ResultCode result =
       search_with_progress(search_, settings_, found, tally, heard, shows_live_count(), err);
+  heard.finish();  // every heard line goes before the result
   const ops::SearchHint hint = ops::search_hint({result, found.size(), tally.heard}, firewall_check_);
   if (json_ || json_lines_) {
     print_device_json(out, result, found, hint, json_lines_);
