@@ -257,6 +257,11 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
       rc::kSuccess) {
     return rc::kSearchCancelled;
   }
+  // The merged list holds every record the checks and the caller need: the
+  // method lists and the completions' copies go before the checks add
+  // their own requests, so that a printer is held once, not five times.
+  finds = MethodFinds{};
+  early.release();
   // Both checks in one go: their requests and silences share one reply wait.
   if (search_check_addresses(*result, reply_wait, limited_check_transport(env.checks, limits),
                              env.checks_in_flight) != rc::kSuccess) {
