@@ -3,12 +3,15 @@
 // window's worker runs), a heard handler that keeps what it is told until
 // the round is over, and per round one JSON line with the wall time, the
 // MACs listed, and the process's RSS, descriptors and threads after the
-// round. What grows from round to round is what a window left open all day
-// would keep.
+// round, with what the allocator holds in use and in all: RSS that grows
+// while the memory in use stays flat is memory freed but kept by the
+// allocator, not a leak. What grows from round to round is what a window
+// left open all day would keep.
 //
 //   soak_search ROUNDS INTERVAL_S      (runs from the stage folder, beside qolmax.ini)
 
 #include <dirent.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -84,10 +87,12 @@ int main(int argc, char** argv) {
     for (const devlib::FoundDevice* n = result.ipv4.head(); n != nullptr; n = n->next) {
       macs.insert(mac_text(n->record.mac_address));
     }
+    const struct mallinfo2 heap = ::mallinfo2();
     std::printf("{\"round\":%d,\"wall\":%.3f,\"result\":%d,\"heard\":%zu,\"rss_kb\":%ld,\"hwm_kb\":%ld,"
-                "\"fds\":%ld,\"threads\":%ld,\"macs\":[",
+                "\"heap_used_kb\":%zu,\"heap_kb\":%zu,\"fds\":%ld,\"threads\":%ld,\"macs\":[",
                 round, wall, result.code, heard.size(), status_field("VmRSS:"), status_field("VmHWM:"),
-                open_descriptors(), status_field("Threads:"));
+                (heap.uordblks + heap.hblkhd) / 1024, (heap.arena + heap.hblkhd) / 1024, open_descriptors(),
+                status_field("Threads:"));
     bool first = true;
     for (const std::string& m : macs) {
       std::printf("%s\"%s\"", first ? "" : ",", m.c_str());

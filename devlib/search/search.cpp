@@ -17,6 +17,7 @@
 #include "devlib/core/heard_report.h"
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
+#include "devlib/platform/freed_memory.h"
 #include "devlib/platform/listen_end.h"
 #include "devlib/search/search_by_address.h"
 #include "devlib/search/search_mac_claims.h"
@@ -339,7 +340,9 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
   if (!early_in_time) return rc::kThreadsStillRunning;
   if (cancel_requested()) return rc::kSearchCancelled;
 
-  return listen_and_check(env, pass_count, reply_wait, slp_options, result, tally, heard.report());
+  const ResultCode r = listen_and_check(env, pass_count, reply_wait, slp_options, result, tally, heard.report());
+  give_back_freed_memory();
+  return r;
 }
 
 ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,
