@@ -314,6 +314,7 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
                        std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
                        FoundDevice** result, SearchTally* tally) {
   if (pass_count < 1 || result == nullptr) return rc::kInvalidArgument;
+  keep_large_blocks_mapped();
   if (tally != nullptr) *tally = SearchTally{};
   // Every wait of the search, on this thread and the ones it starts, ends
   // the moment a cancel arrives.
