@@ -112,6 +112,8 @@ DeviceSearch library_search() {
     const devlib::ResultCode r = devlib::kvt_lib_search_heard(
         settings.settings_file.c_str(), settings.passes, settings.wake_wait, settings.reply_wait, &slp,
         addresses.data(), addresses.size(), list.head_address(), tally, heard);
+    // Sized once: growing by doubling would hold up to three copies at the peak.
+    found.reserve(found.size() + static_cast<std::size_t>(list.count()));
     for (const devlib::FoundDevice* node = list.head(); node != nullptr; node = node->next) {
       found.push_back(node->record);
     }

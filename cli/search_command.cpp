@@ -8,6 +8,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/heard_printers.h"
+#include "cli/records_json_stream.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
 #include "devlib/config/model_lists.h"
@@ -124,8 +125,8 @@ void print_device_json(std::ostream& out, devlib::ResultCode result, const std::
                        ops::SearchHint hint, bool one_line) {
   nlohmann::ordered_json document;
   document["result"] = result;
+  // Filled record by record as it is written.
   document["devices"] = nlohmann::ordered_json::array();
-  for (const devlib::DeviceRecord& r : devices) document["devices"].push_back(record_to_json(r));
   // The limits one search keeps to: when one was reached, printers may be
   // missing or unchecked.
   document["limits"] = {{"finds_per_method", devlib::kMaxFindsPerList},
@@ -140,7 +141,7 @@ void print_device_json(std::ostream& out, devlib::ResultCode result, const std::
     h["commands"] = ops::firewall_ways_through();
     h["by_address"] = ops::search_by_address_way();
   }
-  out << (one_line ? json_line(document) : json_text(document)) << '\n';
+  write_with_records(out, document, "devices", devices, one_line);
 }
 
 bool SearchCommand::shows_live_count() const {
@@ -202,6 +203,7 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   HeardPrinters heard(json_lines_ ? &out : nullptr);
   const devlib::ResultCode result =
       search_with_progress(search_, settings_, found, tally, heard, shows_live_count(), err);
+  heard.finish();  // every heard line goes before the result
   const ops::SearchHint hint = ops::search_hint({result, found.size(), tally.heard}, firewall_check_);
   if (json_ || json_lines_) {
     print_device_json(out, result, found, hint, json_lines_);

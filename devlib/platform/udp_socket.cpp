@@ -14,6 +14,7 @@
 
 #include "devlib/core/cancel_ends_waits.h"
 #include "devlib/core/cancel_flag.h"
+#include "devlib/platform/listen_end.h"
 
 namespace devlib {
 namespace {
@@ -173,13 +174,17 @@ ResultCode udp_wait_readable(int fd, int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   // poll skips a negative descriptor: unmarked threads wait on the socket alone.
   const int cancel_fd = cancel_ends_waits() ? cancel_event_fd() : -1;
+  const ListenEnd* end = thread_listen_end();
   for (;;) {
-    std::array<pollfd, 2> p{{{fd, POLLIN, 0}, {cancel_fd, POLLIN, 0}}};
+    // Ended listening is over as if the replies were, whatever still arrives.
+    if (end != nullptr && end->ended()) return rc::kNoReply;
+    std::array<pollfd, 3> p{{{fd, POLLIN, 0}, {cancel_fd, POLLIN, 0}, {end ? end->descriptor() : -1, POLLIN, 0}}};
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     const int n = ::poll(p.data(), p.size(), left > 0 ? static_cast<int>(left) : 0);
     if (n > 0) {
       if ((p[0].revents & POLLNVAL) != 0) return rc::kWaitFailed;
       if ((p[1].revents & POLLIN) != 0 && cancel_requested()) return rc::kSearchCancelled;
+      if ((p[2].revents & POLLIN) != 0) return rc::kNoReply;
       if (p[0].revents != 0) return rc::kSuccess;
       // Only the cancel descriptor, while a clear is taking it back: wait on.
       continue;

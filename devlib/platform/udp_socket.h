@@ -102,7 +102,9 @@ SenderAddress sender_address(const sockaddr_storage& from);
 // Readiness wait in milliseconds: 1 readable, 1000 time-out, 210 error.
 // Retries on EINTR with the time left. On a thread marked CancelEndsWaits
 // (devlib/core/cancel_ends_waits.h) it also ends, with 612, as soon as a
-// cancel is requested; so do the receives above, which wait through it.
+// cancel is requested; so do the receives above, which wait through it. On
+// a thread whose listening has an end (listen_end.h) it ends with 1000, as a
+// time-out would, once that end has come.
 ResultCode udp_wait_readable(int fd, int timeout_ms);
 
 }  // namespace devlib

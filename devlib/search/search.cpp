@@ -17,6 +17,8 @@
 #include "devlib/core/heard_report.h"
 #include "devlib/core/library.h"
 #include "devlib/p33717/p33717_listen.h"
+#include "devlib/platform/freed_memory.h"
+#include "devlib/platform/listen_end.h"
 #include "devlib/search/search_by_address.h"
 #include "devlib/search/search_mac_claims.h"
 #include "devlib/search/search_request_limits.h"
@@ -81,13 +83,13 @@ bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpS
   addresses = addresses && static_cast<bool>(env.listen_addresses);
   PassEnd end(addresses ? 5 : 4);
   const auto ended = [&end, report](auto&& listen) {
-    return [&end, report, listen] {
+    return carry_listen_end([&end, report, listen] {
       {
         const ReportsHeard reports(report);
         listen();
       }
       end.one_ended();
-    };
+    });
   };
   std::vector<std::thread> threads;
   threads.emplace_back(carry_cancel_mark(ended([&] { env.listen_v10(finds.v10.head_address(), reply_wait); })));
@@ -108,27 +110,34 @@ bool run_pass(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpS
 // So one pass of the four listeners also runs during the wait, only to tell
 // the report what it hears: its finds are dropped, and the passes after the
 // wait run as they always have, so the search's result does not depend on
-// it. It is over before the passes start, as no two listeners of a method
-// ever share the ports. Runs only for a report: nobody else would see it.
+// it. It ends when the wait ends, whatever it still hears (the passes hear
+// it again): listening on until a reply wait of silence would hold the
+// passes back by up to that wait, more while a large fleet keeps answering.
+// No two listeners of a method ever share the ports. Runs only for a
+// report: nobody else would see it.
 class EarlyLook {
  public:
   EarlyLook(const SearchEnvironment& env, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
             const HeardReport* report) {
     if (report == nullptr) return;
     thread_ = std::thread(carry_cancel_mark([this, &env, reply_wait, slp_options, report] {
+      const EndsListening mark(&end_);
       in_time_ = run_pass(env, reply_wait, slp_options, finds_, report, false);
     }));
   }
   ~EarlyLook() { (void)finish(); }
   EarlyLook(const EarlyLook&) = delete;
   EarlyLook& operator=(const EarlyLook&) = delete;
-  // Waits for its listeners; false when they overran the pass time limit.
+  // Ends its listening and waits for its listeners; false when they
+  // overran the pass time limit.
   bool finish() {
+    end_.end();
     if (thread_.joinable()) thread_.join();
     return in_time_;
   }
 
  private:
+  ListenEnd end_;
   MethodFinds finds_;
   bool in_time_ = true;
   std::thread thread_;
@@ -175,6 +184,11 @@ class EarlyCompletions {
   }
   void run(const SlpCompletions& complete, std::size_t max_in_flight) {
     if (!records_.empty()) complete(records_, results_, max_in_flight);
+  }
+  // Gives the completions' records back; completion() then completes anew.
+  void release() {
+    std::vector<DeviceRecord>().swap(records_);
+    std::vector<ResultCode>().swap(results_);
   }
   SlpCompletion completion(SlpCompletion otherwise) const {
     return [this, otherwise = std::move(otherwise)](DeviceRecord& record) {
@@ -263,6 +277,11 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
       rc::kSuccess) {
     return rc::kSearchCancelled;
   }
+  // The merged list holds every record the checks and the caller need: the
+  // method lists and the completions' copies go before the checks add
+  // their own requests, so that a printer is held once, not five times.
+  finds = MethodFinds{};
+  early.release();
   // Both checks in one go: their requests and silences share one reply wait.
   if (search_check_addresses(*result, reply_wait, limited_check_transport(env.checks, limits),
                              env.checks_in_flight) != rc::kSuccess) {
@@ -314,6 +333,7 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
                        std::uint16_t wake_wait, std::uint16_t reply_wait, const SlpSearchOptions* slp_options,
                        FoundDevice** result, SearchTally* tally) {
   if (pass_count < 1 || result == nullptr) return rc::kInvalidArgument;
+  keep_large_blocks_mapped();
   if (tally != nullptr) *tally = SearchTally{};
   // Every wait of the search, on this thread and the ones it starts, ends
   // the moment a cancel arrives.
@@ -340,7 +360,9 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
   if (!early_in_time) return rc::kThreadsStillRunning;
   if (cancel_requested()) return rc::kSearchCancelled;
 
-  return listen_and_check(env, pass_count, reply_wait, slp_options, result, tally, heard.report());
+  const ResultCode r = listen_and_check(env, pass_count, reply_wait, slp_options, result, tally, heard.report());
+  give_back_freed_memory();
+  return r;
 }
 
 ResultCode kvt_lib_search(const char* settings_file, std::int32_t pass_count, std::uint16_t wake_wait,

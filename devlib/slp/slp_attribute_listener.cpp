@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "devlib/core/cancel_flag.h"
+#include "devlib/platform/listen_end.h"
 #include "devlib/core/find_collector.h"
 #include "devlib/platform/interface_send.h"
 #include "devlib/platform/udp_socket.h"
@@ -24,8 +25,13 @@ ResultCode slp_search_listener(FoundDevice** head, const SlpSearchOptions* optio
 ResultCode slp_search_listener_to(const sockaddr_in& to, FoundDevice** head, const SlpSearchOptions* options) {
   if (options == nullptr) return rc::kInvalidArgument;
   const ResultCode result = slp_attribute_listen_to(to, head, options->ttl, slp_reply_wait_seconds(*options));
-  // A cancelled search does not sit out the pause.
-  wait_for_cancel_until(std::chrono::steady_clock::now() + kSlpListenerPause);
+  // A cancelled search does not sit out the pause, nor ended listening.
+  const auto pause_end = std::chrono::steady_clock::now() + kSlpListenerPause;
+  if (const ListenEnd* end = thread_listen_end(); end != nullptr) {
+    end->wait_until(pause_end);
+  } else {
+    wait_for_cancel_until(pause_end);
+  }
   return result;
 }
 

@@ -2,6 +2,9 @@
 // refused before anything is sent, which settings reach the search, and
 // what the JSON and the exit status say.
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -451,6 +454,7 @@ TEST(HeardPrinters, ConcurrentReportsCountEachMacOnceAndKeepLinesWhole) {
     });
   }
   for (std::thread& t : threads) t.join();
+  heard.finish();
   EXPECT_EQ(heard.count(), 100u);
   std::set<std::string> macs;
   for (const std::string& line : lines_of(lines.str())) {
@@ -460,6 +464,37 @@ TEST(HeardPrinters, ConcurrentReportsCountEachMacOnceAndKeepLinesWhole) {
   EXPECT_EQ(macs.size(), 100u);
   EXPECT_EQ(lines_of(lines.str()).size(), 100u);
   EXPECT_EQ(heard_count_text(1), "1 printer heard…");
+}
+
+// A reader that takes the lines slowly (a full pipe) must not hold up the
+// search's threads that report: they hand the line over and go on, and
+// every line still arrives, whole, by the time the output is finished.
+TEST(HeardPrinters, AStalledReaderDoesNotHoldUpTheReportingThreads) {
+  class StalledBuffer : public std::stringbuf {
+   public:
+    std::atomic<bool> open{false};
+
+   protected:
+    int sync() override {
+      while (!open.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return std::stringbuf::sync();
+    }
+  };
+  StalledBuffer buffer;
+  std::ostream lines(&buffer);
+  HeardPrinters heard(&lines);
+  auto reporting = std::async(std::launch::async, [&heard] {
+    for (int id = 0; id < 50; ++id) heard.heard(printer(static_cast<std::uint8_t>(id)));
+  });
+  const bool in_time = reporting.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  buffer.open = true;
+  reporting.wait();
+  EXPECT_TRUE(in_time) << "the reports waited for the reader";
+  EXPECT_EQ(heard.count(), 50u);
+  heard.finish();
+  const std::vector<std::string> written = lines_of(buffer.str());
+  ASSERT_EQ(written.size(), 50u);
+  for (const std::string& line : written) EXPECT_TRUE(nlohmann::json::parse(line).at("heard").get<bool>());
 }
 
 }  // namespace

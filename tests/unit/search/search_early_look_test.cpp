@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "devlib/core/cancel_flag.h"
 #include "devlib/core/find_collector.h"
 #include "devlib/search/search.h"
+#include "platform/silent_peer.h"
 
 namespace devlib {
 namespace {
@@ -247,6 +249,35 @@ TEST_F(SearchEarlyLook, EarlyLookStillRunningAfterThePassLimitGives700) {
   EXPECT_EQ(search_with(e, "qolmax.ini", 2, 10, 3, nullptr, result.head_address()), rc::kThreadsStillRunning);
   EXPECT_EQ(result.head(), nullptr);
   EXPECT_EQ(started, 1);  // no pass after it
+}
+
+// A large fleet keeps the early look's listeners hearing, and each would
+// wait a reply wait of silence after the last reply: the look must end with
+// the wake-up wait all the same, or the passes start late by that much.
+TEST_F(SearchEarlyLook, TheEarlyLookEndsWhenTheWakeUpWaitEnds) {
+  SearchEnvironment e = fleet.env();
+  e.heard = recorder();
+  test::SilentPeer peer;
+  std::atomic<int> look_receives{0};
+  std::atomic<ResultCode> look_result{0};
+  // The early look is the only listener running during the wait; its receive
+  // would last 20 s.
+  e.listen_snmp = [&](FoundDevice**, std::uint16_t) {
+    if (fleet.wait_over.load()) return;
+    ++look_receives;
+    std::array<std::uint8_t, 16> buffer{};
+    look_result = udp_receive(peer.fd(), 20, buffer.data(), buffer.size());
+  };
+  e.wait = [&](std::uint16_t) {
+    while (look_receives.load() == 0) std::this_thread::sleep_for(1ms);
+    fleet.wait_over = true;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  FoundList result;
+  ASSERT_EQ(search_with(e, "qolmax.ini", 2, 10, 3, nullptr, result.head_address()), rc::kSuccess);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "the passes waited for the early look's receive";
+  EXPECT_EQ(look_result.load(), rc::kNoReply);
+  EXPECT_FALSE(cancel_requested()) << "ending the look is no cancel of the search";
 }
 
 }  // namespace
