@@ -46,6 +46,9 @@ struct FakeSearch {
   // Where the settings file holds a malformed value (under addresses_mutex).
   std::vector<std::string> malformed_settings;
   int address_saves = 0;
+  // The window's size and column widths as the user's settings keep them.
+  ViewState stored_view;
+  int view_saves = 0;
   std::atomic<bool> cap_reached{false};  // what the search says about its limit of requests
   // Found before the hold: the list the search is building while it holds
   // (`building`), and whether that list's links were whole when it returned.
@@ -144,6 +147,11 @@ class FrameFixture {
       std::lock_guard lock(search->addresses_mutex);
       search->stored_addresses = addresses;
       ++search->address_saves;
+    };
+    hooks.load_view_state = [search] { return search->stored_view; };
+    hooks.save_view_state = [search](const ViewState& state) {
+      search->stored_view = state;
+      ++search->view_saves;
     };
     hooks.firewall_check = [search] {
       ++search->firewall_checks;

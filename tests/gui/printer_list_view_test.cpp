@@ -4,12 +4,16 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMenu>
 #include <QtTest>
 #include <array>
 
 #include "devlib/core/address_family.h"
+#include "app/column_fit.h"
 #include "app/ip_type_tree_view.h"
+#include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "frame_fixture.h"
 #include "resources/command_ids.h"
@@ -21,6 +25,10 @@ using namespace qolmax;
 using namespace qolmax::test;
 
 namespace {
+
+// The first start's window on a 1280x800 screen, the screen the column
+// widths are laid out for (the offscreen screen is smaller).
+void first_start_size(FrameFixture& f) { f.frame().resize(main_frame_size(QSize(1280, 800))); }
 
 void show_family(FrameFixture& f, AddressFamily family) {
   f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(family));
@@ -46,8 +54,6 @@ int widest_cell(const CPrinterListView& list, int col) {
   }
   return widest;
 }
-
-constexpr std::array<int, 7> kStartWidthsV4 = {140, 80, 90, 140, 120, 60, 140};
 
 }  // namespace
 
@@ -75,39 +81,49 @@ class PrinterListViewTest : public QObject {
 
   void widths_are_kept_per_family() {
     FrameFixture f({make_record(1)});
+    first_start_size(f);
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->columnWidth(4), 120);
     list->header()->resizeSection(4, 222);
     show_family(f, AddressFamily::kIpv6);
-    QCOMPARE(list->columnWidth(4), 180);
+    // The IPv6 starting widths (890 px) do not fit the pane: the address
+    // column gives up part of its slack.
+    const int v6_address = list->columnWidth(4);
+    QVERIFY(v6_address < 180);
     list->header()->resizeSection(6, 99);
     show_family(f, AddressFamily::kIpv4);
     QCOMPARE(list->columnWidth(4), 222);
-    QCOMPARE(list->columnWidth(6), 140);
+    // The IPv4 MAC column has its own width, not the 99 of IPv6's column 6
+    // (the wider address column took some of its slack).
+    QVERIFY(list->columnWidth(6) >= list->header()->sectionSizeHint(6));
+    QVERIFY(list->columnWidth(6) > 99);
+    QCOMPARE(list->columnWidth(6), list->width_map(AddressFamily::kIpv4).at(6));
     show_family(f, AddressFamily::kIpv6);
-    QCOMPARE(list->columnWidth(4), 180);
     QCOMPARE(list->columnWidth(6), 99);
+    QCOMPARE(list->user_widths(AddressFamily::kIpv6), (std::map<int, int>{{6, 99}}));
+    QCOMPARE(list->user_widths(AddressFamily::kIpv4), (std::map<int, int>{{4, 222}}));
   }
 
-  // A column grows to its header and to the rows of a search's first fill,
-  // never below its starting width; one that fits keeps the starting width.
+  // A column grows to its header and to the rows of a search's first fill;
+  // where the pane has the room for the contents, no column is cut and none
+  // needs the horizontal scroll bar.
   void columns_widen_to_headers_and_first_rows() {
     auto long_product = make_record(1);
-    devlib::set_field_text(long_product.product_name, "Varda LP-3200 with a much longer model name");
+    devlib::set_field_text(long_product.product_name, "Varda LP-3200 Network Edition");
     FrameFixture f({long_product, make_record(2, devlib::kReachDuplicate)}, 1, true, "FR");
+    first_start_size(f);
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     for (int col = 0; col < CPrinterListView::kIpv4Columns; ++col) {
       const int width = list->columnWidth(col);
-      QVERIFY2(width >= kStartWidthsV4[static_cast<std::size_t>(col)], qPrintable(QString::number(col)));
       QVERIFY2(width >= list->header()->sectionSizeHint(col), qPrintable(list->header_text(col)));
       QVERIFY2(width >= widest_cell(*list, col), qPrintable(QString::number(col)));
       QCOMPARE(list->width_map(AddressFamily::kIpv4).at(col), width);
     }
     QVERIFY(list->columnWidth(2) > 90);   // the long product name
     QVERIFY(list->columnWidth(1) > 80);   // "Adresse déjà utilisée"
-    QCOMPARE(list->columnWidth(6), 140);  // MAC texts fit their start
+    QVERIFY(list->header()->length() <= list->viewport()->width());
   }
 
   // A column the user has sized stays so; a later search with shorter
@@ -116,6 +132,7 @@ class PrinterListViewTest : public QObject {
     auto long_product = make_record(1);
     devlib::set_field_text(long_product.product_name, "Varda LP-3200 with a much longer model name");
     FrameFixture f({long_product});
+    first_start_size(f);
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     const int widened = list->columnWidth(2);
@@ -134,8 +151,9 @@ class PrinterListViewTest : public QObject {
     auto longer = long_location;
     devlib::set_padded_text(longer.machine_name, "A printer name of thirty-two ch");
     QVERIFY(f.document().replace_record(longer) != nullptr);
+    const int name_width = list->columnWidth(0);
     list->OnUpdate(nullptr, 0, &f.document());
-    QCOMPARE(list->columnWidth(0), 140);
+    QCOMPARE(list->columnWidth(0), name_width);
   }
 
   // First click descending, next ascending (any column); byte-wise text
