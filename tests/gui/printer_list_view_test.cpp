@@ -20,6 +20,10 @@
 #include "resources/string_numbers.h"
 
 using devlib::AddressFamily;
+using qolmax::ColumnNeed;
+
+Q_DECLARE_METATYPE(std::vector<qolmax::ColumnNeed>)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 using namespace qolmax;
 using namespace qolmax::test;
@@ -154,6 +158,119 @@ class PrinterListViewTest : public QObject {
     const int name_width = list->columnWidth(0);
     list->OnUpdate(nullptr, 0, &f.document());
     QCOMPARE(list->columnWidth(0), name_width);
+  }
+
+  // How the columns share the pane: starting widths where they fit, the
+  // slack given up in proportion, then the widest cut to a common width but
+  // never below their header; user widths stay whatever the room.
+  void column_fit_table_data() {
+    QTest::addColumn<std::vector<ColumnNeed>>("columns");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<std::vector<int>>("widths");
+    // start, content, header, user sized, user width
+    const ColumnNeed a{100, 60, 40, false, 0};
+    const ColumnNeed b{100, 80, 50, false, 0};
+    const ColumnNeed wide{60, 300, 50, false, 0};
+    const ColumnNeed user{100, 60, 40, true, 150};
+    QTest::newRow("room for the starting widths") << std::vector<ColumnNeed>{a, b} << 250 << std::vector<int>{100, 100};
+    QTest::newRow("contents wider than the start") << std::vector<ColumnNeed>{a, wide} << 500 << std::vector<int>{100, 300};
+    // 60 of the 60 slack: half of each column's.
+    QTest::newRow("half the slack") << std::vector<ColumnNeed>{a, b} << 170 << std::vector<int>{80, 90};
+    QTest::newRow("exactly the contents") << std::vector<ColumnNeed>{a, b} << 140 << std::vector<int>{60, 80};
+    // 200 for both: the wide one is cut to what is left beside the other.
+    QTest::newRow("the widest cut") << std::vector<ColumnNeed>{a, wide} << 200 << std::vector<int>{60, 140};
+    QTest::newRow("both cut to a common width") << std::vector<ColumnNeed>{b, wide} << 140 << std::vector<int>{70, 70};
+    QTest::newRow("never below the header") << std::vector<ColumnNeed>{a, b} << 50 << std::vector<int>{40, 50};
+    QTest::newRow("user width kept, the rest fits beside it")
+        << std::vector<ColumnNeed>{user, a} << 230 << std::vector<int>{150, 80};
+    QTest::newRow("user width kept without room") << std::vector<ColumnNeed>{user, a} << 100 << std::vector<int>{150, 40};
+  }
+
+  void column_fit_table() {
+    QFETCH(std::vector<ColumnNeed>, columns);
+    QFETCH(int, room);
+    QFETCH(std::vector<int>, widths);
+    QCOMPARE(fit_column_widths(columns, room), widths);
+  }
+
+  // A cell cut short shows its whole text as its tooltip; a whole one none.
+  void a_cut_cell_tells_its_whole_text() {
+    auto long_product = make_record(1);
+    const QString product = QStringLiteral("Varda LP-3200 with a much longer model name");
+    devlib::set_field_text(long_product.product_name, product.toStdString());
+    FrameFixture f({long_product});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    // The first start's window on a 1024x768 screen: the long name gives way.
+    f.frame().resize(main_frame_size(QSize(1024, 768)));
+    QCoreApplication::processEvents();
+    QVERIFY(list->header()->length() <= list->viewport()->width());
+    const QModelIndex cut = list->model()->index(0, 2);
+    QVERIFY(list->columnWidth(2) < widest_cell(*list, 2));
+    const QRect place = list->visualRect(cut);
+    QHelpEvent ask(QEvent::ToolTip, place.center(), list->viewport()->mapToGlobal(place.center()));
+    QCoreApplication::sendEvent(list->viewport(), &ask);
+    QTRY_COMPARE(QToolTip::text(), product);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    const QModelIndex whole = list->model()->index(0, 5);
+    QVERIFY(list->columnWidth(5) >= widest_cell(*list, 5));
+    const QRect whole_place = list->visualRect(whole);
+    QHelpEvent ask_whole(QEvent::ToolTip, whole_place.center(), list->viewport()->mapToGlobal(whole_place.center()));
+    QCoreApplication::sendEvent(list->viewport(), &ask_whole);
+    QVERIFY(!QToolTip::isVisible());
+  }
+
+  // The window's size and the widths the user set come back in the next
+  // run; a first start the user changed nothing in keeps nothing.
+  void size_and_user_widths_are_kept_between_runs() {
+    ViewState kept;
+    {
+      FrameFixture f({make_record(1)});
+      QVERIFY(f.wait_for_searches(1));
+      f.frame().close();
+      QCOMPARE(f.search().view_saves, 0);
+    }
+    {
+      FrameFixture f({make_record(1)});
+      QVERIFY(f.wait_for_searches(1));
+      f.frame().resize(700, 450);
+      f.frame().list_view()->header()->resizeSection(3, 77);
+      show_family(f, AddressFamily::kIpv6);
+      f.frame().list_view()->header()->resizeSection(7, 155);
+      f.frame().close();
+      QCOMPARE(f.search().view_saves, 1);
+      kept = f.search().stored_view;
+    }
+    QCOMPARE(kept.window_size, std::optional<QSize>(QSize(700, 450)));
+    QCOMPARE(kept.column_widths_v4, (std::map<int, int>{{3, 77}}));
+    QCOMPARE(kept.column_widths_v6, (std::map<int, int>{{7, 155}}));
+
+    FrameFixture f({make_record(1)}, 1, false);
+    f.search().stored_view = kept;
+    // The fixture's frame was created already; a second one reads the state.
+    CQolmaxDoc document;
+    CMainFrame frame(document);
+    CMainFrame::Hooks hooks;
+    hooks.search = [](const devlib::SlpSearchOptions*, const std::vector<std::string>&, devlib::FoundDevice**,
+                      devlib::SearchTally*, const ops::HeardHandler&) { return devlib::rc::kSuccess; };
+    hooks.load_view_state = [kept] { return kept; };
+    int saves = 0;
+    hooks.save_view_state = [&saves](const ViewState&) { ++saves; };
+    hooks.ipv6_usable = [] { return 1; };
+    hooks.load_addresses = [] { return std::vector<std::string>{}; };
+    hooks.save_addresses = [](const std::vector<std::string>&) {};
+    frame.set_hooks(std::move(hooks));
+    QVERIFY(frame.create());
+    QCOMPARE(frame.size(), QSize(700, 450));
+    frame.show();
+    frame.initial_update();
+    QTRY_VERIFY(!frame.search_worker_running());
+    QCOMPARE(frame.list_view()->columnWidth(3), 77);
+    QCOMPARE(frame.list_view()->user_widths(AddressFamily::kIpv6), kept.column_widths_v6);
+    // Nothing changed: nothing written.
+    frame.close();
+    QCOMPARE(saves, 0);
   }
 
   // First click descending, next ascending (any column); byte-wise text
