@@ -60,7 +60,7 @@ CMainFrame::Hooks CMainFrame::library_hooks() {
   hooks.save_addresses = save_search_addresses;
   hooks.load_view_state = load_view_state;
   hooks.save_view_state = save_view_state;
-  hooks.firewall_check = [] { return ops::detect_firewall(ops::system_firewall_probes()); };
+  hooks.firewall_check = [] { return ops::detect_firewall_kind(ops::system_firewall_probes()); };
   hooks.settings_warnings = ops::last_search_settings_warnings;
   hooks.help_file = [] {
     // The help follows the same language setting as the module.
@@ -390,8 +390,11 @@ void CMainFrame::search_worker() {
                       search_addresses_, [this](const devlib::DeviceRecord& record) { heard(record); }));
   library_busy_.store(0);
   // Looked for here, off the window thread: reading the rule set runs nft.
-  const ops::SearchHint hint =
-      ops::search_hint({result->code, result->found, result->heard}, [this] { return hooks_.firewall_check(); });
+  ops::FirewallKind firewall = ops::FirewallKind::kNone;
+  const ops::SearchHint hint = ops::search_hint({result->code, result->found, result->heard}, [this, &firewall] {
+    firewall = hooks_.firewall_check();
+    return ops::state_of(firewall);
+  });
 
   // Read here, off the window thread; shown with the count of printers.
   const std::vector<std::string> malformed = hooks_.settings_warnings();
@@ -439,7 +442,7 @@ void CMainFrame::search_worker() {
         this, [this] { if (!closing_) warning_box(this, res::msg::kSearchRequestCap); }, Qt::QueuedConnection);
   }
   if (hint != ops::SearchHint::kNone) {
-    QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, hint, firewall] { show_search_hint(hint, firewall); }, Qt::QueuedConnection);
   }
 }
 
@@ -661,10 +664,14 @@ void CMainFrame::open_help_topic(const QString& page) {
   help_window_->show_topic(page);
 }
 
-void CMainFrame::show_search_hint(ops::SearchHint hint) {
+void CMainFrame::show_search_hint(ops::SearchHint hint, ops::FirewallKind kind) {
   if (closing_ || hint == ops::SearchHint::kNone) return;
-  if (firewall_box(this, ops::search_hint_message(hint), ops::firewall_ways_through())) {
+  // Help opens the topic beside the box, which comes back until it is
+  // answered with OK: the commands in it are what the user came for.
+  while (firewall_box(this, ops::search_hint_message(hint), ops::firewall_ways_through(kind),
+                      res::msg::kSearchByAddressInstead)) {
     open_help_topic(QString::fromLatin1(kFirewallHelpPage));
+    if (closing_) return;
   }
 }
 

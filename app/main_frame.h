@@ -76,9 +76,9 @@ class CMainFrame : public QMainWindow {
     // runs: read when the frame is created, written when it closes.
     std::function<ViewState()> load_view_state;
     std::function<void(const ViewState&)> save_view_state;
-    // Whether a firewall is active here; asked on the search worker only
-    // after a search that heard nothing.
-    std::function<ops::FirewallState()> firewall_check;
+    // Which firewall is active here, if any is seen; asked on the search
+    // worker only after a search that heard nothing.
+    std::function<ops::FirewallKind()> firewall_check;
     // Where the settings file the search read holds a malformed value
     // ("PATH: [SECTION] KEY=VALUE"); asked on the search worker.
     std::function<std::vector<std::string>()> settings_warnings;
@@ -212,9 +212,10 @@ class CMainFrame : public QMainWindow {
   // from what the window was restored to.
   void keep_view_state();
   // After a search that heard nothing: the firewall message box (string 82
-  // or 83 and the ways through); its Help button opens the help on the
-  // firewall topic.
-  void show_search_hint(ops::SearchHint hint);
+  // or 83, the ways through the firewall of that kind, and message 135, the
+  // way that opens nothing); its Help button opens the help on the firewall
+  // topic and keeps the box, so its commands stay there to be copied.
+  void show_search_hint(ops::SearchHint hint, ops::FirewallKind kind = ops::FirewallKind::kNone);
 
   // The commands that act on one printer (app/device_commands.cpp).
   void on_protocol_settings();

@@ -94,6 +94,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{msg::kEchoNotPermitted},
     StringEntry{msg::kFirewallActive},
     StringEntry{msg::kFirewallPossible},
+    StringEntry{msg::kSearchByAddressInstead},
     StringEntry{msg::kSearchRequestCap},
     StringEntry{msg::kLibrarySettingsUnreadable},
     StringEntry{msg::kComponentLayerFailed},

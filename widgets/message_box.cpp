@@ -127,7 +127,7 @@ void network_error_box(QWidget* owner) {
   MessageBox::ask(box, false);
 }
 
-bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string>& ways) {
+bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string>& ways, int after_number) {
   MessageBox::Shown box;
   box.text_number = text_number;
   box.caption_number = res::str::kWarningCaption;
@@ -139,6 +139,9 @@ bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string
   // The commands are the same in every language; they follow the module's text.
   box.text += u'\n';
   for (const std::string& way : ways) box.text += u'\n' + QString::fromStdString(way);
+  if (const QString after = after_number != 0 ? load_string(after_number) : QString(); !after.isEmpty()) {
+    box.text += u'\n' + (u'\n' + after);
+  }
   return MessageBox::ask(box, MessageBox::OkHelp) == MessageBox::Help;
 }
 

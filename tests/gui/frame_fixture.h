@@ -37,7 +37,7 @@ struct FakeSearch {
   // What the search says it heard: something, unless a test makes it silent
   // (0, the firewall case).
   std::atomic<std::uint32_t> heard{1};
-  ops::FirewallState firewall = ops::FirewallState::kUnknown;  // what the firewall check finds
+  ops::FirewallKind firewall = ops::FirewallKind::kNone;  // what the firewall check finds
   std::atomic<int> firewall_checks{0};
   // The addresses the last search was given, and the user's stored ones.
   std::mutex addresses_mutex;
