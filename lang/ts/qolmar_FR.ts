@@ -264,7 +264,7 @@
     <message id="string.135">
         <source>Or leave the firewall closed: enter the printers&apos; addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly.</source>
         <extracomment>Firewall warning after a search that heard nothing: the way that opens nothing, below the commands</extracomment>
-        <translation>Ou laissez le pare-feu fermé : saisissez les adresses ou réseaux des imprimantes dans la page Adresses des Paramètres de recherche (menu Fichier) ; chaque recherche les interroge alors directement.</translation>
+        <translation>Ou laissez le pare-feu fermé : saisissez les adresses ou réseaux des imprimantes dans la page Adresses des Paramètres de recherche (menu Fichier) ; chaque recherche les interroge alors directement.</translation>
     </message>
     <message id="string.91">
         <source>Searching…</source>
