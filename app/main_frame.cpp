@@ -50,6 +50,7 @@ namespace {
 constexpr int kTreeInitialWidth = 90;
 constexpr std::chrono::milliseconds kClosePumpSlice{20};
 constexpr const char* kFirewallHelpPage = "firewall.html";
+constexpr const char* kAddressesHelpPage = "addresses.html";
 
 }  // namespace
 
@@ -487,6 +488,8 @@ void CMainFrame::on_search_again() {
 
 void CMainFrame::on_search_settings() {
   CDlgSearchSetting dialog(search_settings_, this);
+  connect(&dialog, &CDlgSearchSetting::help_requested, this,
+          [this] { open_help_topic(QString::fromLatin1(kAddressesHelpPage)); });
   if (dialog.exec() == QDialog::Accepted && hooks_.save_addresses) hooks_.save_addresses(search_settings_.addresses);
 }
 

@@ -534,6 +534,10 @@
         <source>Re&amp;move</source>
         <translation>删除(&amp;M)</translation>
     </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
     <message id="template.141.title">
         <source>Change Password</source>
         <translation>更改密码</translation>

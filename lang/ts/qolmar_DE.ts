@@ -603,6 +603,10 @@
         <source>Re&amp;move</source>
         <translation>Ent&amp;fernen</translation>
     </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>Hi&amp;lfe</translation>
+    </message>
 </context>
 <context>
     <name>Template141</name>

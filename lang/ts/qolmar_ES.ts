@@ -536,6 +536,10 @@
         <source>Re&amp;move</source>
         <translation>&amp;Quitar</translation>
     </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
     <message id="template.141.title">
         <source>Change Password</source>
         <translation>Cambiar contraseña</translation>

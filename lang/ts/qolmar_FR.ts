@@ -536,6 +536,10 @@
         <source>Re&amp;move</source>
         <translation>Supp&amp;rimer</translation>
     </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
     <message id="template.141.title">
         <source>Change Password</source>
         <translation>Changer le mot de passe</translation>

@@ -536,6 +536,10 @@
         <source>Re&amp;move</source>
         <translation>Ri&amp;muovi</translation>
     </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>G&amp;uida</translation>
+    </message>
     <message id="template.141.title">
         <source>Change Password</source>
         <translation>Cambia password</translation>

@@ -534,6 +534,10 @@
         <source>Re&amp;move</source>
         <translation>削除(&amp;M)</translation>
     </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
     <message id="template.141.title">
         <source>Change Password</source>
         <translation>パスワードの変更</translation>

@@ -534,6 +534,10 @@
         <source>Re&amp;move</source>
         <translation>제거(&amp;M)</translation>
     </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
     <message id="template.141.title">
         <source>Change Password</source>
         <translation>암호 변경</translation>

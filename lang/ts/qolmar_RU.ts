@@ -538,6 +538,10 @@
         <source>Re&amp;move</source>
         <translation>&amp;Удалить</translation>
     </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
     <message id="template.141.title">
         <source>Change Password</source>
         <translation>Смена пароля</translation>

@@ -603,6 +603,10 @@
         <source>Re&amp;move</source>
         <translation>Re&amp;move</translation>
     </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
 </context>
 <context>
     <name>Template141</name>
