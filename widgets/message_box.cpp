@@ -50,6 +50,8 @@ MessageBox::Answer show_box(const MessageBox::Shown& shown) {
   if (shown.buttons == MessageBox::OkHelp) {
     QPushButton* ok = add_button(box, QMessageBox::Ok, "platform.ok");
     QPushButton* help = add_button(box, QMessageBox::Help, "platform.help");
+    // The firewall box's commands are there to be copied into a terminal.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
