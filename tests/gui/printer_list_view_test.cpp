@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QMenu>
 #include <QtTest>
@@ -15,6 +17,7 @@
 #include "app/ip_type_tree_view.h"
 #include "app/main_frame.h"
 #include "app/printer_list_view.h"
+#include "app/view_state_store.h"
 #include "frame_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/string_numbers.h"
@@ -271,6 +274,34 @@ class PrinterListViewTest : public QObject {
     // Nothing changed: nothing written.
     frame.close();
     QCOMPARE(saves, 0);
+  }
+
+  // The state lives in the user's own settings file; what it holds is
+  // checked when read back, as the user may edit it.
+  void view_state_store_reads_back_only_sane_values() {
+    QTemporaryDir user_dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user_dir.path());
+    QCOMPARE(load_view_state(), ViewState{});
+    ViewState state;
+    state.window_size = QSize(900, 600);
+    state.column_widths_v4 = {{0, 200}, {6, 131}};
+    state.column_widths_v6 = {{7, 150}};
+    save_view_state(state);
+    QCOMPARE(load_view_state(), state);
+
+    QSettings settings(QSettings::UserScope, QStringLiteral("Varda/TELM"), QStringLiteral("Zelvantic"));
+    settings.setValue(QStringLiteral("Window/Size"), QSize(90000, 20));
+    settings.setValue(QStringLiteral("Window/ColumnWidthsIPv4"),
+                      QStringList{QStringLiteral("1:120"), QStringLiteral("9:100"), QStringLiteral("2:-5"),
+                                  QStringLiteral("3:99999"), QStringLiteral("x:50"), QStringLiteral("4")});
+    settings.sync();
+    const ViewState read = load_view_state();
+    QVERIFY(!read.window_size.has_value());
+    QCOMPARE(read.column_widths_v4, (std::map<int, int>{{1, 120}}));
+    QCOMPARE(read.column_widths_v6, state.column_widths_v6);
+    // Nothing to keep: the keys go.
+    save_view_state(ViewState{});
+    QCOMPARE(load_view_state(), ViewState{});
   }
 
   // First click descending, next ascending (any column); byte-wise text
