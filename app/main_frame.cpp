@@ -50,6 +50,7 @@ namespace {
 constexpr int kTreeInitialWidth = 90;
 constexpr std::chrono::milliseconds kClosePumpSlice{20};
 constexpr const char* kFirewallHelpPage = "firewall.html";
+constexpr const char* kAddressesHelpPage = "addresses.html";
 
 }  // namespace
 
@@ -58,7 +59,9 @@ CMainFrame::Hooks CMainFrame::library_hooks() {
   hooks.search = ops::library_search();
   hooks.load_addresses = load_search_addresses;
   hooks.save_addresses = save_search_addresses;
-  hooks.firewall_check = [] { return ops::detect_firewall(ops::system_firewall_probes()); };
+  hooks.load_view_state = load_view_state;
+  hooks.save_view_state = save_view_state;
+  hooks.firewall_check = [] { return ops::detect_firewall_kind(ops::system_firewall_probes()); };
   hooks.settings_warnings = ops::last_search_settings_warnings;
   hooks.help_file = [] {
     // The help follows the same language setting as the module.
@@ -95,6 +98,8 @@ void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.settings_warnings) hooks_.settings_warnings = std::move(hooks.settings_warnings);
   if (hooks.load_addresses) hooks_.load_addresses = std::move(hooks.load_addresses);
   if (hooks.save_addresses) hooks_.save_addresses = std::move(hooks.save_addresses);
+  if (hooks.load_view_state) hooks_.load_view_state = std::move(hooks.load_view_state);
+  if (hooks.save_view_state) hooks_.save_view_state = std::move(hooks.save_view_state);
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
   if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
   if (hooks.search_find_cap_reached) hooks_.search_find_cap_reached = std::move(hooks.search_find_cap_reached);
@@ -107,7 +112,8 @@ bool CMainFrame::create() {
   const ResourceModule* module = current_module();
   if (module == nullptr || !module->install_menu(res::tpl::kMainMenu, *this)) return false;
   if (hooks_.load_addresses) search_settings_.addresses = hooks_.load_addresses();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(main_frame_size(screen->size()));
+  if (hooks_.load_view_state) restored_state_ = hooks_.load_view_state();
+  resize(first_window_size());
   setStatusBar(new QStatusBar(this));  // owned by the frame
   statusBar()->setSizeGripEnabled(true);
   status_label_ = new QLabel(statusBar());  // owned by the status bar
@@ -128,6 +134,8 @@ bool CMainFrame::create() {
   setCentralWidget(splitter_);
   tree_->installEventFilter(this);
   list_->installEventFilter(this);
+  list_->set_user_widths(devlib::AddressFamily::kIpv4, restored_state_.column_widths_v4);
+  list_->set_user_widths(devlib::AddressFamily::kIpv6, restored_state_.column_widths_v6);
 
   // The title is the program's name alone; the document has none.
   setWindowTitle(module->string(res::str::kAppTitle));
@@ -386,8 +394,11 @@ void CMainFrame::search_worker() {
                       search_addresses_, [this](const devlib::DeviceRecord& record) { heard(record); }));
   library_busy_.store(0);
   // Looked for here, off the window thread: reading the rule set runs nft.
-  const ops::SearchHint hint =
-      ops::search_hint({result->code, result->found, result->heard}, [this] { return hooks_.firewall_check(); });
+  ops::FirewallKind firewall = ops::FirewallKind::kNone;
+  const ops::SearchHint hint = ops::search_hint({result->code, result->found, result->heard}, [this, &firewall] {
+    firewall = hooks_.firewall_check();
+    return ops::state_of(firewall);
+  });
 
   // Read here, off the window thread; shown with the count of printers.
   const std::vector<std::string> malformed = hooks_.settings_warnings();
@@ -438,7 +449,7 @@ void CMainFrame::search_worker() {
         this, [this, message] { if (!closing_) warning_box(this, message); }, Qt::QueuedConnection);
   }
   if (hint != ops::SearchHint::kNone) {
-    QMetaObject::invokeMethod(this, [this, hint] { show_search_hint(hint); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, hint, firewall] { show_search_hint(hint, firewall); }, Qt::QueuedConnection);
   }
 }
 
@@ -483,6 +494,8 @@ void CMainFrame::on_search_again() {
 
 void CMainFrame::on_search_settings() {
   CDlgSearchSetting dialog(search_settings_, this);
+  connect(&dialog, &CDlgSearchSetting::help_requested, this,
+          [this] { open_help_topic(QString::fromLatin1(kAddressesHelpPage)); });
   if (dialog.exec() == QDialog::Accepted && hooks_.save_addresses) hooks_.save_addresses(search_settings_.addresses);
 }
 
@@ -501,7 +514,29 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   ops::request_cancel();
   // The worker's last steps run here, on this thread, while we wait.
   wait_for_search_worker();
+  keep_view_state();
   QMainWindow::closeEvent(event);
+}
+
+QSize CMainFrame::first_window_size() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return size();
+  // A size kept from a larger screen would reach beyond this one.
+  if (restored_state_.window_size) return restored_state_.window_size->boundedTo(screen->availableSize());
+  return main_frame_size(screen->size());
+}
+
+void CMainFrame::keep_view_state() {
+  if (!hooks_.save_view_state || list_ == nullptr) return;
+  ViewState state;
+  state.window_size = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+  state.column_widths_v4 = list_->user_widths(devlib::AddressFamily::kIpv4);
+  state.column_widths_v6 = list_->user_widths(devlib::AddressFamily::kIpv6);
+  // The first start's size stays unkept until the user changes it, so a
+  // later, larger screen still gets its own 5/7.
+  if (!restored_state_.window_size && state.window_size == first_window_size()) state.window_size.reset();
+  if (state == restored_state_) return;
+  hooks_.save_view_state(state);
 }
 
 void CMainFrame::changeEvent(QEvent* event) {
@@ -638,10 +673,14 @@ void CMainFrame::open_help_topic(const QString& page) {
   help_window_->show_topic(page);
 }
 
-void CMainFrame::show_search_hint(ops::SearchHint hint) {
+void CMainFrame::show_search_hint(ops::SearchHint hint, ops::FirewallKind kind) {
   if (closing_ || hint == ops::SearchHint::kNone) return;
-  if (firewall_box(this, ops::search_hint_message(hint), ops::firewall_ways_through())) {
+  // Help opens the topic beside the box, which comes back until it is
+  // answered with OK: the commands in it are what the user came for.
+  while (firewall_box(this, ops::search_hint_message(hint), ops::firewall_ways_through(kind),
+                      res::msg::kSearchByAddressInstead)) {
     open_help_topic(QString::fromLatin1(kFirewallHelpPage));
+    if (closing_) return;
   }
 }
 

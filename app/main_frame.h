@@ -27,6 +27,7 @@
 #include "devlib/slp/slp_search_options.h"
 #include "app/heard_batch.h"
 #include "app/heard_printers.h"
+#include "app/view_state_store.h"
 #include "dialogs/password_buffers.h"
 #include "ops/device_adapters.h"
 #include "ops/library_calls.h"
@@ -71,9 +72,13 @@ class CMainFrame : public QMainWindow {
     // the frame is created, written when the search settings are confirmed.
     std::function<std::vector<std::string>()> load_addresses;
     std::function<void(const std::vector<std::string>&)> save_addresses;
-    // Whether a firewall is active here; asked on the search worker only
-    // after a search that heard nothing.
-    std::function<ops::FirewallState()> firewall_check;
+    // The window's size and the column widths the user set, kept between
+    // runs: read when the frame is created, written when it closes.
+    std::function<ViewState()> load_view_state;
+    std::function<void(const ViewState&)> save_view_state;
+    // Which firewall is active here, if any is seen; asked on the search
+    // worker only after a search that heard nothing.
+    std::function<ops::FirewallKind()> firewall_check;
     // Where the settings file the search read holds a malformed value
     // ("PATH: [SECTION] KEY=VALUE"); asked on the search worker.
     std::function<std::vector<std::string>()> settings_warnings;
@@ -203,10 +208,17 @@ class CMainFrame : public QMainWindow {
 
   // WM_SEARCH_DONE: a search found `count` printers of the shown family.
   void search_done(int count);
+  // The size the window opens with: the one kept from an earlier run, within
+  // the screen, else 5/7 of the screen.
+  QSize first_window_size() const;
+  // Writes the window's size and the user's column widths when they differ
+  // from what the window was restored to.
+  void keep_view_state();
   // After a search that heard nothing: the firewall message box (string 82
-  // or 83 and the ways through); its Help button opens the help on the
-  // firewall topic.
-  void show_search_hint(ops::SearchHint hint);
+  // or 83, the ways through the firewall of that kind, and message 135, the
+  // way that opens nothing); its Help button opens the help on the firewall
+  // topic and keeps the box, so its commands stay there to be copied.
+  void show_search_hint(ops::SearchHint hint, ops::FirewallKind kind = ops::FirewallKind::kNone);
 
   // The commands that act on one printer (app/device_commands.cpp).
   void on_protocol_settings();
@@ -314,6 +326,9 @@ class CMainFrame : public QMainWindow {
   std::thread search_thread_;
   std::atomic<bool> worker_running_{false};
   bool closing_ = false;
+  // The state the window was restored to, so that a run that changed
+  // nothing writes nothing.
+  ViewState restored_state_;
 
   std::unique_ptr<HelpWindow> help_window_;
 

@@ -6,13 +6,17 @@
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QTimerEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "app/column_fit.h"
 #include "app/heard_printers.h"
 #include "app/list_copy.h"
 #include "app/printer_filter.h"
@@ -81,6 +85,15 @@ void CPrinterListView::OnInitialUpdate() {
   images_created_ = true;  // an icon the module lacks shows as no image
   widths_v4_ = kInitialWidthsV4;
   widths_v6_ = kInitialWidthsV6;
+  for (AddressFamily family : {AddressFamily::kIpv4, AddressFamily::kIpv6}) {
+    const bool v6 = family == AddressFamily::kIpv6;
+    std::map<int, int>& widths = v6 ? widths_v6_ : widths_v4_;
+    for (const auto& [column, width] : v6 ? restored_v6_ : restored_v4_) {
+      if (!widths.contains(column)) continue;
+      widths[column] = width;
+      (v6 ? user_sized_v6_ : user_sized_v4_).insert(column);
+    }
+  }
   initial_update_done_ = true;
   build_columns(document_.shown_family());
   start_timer_ = startTimer(kStartTimerPeriodMs);
@@ -199,18 +212,88 @@ void CPrinterListView::search_started() {
 }
 
 void CPrinterListView::fit_columns(AddressFamily family, bool cells) {
-  std::map<int, int>& widths = family == AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
-  const std::set<int>& user_sized = family == AddressFamily::kIpv6 ? user_sized_v6_ : user_sized_v4_;
-  rebuilding_columns_ = true;
-  for (auto& [column, width] : widths) {
-    if (column >= column_count() || user_sized.count(column) != 0) continue;
+  std::map<int, int>& content = family == AddressFamily::kIpv6 ? content_v6_ : content_v4_;
+  for (const auto& [column, width] : width_map(family)) {
+    if (column >= column_count()) continue;
     int needed = header()->sectionSizeHint(column);
     if (cells) needed = std::max(needed, sizeHintForColumn(column));
-    if (needed <= width) continue;
-    width = needed;
-    setColumnWidth(column, width);
+    content[column] = std::max(content[column], needed);
+  }
+  fit_to_pane();
+}
+
+void CPrinterListView::fit_to_pane() {
+  if (!initial_update_done_) return;
+  const AddressFamily family = model_->family();
+  const bool v6 = family == AddressFamily::kIpv6;
+  std::map<int, int>& widths = v6 ? widths_v6_ : widths_v4_;
+  const std::map<int, int>& start = v6 ? kInitialWidthsV6 : kInitialWidthsV4;
+  const std::map<int, int>& content = v6 ? content_v6_ : content_v4_;
+  const std::set<int>& user_sized = v6 ? user_sized_v6_ : user_sized_v4_;
+  std::vector<int> columns;
+  std::vector<ColumnNeed> needs;
+  for (const auto& [column, width] : widths) {
+    if (column >= column_count()) continue;
+    ColumnNeed need;
+    need.start = start.at(column);
+    need.header = header()->sectionSizeHint(column);
+    const auto measured = content.find(column);
+    need.content = std::max(need.header, measured == content.end() ? 0 : measured->second);
+    need.user_sized = user_sized.contains(column);
+    need.user_width = width;
+    columns.push_back(column);
+    needs.push_back(need);
+  }
+  const std::vector<int> fitted = fit_column_widths(needs, viewport()->width());
+  rebuilding_columns_ = true;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    widths[columns[i]] = fitted[i];
+    if (columnWidth(columns[i]) != fitted[i]) setColumnWidth(columns[i], fitted[i]);
   }
   rebuilding_columns_ = false;
+}
+
+bool CPrinterListView::cell_elided(const QModelIndex& index) const {
+  if (!index.isValid()) return false;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+  return needed > visualRect(index).width();
+}
+
+bool CPrinterListView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    const bool handled = QTreeView::viewportEvent(event);
+    // The columns follow the room the pane has (a vertical scroll bar
+    // coming or going changes it too), as far as the user left them to.
+    const auto* resize = static_cast<QResizeEvent*>(event);
+    if (resize->size().width() != resize->oldSize().width()) fit_to_pane();
+    return handled;
+  }
+  if (event->type() != QEvent::ToolTip) return QTreeView::viewportEvent(event);
+  // A cell cut short shows its whole text; one shown whole needs no tooltip.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  if (cell_elided(index)) {
+    QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(), visualRect(index));
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
+}
+
+std::map<int, int> CPrinterListView::user_widths(AddressFamily family) const {
+  const bool v6 = family == AddressFamily::kIpv6;
+  const std::map<int, int>& widths = v6 ? widths_v6_ : widths_v4_;
+  std::map<int, int> sized;
+  for (int column : v6 ? user_sized_v6_ : user_sized_v4_) {
+    if (const auto it = widths.find(column); it != widths.end()) sized.emplace(column, it->second);
+  }
+  return sized;
+}
+
+void CPrinterListView::set_user_widths(AddressFamily family, const std::map<int, int>& widths) {
+  (family == AddressFamily::kIpv6 ? restored_v6_ : restored_v4_) = widths;
 }
 
 void CPrinterListView::show_heard(const std::vector<std::size_t>& positions) {

@@ -14,11 +14,16 @@
 // never by reading a shown text back. Printer texts are shown as plain
 // text: never markup.
 //
-// Column widths start at fixed values that suit English. A column whose
-// header, in the module's language, needs more is widened when the columns
-// are built, and the first fill of a family after a search widens a column
-// whose cells need more; the starting widths stay the least. A column the
-// user has sized is left as the user made it.
+// Column widths come from the contents: each column's header, in the
+// module's language, and (from the first fill of a family after a search)
+// its widest cell, never less than the fixed starting width that suits
+// English while the pane has the room. When the columns would not fit the
+// pane, the room beyond the contents goes first, then the widest columns
+// give way down to a common width (never below their header) and their
+// long cells are elided, the whole text shown as the cell's tooltip. So a
+// window of the first start's size shows every column of either family, in
+// every language, without a horizontal scroll bar. A column the user has
+// sized is left as the user made it (and the window keeps it between runs).
 
 #include <QIcon>
 #include <QPalette>
@@ -102,6 +107,11 @@ class CPrinterListView : public QTreeView {
   // when none is offered; its items ask for their commands (command_asked).
   std::unique_ptr<QMenu> build_context_menu();
 
+  // The columns the user has sized and their widths, by family; a window
+  // restoring them from an earlier run sets them before OnInitialUpdate.
+  std::map<int, int> user_widths(devlib::AddressFamily family) const;
+  void set_user_widths(devlib::AddressFamily family, const std::map<int, int>& widths);
+
   const std::map<int, int>& width_map(devlib::AddressFamily family) const {
     return family == devlib::AddressFamily::kIpv6 ? widths_v6_ : widths_v4_;
   }
@@ -161,14 +171,20 @@ class CPrinterListView : public QTreeView {
   void timerEvent(QTimerEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   void build_columns(devlib::AddressFamily family);
   void fill_rows(devlib::AddressFamily family);
   void on_column_resized(int column, int old_width, int new_width);
-  // Widens every column of `family` the user has not sized to what its
-  // header (and, with `cells`, its rows) need.
+  // Measures what the header (and, with `cells`, the rows) of every column
+  // of `family` need, then lays the columns out in the pane (fit_to_pane).
   void fit_columns(devlib::AddressFamily family, bool cells);
+  // The widths of the columns of the family shown that the user has not
+  // sized, from their contents and the room the pane has.
+  void fit_to_pane();
+  // Whether the cell's whole text is wider than its column shows.
+  bool cell_elided(const QModelIndex& index) const;
   void remove_rows();
   void show_all_heard();
   // The rows in the order a sort left for the family: the sorted printers
@@ -189,6 +205,12 @@ class CPrinterListView : public QTreeView {
   bool rebuilding_columns_ = false;  // widths set by the program, not the user
   std::set<int> user_sized_v4_;
   std::set<int> user_sized_v6_;
+  // What each column's contents need (its header, the widest cell measured);
+  // grows over a run, as the widths did before the pane's room counted.
+  std::map<int, int> content_v4_;
+  std::map<int, int> content_v6_;
+  std::map<int, int> restored_v4_;  // user widths of an earlier run, until OnInitialUpdate
+  std::map<int, int> restored_v6_;
   bool pane_active_ = true;
   QPalette active_palette_;
   bool cells_fit_pending_v4_ = true;

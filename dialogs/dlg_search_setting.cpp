@@ -44,6 +44,7 @@ bool CDlgSearchSetting::build() {
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &CDlgSearchSetting::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(addresses, &CPageSearchSetAddresses::help_requested, this, &CDlgSearchSetting::help_requested);
   page_ = page;
   addresses_page_ = addresses;
   return true;

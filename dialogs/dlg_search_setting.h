@@ -1,7 +1,7 @@
 #pragma once
 // The search settings dialog (template 148): a tab control (1117) with the
 // multicast page and the Addresses page as its tabs, OK (1) and cancel
-// (1104). OK writes the pages' values into the caller's settings; cancel
+// (1104); the Addresses page's Help is the dialog's help_requested. OK writes the pages' values into the caller's settings; cancel
 // leaves them as they were.
 
 #include <QDialog>
@@ -25,6 +25,10 @@ class CDlgSearchSetting : public QDialog {
   // The modal run; Rejected at once when the templates could not be built.
   int exec() override;
   void accept() override;
+
+ signals:
+  // The Addresses page's Help: the topic on the search's addresses.
+  void help_requested();
 
  private:
   bool build();

@@ -28,7 +28,9 @@ bool CPageSearchSetAddresses::build() {
   auto* list = form->control<QListWidget>(res::ctl::kAddressList);
   auto* remove = form->control<QPushButton>(res::ctl::kAddressRemove);
   auto* problem = form->control<QLabel>(res::ctl::kAddressProblem);
+  auto* help = form->control<QPushButton>(res::ctl::kAddressHelp);
   if (!form->complete()) return false;
+  help_ = help;
   edit_ = edit;
   add_ = add;
   remove_ = remove;
@@ -40,6 +42,8 @@ bool CPageSearchSetAddresses::build() {
   list_ = list;
   add_->setAutoDefault(false);
   remove_->setAutoDefault(false);
+  help_->setAutoDefault(false);
+  connect(help_, &QPushButton::clicked, this, &CPageSearchSetAddresses::help_requested);
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textChanged, this, &CPageSearchSetAddresses::on_text_changed);
   connect(add_, &QPushButton::clicked, this, &CPageSearchSetAddresses::on_add);

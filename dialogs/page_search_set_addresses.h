@@ -3,7 +3,8 @@
 // and IPv4 prefixes every search also asks directly. The text being typed
 // (1190) is checked at each key; Add (1191) is on only for one the search
 // can take, and the line below (1194) says why another cannot. The list
-// (1192) and Remove (1193) for the selected entry.
+// (1192) and Remove (1193) for the selected entry; Help (1196) asks for
+// the help topic on these addresses.
 
 #include <QWidget>
 #include <string>
@@ -33,6 +34,11 @@ class CPageSearchSetAddresses : public QWidget {
   QPushButton* remove_button() const { return remove_; }
   QListWidget* address_list() const { return list_; }
   QLabel* problem_label() const { return problem_; }
+  QPushButton* help_button() const { return help_; }
+
+ signals:
+  // Help was pressed: the topic on the search's addresses.
+  void help_requested();
 
  protected:
   // Enter in the line adds what was typed; it must not reach the dialog,
@@ -53,6 +59,7 @@ class CPageSearchSetAddresses : public QWidget {
   QPushButton* remove_ = nullptr;
   QListWidget* list_ = nullptr;
   QLabel* problem_ = nullptr;
+  QPushButton* help_ = nullptr;
 };
 
 }  // namespace qolmax

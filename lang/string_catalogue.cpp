@@ -168,6 +168,9 @@ QT_TRID_NOOP("string.108");
 //: Addresses page of the search settings: the typed address can be no printer's
 //% "This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a network's own or broadcast address, or a link-local address without its interface (fe80::1%eth0)."
 QT_TRID_NOOP("string.109");
+//: Firewall warning after a search that heard nothing: the way that opens nothing, below the commands
+//% "Or leave the firewall closed: enter the printers' addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly."
+QT_TRID_NOOP("string.135");
 //: Warning
 //% "The password is wrong, or the password could not be changed."
 QT_TRID_NOOP("string.67");

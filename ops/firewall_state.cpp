@@ -125,14 +125,16 @@ bool ruleset_filters_input_checked(std::string_view nft_json) {
 
 }  // namespace
 
-FirewallState detect_firewall(const FirewallProbes& probes) {
-  if (const auto conf = probes.read_file(kUfwConf); conf && ufw_conf_enabled(*conf)) return FirewallState::kActive;
-  if (firewalld_running(probes)) return FirewallState::kActive;
+FirewallKind detect_firewall_kind(const FirewallProbes& probes) {
+  if (const auto conf = probes.read_file(kUfwConf); conf && ufw_conf_enabled(*conf)) return FirewallKind::kUfw;
+  if (firewalld_running(probes)) return FirewallKind::kFirewalld;
   if (const auto ruleset = probes.nft_ruleset_json(); ruleset && ruleset_filters_input(*ruleset)) {
-    return FirewallState::kActive;
+    return FirewallKind::kNftables;
   }
-  return FirewallState::kUnknown;
+  return FirewallKind::kNone;
 }
+
+FirewallState detect_firewall(const FirewallProbes& probes) { return state_of(detect_firewall_kind(probes)); }
 
 FirewallProbes system_firewall_probes() {
   FirewallProbes probes;

@@ -17,6 +17,18 @@ enum class FirewallState {
   kActive,
 };
 
+// Which firewall was seen: the ways through it differ.
+enum class FirewallKind {
+  kNone,       // nothing seen; a firewall may still be there
+  kUfw,        // ufw.conf says it is enabled
+  kFirewalld,  // firewalld is running
+  kNftables,   // neither, but the rule set (read as root) filters input
+};
+
+inline FirewallState state_of(FirewallKind kind) {
+  return kind == FirewallKind::kNone ? FirewallState::kUnknown : FirewallState::kActive;
+}
+
 // Where the checks look; tests put in fixed texts.
 struct FirewallProbes {
   // The text of a file, or nullopt when it cannot be read.
@@ -28,6 +40,8 @@ struct FirewallProbes {
 FirewallProbes system_firewall_probes();
 
 FirewallState detect_firewall(const FirewallProbes& probes);
+// The first of ufw, firewalld and a filtering rule set that is seen.
+FirewallKind detect_firewall_kind(const FirewallProbes& probes);
 
 // ufw.conf says ENABLED=yes (its own syntax: KEY=value lines, # comments,
 // the value possibly quoted).

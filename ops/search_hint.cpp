@@ -17,9 +17,11 @@ int search_hint_message(SearchHint hint) {
   return msg::kNone;
 }
 
-std::vector<std::string> firewall_ways_through() {
-  // ufw's "from any app" takes the profile's ports as source ports: the
-  // printers answer from them to whatever port the search sent from.
+std::vector<std::string> firewall_ways_through(FirewallKind kind) {
+  // The printers answer from these source ports to whatever port the search
+  // sent from; Debian's own rule set names its input chain so.
+  if (kind == FirewallKind::kNftables) return {"nft add rule inet filter input udp sport { 161, 427, 33717 } accept"};
+  // ufw's "from any app" takes the profile's ports as source ports.
   return {"firewall-cmd --add-service=qolmax", "ufw allow from any app qolmax"};
 }
 

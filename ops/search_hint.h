@@ -44,8 +44,11 @@ int search_hint_message(SearchHint hint);
 
 // The ways past the firewall, one line each, the same in every language:
 // the commands that open it with the definitions the package installs. Every
-// text of the hint (command line, JSON, window) lists exactly these.
-std::vector<std::string> firewall_ways_through();
+// text of the hint (command line, JSON, window) lists exactly these. A
+// firewall that is neither ufw nor firewalld (a rule set of its own) gets the
+// nftables rule that lets the printers' replies in instead: the package's
+// definitions mean nothing to it.
+std::vector<std::string> firewall_ways_through(FirewallKind kind = FirewallKind::kNone);
 
 // The way that needs no opening: a search by address, whose replies answer
 // requests sent to the printers themselves, which a stateful firewall lets in.

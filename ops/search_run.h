@@ -45,7 +45,7 @@ inline constexpr devlib::SlpSearchOptions kFirstSearchSlpOptions{5, 3};
 // A search that ends with either code leaves the list as it was shown
 // before: the user cancelled it, or it could not start.
 inline constexpr ResultCode kSearchCancelled = devlib::rc::kSearchCancelled;
-inline constexpr ResultCode kSearchNotStarted = 2;
+inline constexpr ResultCode kSearchNotStarted = devlib::rc::kSearchNotStarted;
 
 // Told of every printer as it is heard, with what that one reply carried
 // (MAC, addresses, model, name where the method carries them), from the

@@ -81,6 +81,7 @@ inline constexpr int kAddressAdd = 1191;
 inline constexpr int kAddressList = 1192;
 inline constexpr int kAddressRemove = 1193;
 inline constexpr int kAddressProblem = 1194;
+inline constexpr int kAddressHelp = 1196;
 
 // Progress dialogs (149, 150, 151)
 inline constexpr int kAnimation = 1118;

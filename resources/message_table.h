@@ -45,6 +45,9 @@
     "dropping the printers' replies to the search's broadcasts and multicasts. If one is active, " \
     "run one of these commands as root to let them in, then search again. Help explains the rules " \
     "and what they open.") \
+  X(135, kSearchByAddressInstead, \
+    "Or leave the firewall closed: enter the printers' addresses or networks on the Addresses page of " \
+    "Search Settings (File menu), and every search asks them directly.") \
   X(85, kSearchRequestCap, \
     "The search stopped asking printers after its limit of requests. Some printers may be missing " \
     "from the list or shown without their addresses checked.") \

@@ -95,6 +95,7 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{msg::kEchoNotPermitted},
     StringEntry{msg::kFirewallActive},
     StringEntry{msg::kFirewallPossible},
+    StringEntry{msg::kSearchByAddressInstead},
     StringEntry{msg::kSearchRequestCap},
     StringEntry{msg::kSearchFindCap},
     StringEntry{msg::kLibrarySettingsUnreadable},
@@ -138,7 +139,7 @@ inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYea
 inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kSearchOk, ctl::kSearchCancel};
 inline constexpr std::array kMulticastPageControls = {ctl::kHops, ctl::kWaitSeconds};
 inline constexpr std::array kAddressesPageControls = {ctl::kAddressEdit, ctl::kAddressAdd, ctl::kAddressList,
-                                                      ctl::kAddressRemove, ctl::kAddressProblem};
+                                                      ctl::kAddressRemove, ctl::kAddressProblem, ctl::kAddressHelp};
 inline constexpr std::array kAnimationControls = {ctl::kAnimation};
 inline constexpr std::array kDiscoverProgressControls = {ctl::kAnimation, ctl::kHeardCount};
 inline constexpr std::array kSettingProgressControls = {ctl::kProgressBar};

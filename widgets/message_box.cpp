@@ -65,6 +65,8 @@ MessageBox::Answer show_box(const MessageBox::Shown& shown) {
   if (shown.buttons == MessageBox::OkHelp) {
     QPushButton* ok = add_button(box, QMessageBox::Ok, "platform.ok");
     QPushButton* help = add_button(box, QMessageBox::Help, "platform.help");
+    // The firewall box's commands are there to be copied into a terminal.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -157,7 +159,7 @@ void network_error_box(QWidget* owner) {
   MessageBox::ask(box, false);
 }
 
-bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string>& ways) {
+bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string>& ways, int after_number) {
   MessageBox::Shown box;
   box.text_number = text_number;
   box.caption_number = res::str::kWarningCaption;
@@ -169,6 +171,9 @@ bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string
   // The commands are the same in every language; they follow the module's text.
   box.text += u'\n';
   for (const std::string& way : ways) box.text += u'\n' + QString::fromStdString(way);
+  if (const QString after = after_number != 0 ? load_string(after_number) : QString(); !after.isEmpty()) {
+    box.text += u'\n' + (u'\n' + after);
+  }
   return MessageBox::ask(box, MessageBox::OkHelp) == MessageBox::Help;
 }
 

@@ -29,9 +29,10 @@ void info_box(QWidget* owner);
 bool confirm_box(QWidget* owner);  // true: Yes
 void network_error_box(QWidget* owner);
 // The firewall message after a search that heard nothing: string
-// `text_number`, the ways through below it one a line, and the buttons OK
-// and Help. True when the user chose Help.
-bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string>& ways);
+// `text_number`, the ways through below it one a line, string `after_number`
+// below them (none for 0), and the buttons OK and Help. True when the user
+// chose Help.
+bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string>& ways, int after_number = 0);
 
 class MessageBox {
  public:

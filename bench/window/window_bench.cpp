@@ -113,8 +113,11 @@ int main(int argc, char** argv) {
                       devlib::SearchTally*, const ops::HeardHandler&) {
       return devlib::rc::kSuccess;
     };
-    hooks.firewall_check = [] { return ops::FirewallState::kUnknown; };
+    hooks.firewall_check = [] { return ops::FirewallKind::kNone; };
     hooks.ipv6_usable = [] { return 1; };
+    // The first start's window, whatever an earlier run of the program kept.
+    hooks.load_view_state = [] { return ViewState{}; };
+    hooks.save_view_state = [](const ViewState&) {};
     frame.set_hooks(std::move(hooks));
     if (!frame.create()) return 1;
     frame.show();

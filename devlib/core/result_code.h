@@ -63,6 +63,10 @@ inline constexpr ResultCode kIdentifyErrorStatus = 310;
 inline constexpr ResultCode kDeviceSilent = 600;
 inline constexpr ResultCode kSettingsFileRejected = 606;
 inline constexpr ResultCode kSearchCancelled = 612;
+// A search that could not begin. This library's search never gives it, but a
+// caller that runs a search of its own may; the window treats it as it does
+// a cancelled search and leaves the list as it was.
+inline constexpr ResultCode kSearchNotStarted = 2;
 inline constexpr ResultCode kNameLocationNotSent = 614;
 inline constexpr ResultCode kIpv6NoAnswer = 615;
 inline constexpr ResultCode kNameNotConfirmed = 616;

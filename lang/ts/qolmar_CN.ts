@@ -270,6 +270,11 @@
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
         <translation>此地址不指向任何打印机：环回地址、本计算机、组播或广播、0.0.0.0/8、网络的网络地址或广播地址，或未带接口的链路本地地址 (fe80::1%eth0)。</translation>
     </message>
+    <message id="string.135">
+        <source>Or leave the firewall closed: enter the printers&apos; addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly.</source>
+        <extracomment>Firewall warning after a search that heard nothing: the way that opens nothing, below the commands</extracomment>
+        <translation>或者保持防火墙关闭：在“搜索设置”（“文件”菜单）的“地址”页中输入打印机的地址或网络，此后每次搜索都会直接询问它们。</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
@@ -538,6 +543,10 @@
     <message id="template.139.remove">
         <source>Re&amp;move</source>
         <translation>删除(&amp;M)</translation>
+    </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

@@ -271,6 +271,11 @@
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
         <translation>Diese Adresse bezeichnet keinen Drucker: Loopback, dieser Computer, Multicast oder Broadcast, 0.0.0.0/8, die Netz- oder Broadcast-Adresse eines Netzes oder eine Link-Local-Adresse ohne ihre Schnittstelle (fe80::1%eth0).</translation>
     </message>
+    <message id="string.135">
+        <source>Or leave the firewall closed: enter the printers&apos; addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly.</source>
+        <extracomment>Firewall warning after a search that heard nothing: the way that opens nothing, below the commands</extracomment>
+        <translation>Oder lassen Sie die Firewall geschlossen: Tragen Sie die Adressen oder Netze der Drucker auf der Seite „Adressen“ der Sucheinstellungen (Menü Datei) ein, dann fragt jede Suche sie direkt.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
@@ -607,6 +612,10 @@
     <message id="template.139.remove">
         <source>Re&amp;move</source>
         <translation>Ent&amp;fernen</translation>
+    </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>Hi&amp;lfe</translation>
     </message>
 </context>
 <context>

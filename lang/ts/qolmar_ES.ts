@@ -271,6 +271,11 @@
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
         <translation>Esta dirección no corresponde a ninguna impresora: bucle local, este equipo, multidifusión o difusión, 0.0.0.0/8, la dirección de red o de difusión de una red, o una dirección de enlace local sin su interfaz (fe80::1%eth0).</translation>
     </message>
+    <message id="string.135">
+        <source>Or leave the firewall closed: enter the printers&apos; addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly.</source>
+        <extracomment>Firewall warning after a search that heard nothing: the way that opens nothing, below the commands</extracomment>
+        <translation>O deje el cortafuegos cerrado: escriba las direcciones o redes de las impresoras en la página Direcciones de la Configuración de búsqueda (menú Archivo) y cada búsqueda las consultará directamente.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
@@ -540,6 +545,10 @@
     <message id="template.139.remove">
         <source>Re&amp;move</source>
         <translation>&amp;Quitar</translation>
+    </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

@@ -271,6 +271,11 @@
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
         <translation>Cette adresse ne désigne aucune imprimante : boucle locale, cet ordinateur, multidiffusion ou diffusion, 0.0.0.0/8, l&apos;adresse de réseau ou de diffusion d&apos;un réseau, ou une adresse lien-local sans son interface (fe80::1%eth0).</translation>
     </message>
+    <message id="string.135">
+        <source>Or leave the firewall closed: enter the printers&apos; addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly.</source>
+        <extracomment>Firewall warning after a search that heard nothing: the way that opens nothing, below the commands</extracomment>
+        <translation>Ou laissez le pare-feu fermé : saisissez les adresses ou réseaux des imprimantes dans la page Adresses des Paramètres de recherche (menu Fichier) ; chaque recherche les interroge alors directement.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
@@ -540,6 +545,10 @@
     <message id="template.139.remove">
         <source>Re&amp;move</source>
         <translation>Supp&amp;rimer</translation>
+    </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

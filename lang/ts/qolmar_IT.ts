@@ -271,6 +271,11 @@
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
         <translation>Questo indirizzo non indica alcuna stampante: loopback, questo computer, multicast o broadcast, 0.0.0.0/8, l&apos;indirizzo di rete o di broadcast di una rete, o un indirizzo link-local senza la sua interfaccia (fe80::1%eth0).</translation>
     </message>
+    <message id="string.135">
+        <source>Or leave the firewall closed: enter the printers&apos; addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly.</source>
+        <extracomment>Firewall warning after a search that heard nothing: the way that opens nothing, below the commands</extracomment>
+        <translation>Oppure lasciate chiuso il firewall: inserite gli indirizzi o le reti delle stampanti nella pagina Indirizzi delle Impostazioni di ricerca (menu File) e ogni ricerca le interrogherà direttamente.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
@@ -540,6 +545,10 @@
     <message id="template.139.remove">
         <source>Re&amp;move</source>
         <translation>Ri&amp;muovi</translation>
+    </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>G&amp;uida</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

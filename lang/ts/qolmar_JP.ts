@@ -270,6 +270,11 @@
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
         <translation>このアドレスはプリンターを指していません: ループバック、このコンピューター、マルチキャストまたはブロードキャスト、0.0.0.0/8、ネットワークのネットワークアドレスまたはブロードキャストアドレス、またはインターフェイスのないリンクローカルアドレス (fe80::1%eth0) です。</translation>
     </message>
+    <message id="string.135">
+        <source>Or leave the firewall closed: enter the printers&apos; addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly.</source>
+        <extracomment>Firewall warning after a search that heard nothing: the way that opens nothing, below the commands</extracomment>
+        <translation>ファイアウォールを閉じたままにする場合は、検索の設定（ファイル メニュー）の［アドレス］ページにプリンターのアドレスまたはネットワークを入力してください。以後の検索はそれらに直接問い合わせます。</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
@@ -538,6 +543,10 @@
     <message id="template.139.remove">
         <source>Re&amp;move</source>
         <translation>削除(&amp;M)</translation>
+    </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

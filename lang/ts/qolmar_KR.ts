@@ -270,6 +270,11 @@
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
         <translation>이 주소는 프린터를 가리키지 않습니다: 루프백, 이 컴퓨터, 멀티캐스트 또는 브로드캐스트, 0.0.0.0/8, 네트워크의 네트워크 주소 또는 브로드캐스트 주소, 또는 인터페이스가 없는 링크 로컬 주소(fe80::1%eth0)입니다.</translation>
     </message>
+    <message id="string.135">
+        <source>Or leave the firewall closed: enter the printers&apos; addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly.</source>
+        <extracomment>Firewall warning after a search that heard nothing: the way that opens nothing, below the commands</extracomment>
+        <translation>또는 방화벽을 닫아 둔 채로, 검색 설정(파일 메뉴)의 [주소] 페이지에 프린터의 주소나 네트워크를 입력하십시오. 그러면 모든 검색이 그 주소에 직접 묻습니다.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
@@ -538,6 +543,10 @@
     <message id="template.139.remove">
         <source>Re&amp;move</source>
         <translation>제거(&amp;M)</translation>
+    </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

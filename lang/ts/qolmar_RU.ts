@@ -272,6 +272,11 @@
         <extracomment>Addresses page of the search settings: the typed address can be no printer's</extracomment>
         <translation>Этот адрес не указывает на принтер: петля, этот компьютер, многоадресная или широковещательная рассылка, 0.0.0.0/8, адрес сети или широковещательный адрес сети либо локальный адрес канала без интерфейса (fe80::1%eth0).</translation>
     </message>
+    <message id="string.135">
+        <source>Or leave the firewall closed: enter the printers&apos; addresses or networks on the Addresses page of Search Settings (File menu), and every search asks them directly.</source>
+        <extracomment>Firewall warning after a search that heard nothing: the way that opens nothing, below the commands</extracomment>
+        <translation>Или оставьте брандмауэр закрытым: введите адреса или сети принтеров на странице «Адреса» в настройках поиска (меню «Файл»), и каждый поиск будет опрашивать их напрямую.</translation>
+    </message>
     <message id="string.91">
         <source>Searching…</source>
         <extracomment>List status of a printer a running search has heard but not yet checked</extracomment>
@@ -542,6 +547,10 @@
     <message id="template.139.remove">
         <source>Re&amp;move</source>
         <translation>&amp;Удалить</translation>
+    </message>
+    <message id="template.139.help">
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
     <message id="template.141.title">
         <source>Change Password</source>

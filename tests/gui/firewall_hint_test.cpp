@@ -18,6 +18,8 @@
 using namespace qolmax;
 using namespace qolmax::test;
 
+Q_DECLARE_METATYPE(ops::FirewallKind)
+
 namespace {
 
 // The boxes the hook answered with the firewall strings.
@@ -52,28 +54,31 @@ class FirewallHintTest : public QObject {
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("heard");
     QTest::addColumn<int>("result");
-    QTest::addColumn<bool>("firewall_active");
+    QTest::addColumn<ops::FirewallKind>("firewall");
     QTest::addColumn<int>("expected_text");  // 0: no box
-    QTest::newRow("silence, firewall active") << 0 << 0 << 1 << true << res::msg::kFirewallActive;
-    QTest::newRow("silence, nothing seen") << 0 << 0 << 1 << false << res::msg::kFirewallPossible;
-    // Printers answered, but the supported list names none of their models.
-    QTest::newRow("heard, none listed") << 0 << 3 << 1 << true << 0;
-    QTest::newRow("printers listed") << 2 << 2 << 1 << true << 0;
-    QTest::newRow("cancelled") << 0 << 0 << 612 << true << 0;
+    QTest::newRow("silence, ufw active") << 0 << 0 << 1 << ops::FirewallKind::kUfw << res::msg::kFirewallActive;
+    QTest::newRow("silence, firewalld active") << 0 << 0 << 1 << ops::FirewallKind::kFirewalld
+                                               << res::msg::kFirewallActive;
+    QTest::newRow("silence, a rule set of its own") << 0 << 0 << 1 << ops::FirewallKind::kNftables
+                                                    << res::msg::kFirewallActive;
+    QTest::newRow("silence, nothing seen") << 0 << 0 << 1 << ops::FirewallKind::kNone << res::msg::kFirewallPossible;
+    QTest::newRow("heard, none listed") << 0 << 3 << 1 << ops::FirewallKind::kUfw << 0;
+    QTest::newRow("printers listed") << 2 << 2 << 1 << ops::FirewallKind::kUfw << 0;
+    QTest::newRow("cancelled") << 0 << 0 << 612 << ops::FirewallKind::kUfw << 0;
   }
 
   void which_searches_show_it() {
     QFETCH(int, records);
     QFETCH(int, heard);
     QFETCH(int, result);
-    QFETCH(bool, firewall_active);
+    QFETCH(ops::FirewallKind, firewall);
     QFETCH(int, expected_text);
     std::vector<devlib::DeviceRecord> found;
     for (int i = 1; i <= records; ++i) found.push_back(make_record(static_cast<std::uint8_t>(i)));
     FrameFixture f(found);
     f.search().heard = static_cast<std::uint32_t>(heard);
     f.search().result = result;
-    f.search().firewall = firewall_active ? ops::FirewallState::kActive : ops::FirewallState::kUnknown;
+    f.search().firewall = firewall;
     QVERIFY(f.wait_for_searches(1));
     if (expected_text == 0) {
       QTest::qWait(100);  // the box would be queued behind the worker's last step
@@ -87,12 +92,19 @@ class FirewallHintTest : public QObject {
     QCOMPARE(box.caption, load_string(res::str::kWarningCaption));
     QCOMPARE(box.owner, static_cast<QWidget*>(&f.frame()));
     QCOMPARE(box.buttons, MessageBox::OkHelp);
-    // The module's text, then each way through on a line of its own.
+    // The module's text, then each way through that firewall on a line of
+    // its own, then the way that opens nothing: the Addresses page.
     QVERIFY(box.text.startsWith(load_string(expected_text)));
     const QStringList lines = box.text.split(u'\n');
-    for (const std::string& way : ops::firewall_ways_through()) {
+    for (const std::string& way : ops::firewall_ways_through(firewall)) {
       QVERIFY2(lines.contains(QString::fromStdString(way)), qPrintable(box.text));
     }
+    const bool own_rule_set = firewall == ops::FirewallKind::kNftables;
+    QCOMPARE(lines.contains(QStringLiteral("ufw allow from any app qolmax")), !own_rule_set);
+    QCOMPARE(box.text.contains(QLatin1String("nft add rule inet filter input udp sport { 161, 427, 33717 } accept")),
+             own_rule_set);
+    QVERIFY(box.text.endsWith(u'\n' + load_string(res::msg::kSearchByAddressInstead)));
+    QVERIFY(load_string(res::msg::kSearchByAddressInstead).contains(QLatin1String("Addresses page of Search Settings")));
     QCOMPARE(f.search().firewall_checks.load(), 1);
     // OK leaves the help closed and the window ready for another search.
     QVERIFY(f.frame().help_window() == nullptr);
@@ -118,8 +130,11 @@ class FirewallHintTest : public QObject {
     f.search().heard = 0;
     QVERIFY(f.wait_for_searches(1));
     QTRY_VERIFY(f.frame().help_window() != nullptr);
-    QCOMPARE(firewall_boxes().size(), std::size_t{1});
+    // Help keeps the box: it comes back, the same, until OK answers it.
+    QTRY_COMPARE(firewall_boxes().size(), std::size_t{2});
     QCOMPARE(firewall_boxes().front().answer, MessageBox::Help);
+    QCOMPARE(firewall_boxes().back().answer, MessageBox::Ok);
+    QCOMPARE(firewall_boxes().back().text, firewall_boxes().front().text);
     HelpWindow* help = f.frame().help_window();
     QVERIFY2(help->help_loaded(), qPrintable(help->help_file()));
     QVERIFY(help->isVisible());

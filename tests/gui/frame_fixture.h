@@ -37,7 +37,7 @@ struct FakeSearch {
   // What the search says it heard: something, unless a test makes it silent
   // (0, the firewall case).
   std::atomic<std::uint32_t> heard{1};
-  ops::FirewallState firewall = ops::FirewallState::kUnknown;  // what the firewall check finds
+  ops::FirewallKind firewall = ops::FirewallKind::kNone;  // what the firewall check finds
   std::atomic<int> firewall_checks{0};
   // The addresses the last search was given, and the user's stored ones.
   std::mutex addresses_mutex;
@@ -46,6 +46,9 @@ struct FakeSearch {
   // Where the settings file holds a malformed value (under addresses_mutex).
   std::vector<std::string> malformed_settings;
   int address_saves = 0;
+  // The window's size and column widths as the user's settings keep them.
+  ViewState stored_view;
+  int view_saves = 0;
   std::atomic<bool> cap_reached{false};  // what the search says about its limit of requests
   std::atomic<bool> find_cap_reached{false};  // and about a method's list of finds
   // Found before the hold: the list the search is building while it holds
@@ -145,6 +148,11 @@ class FrameFixture {
       std::lock_guard lock(search->addresses_mutex);
       search->stored_addresses = addresses;
       ++search->address_saves;
+    };
+    hooks.load_view_state = [search] { return search->stored_view; };
+    hooks.save_view_state = [search](const ViewState& state) {
+      search->stored_view = state;
+      ++search->view_saves;
     };
     hooks.firewall_check = [search] {
       ++search->firewall_checks;

@@ -525,6 +525,11 @@ class LayoutFitTest : public QObject {
                           test::make_record(3, devlib::kReachNoAnswer)},
                          1, true, qPrintable(language));
     QVERIFY(f.created());
+    // The first start's window on a 1280x800 screen: every column of either
+    // family shows whole there, in every language, with no horizontal
+    // scroll bar. (The offscreen screen is smaller; there the columns give
+    // way and elide.)
+    f.frame().resize(main_frame_size(QSize(1280, 800)));
     QVERIFY(f.wait_for_searches(1));
     QCoreApplication::processEvents();
     for (AddressFamily family : {AddressFamily::kIpv4, AddressFamily::kIpv6}) {
@@ -537,6 +542,12 @@ class LayoutFitTest : public QObject {
       check.menu_bar(f.frame().menuBar());
       check.status_bar(f.frame().statusBar());
       QVERIFY2(check.fits(), qPrintable(QLatin1Char('\n') + check.report()));
+      const CPrinterListView* shown = f.frame().list_view();
+      QVERIFY2(shown->header()->length() <= shown->viewport()->width(),
+               qPrintable(QStringLiteral("%1: columns %2 px, pane %3 px")
+                              .arg(name)
+                              .arg(shown->header()->length())
+                              .arg(shown->viewport()->width())));
       // Once more with the window wide enough to show every column whole.
       const QSize size = f.frame().size();
       const CPrinterListView* list = f.frame().list_view();

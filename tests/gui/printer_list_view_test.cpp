@@ -4,23 +4,38 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <QMenu>
 #include <QtTest>
 #include <array>
 
 #include "devlib/core/address_family.h"
+#include "app/column_fit.h"
 #include "app/ip_type_tree_view.h"
+#include "app/main_frame.h"
 #include "app/printer_list_view.h"
+#include "app/view_state_store.h"
 #include "frame_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/string_numbers.h"
 
 using devlib::AddressFamily;
+using qolmax::ColumnNeed;
+
+Q_DECLARE_METATYPE(std::vector<qolmax::ColumnNeed>)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 using namespace qolmax;
 using namespace qolmax::test;
 
 namespace {
+
+// The first start's window on a 1280x800 screen, the screen the column
+// widths are laid out for (the offscreen screen is smaller).
+void first_start_size(FrameFixture& f) { f.frame().resize(main_frame_size(QSize(1280, 800))); }
 
 void show_family(FrameFixture& f, AddressFamily family) {
   f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(family));
@@ -46,8 +61,6 @@ int widest_cell(const CPrinterListView& list, int col) {
   }
   return widest;
 }
-
-constexpr std::array<int, 7> kStartWidthsV4 = {140, 80, 90, 140, 120, 60, 140};
 
 }  // namespace
 
@@ -75,39 +88,49 @@ class PrinterListViewTest : public QObject {
 
   void widths_are_kept_per_family() {
     FrameFixture f({make_record(1)});
+    first_start_size(f);
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->columnWidth(4), 120);
     list->header()->resizeSection(4, 222);
     show_family(f, AddressFamily::kIpv6);
-    QCOMPARE(list->columnWidth(4), 180);
+    // The IPv6 starting widths (890 px) do not fit the pane: the address
+    // column gives up part of its slack.
+    const int v6_address = list->columnWidth(4);
+    QVERIFY(v6_address < 180);
     list->header()->resizeSection(6, 99);
     show_family(f, AddressFamily::kIpv4);
     QCOMPARE(list->columnWidth(4), 222);
-    QCOMPARE(list->columnWidth(6), 140);
+    // The IPv4 MAC column has its own width, not the 99 of IPv6's column 6
+    // (the wider address column took some of its slack).
+    QVERIFY(list->columnWidth(6) >= list->header()->sectionSizeHint(6));
+    QVERIFY(list->columnWidth(6) > 99);
+    QCOMPARE(list->columnWidth(6), list->width_map(AddressFamily::kIpv4).at(6));
     show_family(f, AddressFamily::kIpv6);
-    QCOMPARE(list->columnWidth(4), 180);
     QCOMPARE(list->columnWidth(6), 99);
+    QCOMPARE(list->user_widths(AddressFamily::kIpv6), (std::map<int, int>{{6, 99}}));
+    QCOMPARE(list->user_widths(AddressFamily::kIpv4), (std::map<int, int>{{4, 222}}));
   }
 
-  // A column grows to its header and to the rows of a search's first fill,
-  // never below its starting width; one that fits keeps the starting width.
+  // A column grows to its header and to the rows of a search's first fill;
+  // where the pane has the room for the contents, no column is cut and none
+  // needs the horizontal scroll bar.
   void columns_widen_to_headers_and_first_rows() {
     auto long_product = make_record(1);
-    devlib::set_field_text(long_product.product_name, "Varda LP-3200 with a much longer model name");
+    devlib::set_field_text(long_product.product_name, "Varda LP-3200 Network Edition");
     FrameFixture f({long_product, make_record(2, devlib::kReachDuplicate)}, 1, true, "FR");
+    first_start_size(f);
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     for (int col = 0; col < CPrinterListView::kIpv4Columns; ++col) {
       const int width = list->columnWidth(col);
-      QVERIFY2(width >= kStartWidthsV4[static_cast<std::size_t>(col)], qPrintable(QString::number(col)));
       QVERIFY2(width >= list->header()->sectionSizeHint(col), qPrintable(list->header_text(col)));
       QVERIFY2(width >= widest_cell(*list, col), qPrintable(QString::number(col)));
       QCOMPARE(list->width_map(AddressFamily::kIpv4).at(col), width);
     }
     QVERIFY(list->columnWidth(2) > 90);   // the long product name
     QVERIFY(list->columnWidth(1) > 80);   // "Adresse déjà utilisée"
-    QCOMPARE(list->columnWidth(6), 140);  // MAC texts fit their start
+    QVERIFY(list->header()->length() <= list->viewport()->width());
   }
 
   // A column the user has sized stays so; a later search with shorter
@@ -116,6 +139,7 @@ class PrinterListViewTest : public QObject {
     auto long_product = make_record(1);
     devlib::set_field_text(long_product.product_name, "Varda LP-3200 with a much longer model name");
     FrameFixture f({long_product});
+    first_start_size(f);
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     const int widened = list->columnWidth(2);
@@ -134,8 +158,150 @@ class PrinterListViewTest : public QObject {
     auto longer = long_location;
     devlib::set_padded_text(longer.machine_name, "A printer name of thirty-two ch");
     QVERIFY(f.document().replace_record(longer) != nullptr);
+    const int name_width = list->columnWidth(0);
     list->OnUpdate(nullptr, 0, &f.document());
-    QCOMPARE(list->columnWidth(0), 140);
+    QCOMPARE(list->columnWidth(0), name_width);
+  }
+
+  // How the columns share the pane: starting widths where they fit, the
+  // slack given up in proportion, then the widest cut to a common width but
+  // never below their header; user widths stay whatever the room.
+  void column_fit_table_data() {
+    QTest::addColumn<std::vector<ColumnNeed>>("columns");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<std::vector<int>>("widths");
+    // start, content, header, user sized, user width
+    const ColumnNeed a{100, 60, 40, false, 0};
+    const ColumnNeed b{100, 80, 50, false, 0};
+    const ColumnNeed wide{60, 300, 50, false, 0};
+    const ColumnNeed user{100, 60, 40, true, 150};
+    QTest::newRow("room for the starting widths") << std::vector<ColumnNeed>{a, b} << 250 << std::vector<int>{100, 100};
+    QTest::newRow("contents wider than the start") << std::vector<ColumnNeed>{a, wide} << 500 << std::vector<int>{100, 300};
+    // 60 of the 60 slack: half of each column's.
+    QTest::newRow("half the slack") << std::vector<ColumnNeed>{a, b} << 170 << std::vector<int>{80, 90};
+    QTest::newRow("exactly the contents") << std::vector<ColumnNeed>{a, b} << 140 << std::vector<int>{60, 80};
+    // 200 for both: the wide one is cut to what is left beside the other.
+    QTest::newRow("the widest cut") << std::vector<ColumnNeed>{a, wide} << 200 << std::vector<int>{60, 140};
+    QTest::newRow("both cut to a common width") << std::vector<ColumnNeed>{b, wide} << 140 << std::vector<int>{70, 70};
+    QTest::newRow("never below the header") << std::vector<ColumnNeed>{a, b} << 50 << std::vector<int>{40, 50};
+    QTest::newRow("user width kept, the rest fits beside it")
+        << std::vector<ColumnNeed>{user, a} << 230 << std::vector<int>{150, 80};
+    QTest::newRow("user width kept without room") << std::vector<ColumnNeed>{user, a} << 100 << std::vector<int>{150, 40};
+  }
+
+  void column_fit_table() {
+    QFETCH(std::vector<ColumnNeed>, columns);
+    QFETCH(int, room);
+    QFETCH(std::vector<int>, widths);
+    QCOMPARE(fit_column_widths(columns, room), widths);
+  }
+
+  // A cell cut short shows its whole text as its tooltip; a whole one none.
+  void a_cut_cell_tells_its_whole_text() {
+    auto long_product = make_record(1);
+    const QString product = QStringLiteral("Varda LP-3200 with a much longer model name");
+    devlib::set_field_text(long_product.product_name, product.toStdString());
+    FrameFixture f({long_product});
+    QVERIFY(f.wait_for_searches(1));
+    CPrinterListView* list = f.frame().list_view();
+    // The first start's window on a 1024x768 screen: the long name gives way.
+    f.frame().resize(main_frame_size(QSize(1024, 768)));
+    QCoreApplication::processEvents();
+    QVERIFY(list->header()->length() <= list->viewport()->width());
+    const QModelIndex cut = list->model()->index(0, 2);
+    QVERIFY(list->columnWidth(2) < widest_cell(*list, 2));
+    const QRect place = list->visualRect(cut);
+    QHelpEvent ask(QEvent::ToolTip, place.center(), list->viewport()->mapToGlobal(place.center()));
+    QCoreApplication::sendEvent(list->viewport(), &ask);
+    QTRY_COMPARE(QToolTip::text(), product);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    const QModelIndex whole = list->model()->index(0, 5);
+    QVERIFY(list->columnWidth(5) >= widest_cell(*list, 5));
+    const QRect whole_place = list->visualRect(whole);
+    QHelpEvent ask_whole(QEvent::ToolTip, whole_place.center(), list->viewport()->mapToGlobal(whole_place.center()));
+    QCoreApplication::sendEvent(list->viewport(), &ask_whole);
+    QVERIFY(!QToolTip::isVisible());
+  }
+
+  // The window's size and the widths the user set come back in the next
+  // run; a first start the user changed nothing in keeps nothing.
+  void size_and_user_widths_are_kept_between_runs() {
+    ViewState kept;
+    {
+      FrameFixture f({make_record(1)});
+      QVERIFY(f.wait_for_searches(1));
+      f.frame().close();
+      QCOMPARE(f.search().view_saves, 0);
+    }
+    {
+      FrameFixture f({make_record(1)});
+      QVERIFY(f.wait_for_searches(1));
+      f.frame().resize(700, 450);
+      f.frame().list_view()->header()->resizeSection(3, 77);
+      show_family(f, AddressFamily::kIpv6);
+      f.frame().list_view()->header()->resizeSection(7, 155);
+      f.frame().close();
+      QCOMPARE(f.search().view_saves, 1);
+      kept = f.search().stored_view;
+    }
+    QCOMPARE(kept.window_size, std::optional<QSize>(QSize(700, 450)));
+    QCOMPARE(kept.column_widths_v4, (std::map<int, int>{{3, 77}}));
+    QCOMPARE(kept.column_widths_v6, (std::map<int, int>{{7, 155}}));
+
+    FrameFixture f({make_record(1)}, 1, false);
+    f.search().stored_view = kept;
+    // The fixture's frame was created already; a second one reads the state.
+    CQolmaxDoc document;
+    CMainFrame frame(document);
+    CMainFrame::Hooks hooks;
+    hooks.search = [](const devlib::SlpSearchOptions*, const std::vector<std::string>&, devlib::FoundDevice**,
+                      devlib::SearchTally*, const ops::HeardHandler&) { return devlib::rc::kSuccess; };
+    hooks.load_view_state = [kept] { return kept; };
+    int saves = 0;
+    hooks.save_view_state = [&saves](const ViewState&) { ++saves; };
+    hooks.ipv6_usable = [] { return 1; };
+    hooks.load_addresses = [] { return std::vector<std::string>{}; };
+    hooks.save_addresses = [](const std::vector<std::string>&) {};
+    frame.set_hooks(std::move(hooks));
+    QVERIFY(frame.create());
+    QCOMPARE(frame.size(), QSize(700, 450));
+    frame.show();
+    frame.initial_update();
+    QTRY_VERIFY(!frame.search_worker_running());
+    QCOMPARE(frame.list_view()->columnWidth(3), 77);
+    QCOMPARE(frame.list_view()->user_widths(AddressFamily::kIpv6), kept.column_widths_v6);
+    // Nothing changed: nothing written.
+    frame.close();
+    QCOMPARE(saves, 0);
+  }
+
+  // The state lives in the user's own settings file; what it holds is
+  // checked when read back, as the user may edit it.
+  void view_state_store_reads_back_only_sane_values() {
+    QTemporaryDir user_dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user_dir.path());
+    QCOMPARE(load_view_state(), ViewState{});
+    ViewState state;
+    state.window_size = QSize(900, 600);
+    state.column_widths_v4 = {{0, 200}, {6, 131}};
+    state.column_widths_v6 = {{7, 150}};
+    save_view_state(state);
+    QCOMPARE(load_view_state(), state);
+
+    QSettings settings(QSettings::UserScope, QStringLiteral("Varda/TELM"), QStringLiteral("Zelvantic"));
+    settings.setValue(QStringLiteral("Window/Size"), QSize(90000, 20));
+    settings.setValue(QStringLiteral("Window/ColumnWidthsIPv4"),
+                      QStringList{QStringLiteral("1:120"), QStringLiteral("9:100"), QStringLiteral("2:-5"),
+                                  QStringLiteral("3:99999"), QStringLiteral("x:50"), QStringLiteral("4")});
+    settings.sync();
+    const ViewState read = load_view_state();
+    QVERIFY(!read.window_size.has_value());
+    QCOMPARE(read.column_widths_v4, (std::map<int, int>{{1, 120}}));
+    QCOMPARE(read.column_widths_v6, state.column_widths_v6);
+    // Nothing to keep: the keys go.
+    save_view_state(ViewState{});
+    QCOMPARE(load_view_state(), ViewState{});
   }
 
   // First click descending, next ascending (any column); byte-wise text

@@ -13,6 +13,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <QTextBrowser>
+
+#include "app/help_window.h"
 #include "dialogs/dlg_search_setting.h"
 #include "app/search_address_store.h"
 #include "dialogs/page_search_set_addresses.h"
@@ -228,6 +231,33 @@ class SearchSettingsTest : public QObject {
     f.frame().run_command(res::cmd::kSearchSettings);
     std::lock_guard lock(f.search().addresses_mutex);
     QCOMPARE(f.search().address_saves, 1);
+  }
+
+  // The Addresses page's Help opens the help on the addresses topic beside
+  // the dialog, which stays open.
+  void addresses_help_opens_its_topic() {
+    FrameFixture f({}, 1, false);
+    CMainFrame::Hooks hooks;
+    hooks.help_file = [] { return stage_file(QStringLiteral("qolmaxUS.qch")); };
+    f.frame().set_hooks(std::move(hooks));
+    bool still_open = false;
+    QTimer::singleShot(0, &f.frame(), [&f, &still_open] {
+      auto* dialog = qobject_cast<CDlgSearchSetting*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      QPushButton* help = dialog->addresses_page()->help_button();
+      QVERIFY(help != nullptr);
+      QCOMPARE(help->text(), QStringLiteral("&Help"));
+      help->click();
+      still_open = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+      QVERIFY(f.frame().help_window() != nullptr);
+      dialog->reject();
+    });
+    f.frame().run_command(res::cmd::kSearchSettings);
+    QVERIFY(still_open);
+    HelpWindow* help = f.frame().help_window();
+    QVERIFY(help != nullptr);
+    QVERIFY2(help->help_loaded(), qPrintable(help->help_file()));
+    QVERIFY(help->page()->source().toString().endsWith(QStringLiteral("/addresses.html")));
   }
 
   // The list lives in the user's own settings file; what the file holds is

@@ -103,6 +103,11 @@ struct LanWindow {
   LanWindow() {
     make_current(module.get());
     frame = std::make_unique<CMainFrame>(document);
+    // The first start's window; the user's own settings stay untouched.
+    CMainFrame::Hooks hooks;
+    hooks.load_view_state = [] { return ViewState{}; };
+    hooks.save_view_state = [](const ViewState&) {};
+    frame->set_hooks(std::move(hooks));
     if (frame->create()) {
       frame->show();
       frame->initial_update();

@@ -74,6 +74,9 @@ struct LanWindow {
       ++searches;
       return r;
     };
+    // The first start's window; the user's own settings stay untouched.
+    hooks.load_view_state = [] { return ViewState{}; };
+    hooks.save_view_state = [](const ViewState&) {};
     frame->set_hooks(std::move(hooks));
     if (frame->create()) {
       frame->show();

@@ -114,6 +114,31 @@ TEST(DetectFirewall, AnyOfTheThreeSignsMakesItActive) {
   }
 }
 
+// Which firewall it is decides the ways through it: the first of ufw,
+// firewalld and a rule set of its own that is seen.
+TEST(DetectFirewall, TellsWhichFirewallItSaw) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::optional<std::string> ruleset;
+    FirewallKind expected;
+  };
+  const std::map<std::string, std::string> firewalld = {{kFirewalldPidFile, "812\n"}, {"/proc/812/comm", "firewalld\n"}};
+  const Case cases[] = {
+      {"nothing seen", {}, std::string(kDropOnlyInOutput), FirewallKind::kNone},
+      {"ufw", {{kUfwConf, "ENABLED=yes\n"}}, std::string(kStatefulDrop), FirewallKind::kUfw},
+      {"firewalld", firewalld, std::string(kStatefulDrop), FirewallKind::kFirewalld},
+      {"a rule set of its own", {{kUfwConf, "ENABLED=no\n"}}, std::string(kStatefulDrop), FirewallKind::kNftables},
+  };
+  for (const Case& c : cases) {
+    Files files;
+    files.texts = c.files;
+    files.ruleset = c.ruleset;
+    EXPECT_EQ(detect_firewall_kind(files.probes()), c.expected) << c.what;
+    EXPECT_EQ(state_of(c.expected), detect_firewall(files.probes())) << c.what;
+  }
+}
+
 TEST(DetectFirewall, RuleSetNotReadWhenAConfigurationAlreadyTells) {
   Files files;
   files.texts[kUfwConf] = "ENABLED=yes\n";

@@ -70,6 +70,16 @@ TEST(SearchHint, WaysOpenThePackagesDefinitionsBySourcePort) {
   // "ufw allow qolmax" would open the profile's ports as local ports, where
   // nothing of the search listens.
   EXPECT_EQ(ways[1], "ufw allow from any app qolmax");
+  for (FirewallKind kind : {FirewallKind::kUfw, FirewallKind::kFirewalld}) EXPECT_EQ(firewall_ways_through(kind), ways);
+}
+
+// A firewall that is neither ufw nor firewalld knows nothing of their
+// definitions: its way through is an nftables rule for the printers' source
+// ports, the ports the package's definitions open.
+TEST(SearchHint, AnOwnRuleSetGetsTheNftablesRule) {
+  const auto ways = firewall_ways_through(FirewallKind::kNftables);
+  ASSERT_EQ(ways.size(), 1u);
+  EXPECT_EQ(ways[0], "nft add rule inet filter input udp sport { 161, 427, 33717 } accept");
 }
 
 }  // namespace
