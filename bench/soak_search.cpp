@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     std::mutex heard_mutex;
     std::vector<devlib::DeviceRecord> heard;  // as a window keeps them until it shows them
     const ops::SearchResult result =
-        ops::run_search(ops::library_search(), ops::search_request_cap_reached, options, {},
+        ops::run_search(ops::library_search(),
+                        {ops::search_request_cap_reached, ops::search_find_cap_reached}, options, {},
                         [&](const devlib::DeviceRecord& r) {
                           std::lock_guard lock(heard_mutex);
                           heard.push_back(r);
