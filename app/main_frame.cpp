@@ -22,6 +22,8 @@
 #include "widgets/language_selection.h"
 #include "widgets/message_box.h"
 #include "app/ip_type_tree_view.h"
+#include "app/apply_table.h"
+#include "app/change_history.h"
 #include "app/list_export.h"
 #include "app/list_pane.h"
 #include "app/printer_list_view.h"
@@ -209,6 +211,8 @@ void CMainFrame::connect_commands() {
       {res::cmd::kOpenWebPage, &CMainFrame::on_open_web_page},
       {res::cmd::kOpenHelp, &CMainFrame::on_open_help},
       {res::cmd::kExportList, &CMainFrame::export_list},
+      {res::cmd::kApplyTable, &CMainFrame::apply_table},
+      {res::cmd::kChangeHistory, &CMainFrame::change_history},
   };
   for (const auto& [number, handler] : handlers) {
     if (QAction* action = command(number)) connect(action, &QAction::triggered, this, handler);
@@ -256,7 +260,8 @@ bool CMainFrame::command_available(int number) const {
     case res::cmd::kExit: return true;
     case res::cmd::kSearchAgain:
     case res::cmd::kSearchSettings: return !searching() && !search_worker_running();
-    case res::cmd::kExportList: return !searching() && !search_worker_running() && list_ != nullptr && list_->row_count() > 0;
+    case res::cmd::kExportList:
+    case res::cmd::kApplyTable: return !searching() && !search_worker_running() && list_ != nullptr && list_->row_count() > 0;
     default: break;
   }
   const devlib::DeviceRecord* device = selected_device();
@@ -267,6 +272,7 @@ bool CMainFrame::command_available(int number) const {
     case res::cmd::kChangePassword:
       return device->address_status != devlib::kReachWritten && model_has_password(*device) &&
              (device->address_status == devlib::kReachAnswers || device->ipv6_reach == devlib::kReachAnswers);
+    case res::cmd::kChangeHistory: return true;
     case res::cmd::kOpenWebPage:
       // From platform generation 6 on a printer's IPv6 page is offered even
       // when it did not answer there.
@@ -279,7 +285,8 @@ bool CMainFrame::command_available(int number) const {
 void CMainFrame::update_command_availability() {
   for (int number : {res::cmd::kSearchAgain, res::cmd::kSearchSettings, res::cmd::kProtocolSettings,
                      res::cmd::kFactoryReset, res::cmd::kChangePassword, res::cmd::kOpenWebPage, res::cmd::kOpenHelp,
-                     res::cmd::kAbout, res::cmd::kExit, res::cmd::kExportList}) {
+                     res::cmd::kAbout, res::cmd::kExit, res::cmd::kExportList,
+                     res::cmd::kApplyTable, res::cmd::kChangeHistory}) {
     if (QAction* action = command(number)) action->setEnabled(command_available(number));
   }
 }
@@ -287,6 +294,10 @@ void CMainFrame::update_command_availability() {
 void CMainFrame::export_list() {
   if (list_ != nullptr) ListExport::run(this, *list_, document_);
 }
+
+void CMainFrame::apply_table() { ApplyTable::run(*this); }
+
+void CMainFrame::change_history() { ChangeHistory::run(*this); }
 
 void CMainFrame::run_command(int number) {
   if (!command_available(number)) return;
@@ -304,6 +315,8 @@ void CMainFrame::dispatch_command(int number) {
     case res::cmd::kOpenHelp: on_open_help(); break;
     case res::cmd::kExit: close(); break;
     case res::cmd::kExportList: export_list(); break;
+    case res::cmd::kApplyTable: apply_table(); break;
+    case res::cmd::kChangeHistory: change_history(); break;
     default:
       if (QAction* action = command(number)) action->trigger();
       break;

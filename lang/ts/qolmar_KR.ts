@@ -780,5 +780,141 @@
         <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
         <translation>같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
+    <message id="string.110">
+        <source>Apply Table</source>
+        <extracomment>Caption of the file dialog of File &gt; Apply Table, and its accept button</extracomment>
+        <translation>표 적용</translation>
+    </message>
+    <message id="string.111">
+        <source>Printer</source>
+        <extracomment>Column of the plan dialog: the printer (MAC and model)</extracomment>
+        <translation>프린터</translation>
+    </message>
+    <message id="string.112">
+        <source>Setting</source>
+        <extracomment>Column of the plan dialog: the setting a row changes</extracomment>
+        <translation>설정</translation>
+    </message>
+    <message id="string.113">
+        <source>Now</source>
+        <extracomment>Column of the plan dialog: the value the printer holds now</extracomment>
+        <translation>현재</translation>
+    </message>
+    <message id="string.114">
+        <source>New</source>
+        <extracomment>Column of the plan dialog: the value to be written</extracomment>
+        <translation>새 값</translation>
+    </message>
+    <message id="string.115">
+        <source>Outcome</source>
+        <extracomment>Column of the plan dialog and of the history window: how the write ended</extracomment>
+        <translation>결과</translation>
+    </message>
+    <message id="string.116">
+        <source>%1 written, %2 failed, %3 skipped, %4 unchanged</source>
+        <extracomment>Summary after the writes of a table; %1..%4 are numbers of printers</extracomment>
+        <translation>기록 %1, 실패 %2, 건너뜀 %3, 변경 없음 %4</translation>
+    </message>
+    <message id="string.117">
+        <source>To write</source>
+        <extracomment>Plan dialog: the printer will be written</extracomment>
+        <translation>기록 예정</translation>
+    </message>
+    <message id="string.118">
+        <source>Unchanged</source>
+        <extracomment>Plan dialog: the printer already holds every value of its row</extracomment>
+        <translation>변경 없음</translation>
+    </message>
+    <message id="string.119">
+        <source>Not found; skipped</source>
+        <extracomment>Plan dialog: no listed printer has the MAC of the row</extracomment>
+        <translation>찾을 수 없음; 건너뜀</translation>
+    </message>
+    <message id="string.120">
+        <source>Marked as a conflict; skipped</source>
+        <extracomment>Plan dialog: the printer&apos;s address or MAC is claimed twice</extracomment>
+        <translation>충돌로 표시됨; 건너뜀</translation>
+    </message>
+    <message id="string.121">
+        <source>Another model; skipped</source>
+        <extracomment>Plan dialog: the row names another model than the printer behind its MAC</extracomment>
+        <translation>다른 모델; 건너뜀</translation>
+    </message>
+    <message id="string.122">
+        <source>Written</source>
+        <extracomment>Outcome: the printer took the new settings</extracomment>
+        <translation>기록됨</translation>
+    </message>
+    <message id="string.123">
+        <source>Its password differs; skipped</source>
+        <extracomment>Outcome: the password typed once is not this printer&apos;s (or none was typed)</extracomment>
+        <translation>암호가 다름; 건너뜀</translation>
+    </message>
+    <message id="string.124">
+        <source>Not started</source>
+        <extracomment>Outcome: the writes were stopped (or refused) before this printer</extracomment>
+        <translation>시작 안 함</translation>
+    </message>
+    <message id="string.125">
+        <source>Time</source>
+        <extracomment>Column of the history window: when the change was made (UTC)</extracomment>
+        <translation>시간</translation>
+    </message>
+    <message id="string.126">
+        <source>Change</source>
+        <extracomment>Column of the history window: what the change did, each setting before and after</extracomment>
+        <translation>변경</translation>
+    </message>
+    <message id="string.127">
+        <source>The table cannot be applied, so nothing was written:</source>
+        <extracomment>Warning; the lines of the table at fault follow, one a line</extracomment>
+        <translation>표를 적용할 수 없으므로 아무것도 기록하지 않았습니다:</translation>
+    </message>
+    <message id="string.128">
+        <source>The journal of changes cannot be written, so nothing was changed:</source>
+        <extracomment>Warning before a write; why the journal file cannot be written follows</extracomment>
+        <translation>변경 기록을 쓸 수 없으므로 아무것도 변경하지 않았습니다:</translation>
+    </message>
+    <message id="string.129">
+        <source>A password change is recorded without the password, so it cannot be undone.</source>
+        <extracomment>Warning after Undo on a password change in the history window</extracomment>
+        <translation>암호 변경은 암호 없이 기록되므로 실행 취소할 수 없습니다.</translation>
+    </message>
+    <message id="menu.117.apply_table">
+        <source>&amp;Apply Table...</source>
+        <translation>표 적용(&amp;A)...</translation>
+    </message>
+    <message id="menu.117.change_history">
+        <source>&amp;History...</source>
+        <translation>기록(&amp;H)...</translation>
+    </message>
+    <message id="template.152.title">
+        <source>Apply Table</source>
+        <translation>표 적용</translation>
+    </message>
+    <message id="template.152.apply">
+        <source>&amp;Apply</source>
+        <translation>적용(&amp;A)</translation>
+    </message>
+    <message id="template.152.cancel">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message id="template.152.close">
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message id="template.153.title">
+        <source>Change History</source>
+        <translation>변경 기록</translation>
+    </message>
+    <message id="template.153.undo">
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message id="template.153.close">
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 </TS>
