@@ -16,7 +16,8 @@ namespace {
 // What an entry changed: its kind, then each setting before -> after.
 QString change_text(const ops::JournalEntry& entry) {
   QString text = QString::fromStdString(entry.kind);
-  for (const auto& [field, pair] : ops::snapshot_changes(entry.before, entry.after).items()) {
+  const nlohmann::ordered_json changes = ops::snapshot_changes(entry.before, entry.after);
+  for (const auto& [field, pair] : changes.items()) {
     const auto value = [](const nlohmann::json& v) {
       return QString::fromStdString(v.is_string() ? v.get<std::string>() : v.dump());
     };
