@@ -5,8 +5,6 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-#include "app/main_frame.h"
-#include "app/plan_run.h"
 #include "ops/csv_table.h"
 #include "ops/settings_table.h"
 #include "resources/message_table.h"
@@ -50,20 +48,20 @@ QString choose_table(QWidget* owner) {
 
 void ApplyTable::set_path_chooser(PathChooser chooser) { path_chooser() = std::move(chooser); }
 
-void ApplyTable::run(CMainFrame& frame) {
-  const QString path = choose_table(&frame);
-  if (path.isEmpty()) return;
+std::optional<std::vector<ops::ChangeRequest>> ApplyTable::read(QWidget* owner) {
+  const QString path = choose_table(owner);
+  if (path.isEmpty()) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    detail_warning_box(&frame, res::msg::kTableRefused, {path + QStringLiteral(": ") + file.errorString()});
-    return;
+    detail_warning_box(owner, res::msg::kTableRefused, {path + QStringLiteral(": ") + file.errorString()});
+    return std::nullopt;
   }
   const QByteArray bytes = file.readAll();
   ops::CsvTable table;
   std::string error;
   if (!ops::read_csv_table(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), table, error)) {
-    detail_warning_box(&frame, res::msg::kTableRefused, {QString::fromStdString(error)});
-    return;
+    detail_warning_box(owner, res::msg::kTableRefused, {QString::fromStdString(error)});
+    return std::nullopt;
   }
   // An empty cell leaves a setting as it is, as the command line without
   // --clear-empty does: a blank in a spreadsheet never wipes a name.
@@ -71,10 +69,10 @@ void ApplyTable::run(CMainFrame& frame) {
   if (!requests.errors.empty()) {
     QStringList lines;
     for (const std::string& line : requests.errors) lines << QString::fromStdString(line);
-    detail_warning_box(&frame, res::msg::kTableRefused, lines);
-    return;
+    detail_warning_box(owner, res::msg::kTableRefused, lines);
+    return std::nullopt;
   }
-  PlanRun(frame, "apply").run(requests.requests);
+  return requests.requests;
 }
 
 }  // namespace qolmax

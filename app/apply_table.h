@@ -1,22 +1,26 @@
 #pragma once
 // File > Apply Table...: a table of settings (a CSV file by MAC, the list's
 // own export included) chosen in a file dialog, read with the command
-// line's reader and rules, then planned and written by PlanRun. A table
-// that cannot be read or holds a bad row is refused with its lines, and
-// nothing is written.
+// line's reader and rules, as change requests for PlanRun. A table that
+// cannot be read or holds a bad row is refused with its lines (message
+// 127), and nothing is written.
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "ops/change_plan.h"
 
 class QWidget;
 
 namespace qolmax {
 
-class CMainFrame;
-
 class ApplyTable {
  public:
-  static void run(CMainFrame& frame);
+  // The chosen table's requests; nullopt when the choice was cancelled or
+  // the table refused (the user has been told why).
+  static std::optional<std::vector<ops::ChangeRequest>> read(QWidget* owner);
 
   // Tests choose the file instead of the file dialog: the path, or empty
   // for a cancelled choice. An empty chooser brings the dialog back.

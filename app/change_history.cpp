@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/main_frame.h"
-#include "app/plan_run.h"
 #include "ops/record_json.h"
 #include "ops/undo_requests.h"
 #include "resources/message_table.h"
@@ -32,7 +30,7 @@ const ops::JournalEntry* entry_at(const ops::JournalContents& contents, int line
   return it != contents.entries.end() ? &*it : nullptr;
 }
 
-void undo_entry(CMainFrame& frame, QWidget* owner, const ops::JournalEntry& entry) {
+void undo_entry(QWidget* owner, const ops::JournalEntry& entry, const ChangeHistory::UndoRun& undo_run) {
   if (entry.kind == ops::journal_kind::kPassword) {
     warning_box(owner, res::msg::kPasswordChangeNoUndo);
     return;
@@ -44,7 +42,7 @@ void undo_entry(CMainFrame& frame, QWidget* owner, const ops::JournalEntry& entr
     detail_warning_box(owner, res::msg::kTableRefused, notes);
     return;
   }
-  PlanRun(frame, "undo").run(undo.requests);
+  undo_run(undo.requests);
 }
 
 }  // namespace
@@ -66,19 +64,16 @@ std::vector<CDlgChangeHistory::Entry> ChangeHistory::rows(const ops::JournalCont
   return rows;
 }
 
-void ChangeHistory::run(CMainFrame& frame) {
-  const std::optional<devlib::DeviceRecord> device = frame.selected_copy();
-  if (!device) return;
-  const std::string mac = ops::mac_text(device->mac_address);
-  CDlgChangeHistory dialog(&frame);
+void ChangeHistory::run(QWidget* owner, const std::string& mac, const UndoRun& undo) {
+  CDlgChangeHistory dialog(owner);
   const auto reload = [&dialog, &mac] {
     const ops::JournalContents contents = ops::read_journal(ops::journal_path());
     dialog.show_entries(rows(contents, mac));
   };
   reload();
-  QObject::connect(&dialog, &CDlgChangeHistory::undo_requested, &dialog, [&frame, &dialog, &reload](int line) {
+  QObject::connect(&dialog, &CDlgChangeHistory::undo_requested, &dialog, [&dialog, &reload, &undo](int line) {
     const ops::JournalContents contents = ops::read_journal(ops::journal_path());
-    if (const ops::JournalEntry* entry = entry_at(contents, line)) undo_entry(frame, &dialog, *entry);
+    if (const ops::JournalEntry* entry = entry_at(contents, line)) undo_entry(&dialog, *entry, undo);
     reload();
   });
   dialog.exec();

@@ -22,8 +22,6 @@
 #include "widgets/language_selection.h"
 #include "widgets/message_box.h"
 #include "app/ip_type_tree_view.h"
-#include "app/apply_table.h"
-#include "app/change_history.h"
 #include "app/list_export.h"
 #include "app/list_pane.h"
 #include "app/printer_list_view.h"
@@ -294,10 +292,6 @@ void CMainFrame::update_command_availability() {
 void CMainFrame::export_list() {
   if (list_ != nullptr) ListExport::run(this, *list_, document_);
 }
-
-void CMainFrame::apply_table() { ApplyTable::run(*this); }
-
-void CMainFrame::change_history() { ChangeHistory::run(*this); }
 
 void CMainFrame::run_command(int number) {
   if (!command_available(number)) return;
