@@ -3,7 +3,7 @@
 // own export included) chosen in a file dialog, read with the command
 // line's reader and rules, as change requests for PlanRun. A table that
 // cannot be read or holds a bad row is refused with its lines (message
-// 127), and nothing is written.
+// 124), and nothing is written.
 
 #include <QString>
 #include <functional>

@@ -29,10 +29,10 @@ QString plan_state(const ops::PlanItem& item) {
   switch (item.status) {
     case PlanStatus::kWrite: return load_string(res::str::kPlanToWrite);
     case PlanStatus::kUnchanged: return load_string(res::str::kPlanUnchanged);
-    case PlanStatus::kNotFound: return load_string(res::str::kPlanNotFound);
-    case PlanStatus::kConflict: return load_string(res::str::kPlanConflict);
-    case PlanStatus::kModelDiffers: return load_string(res::str::kPlanOtherModel);
-    case PlanStatus::kUnreadable: return load_string(res::msg::kSettingsUnreadable);
+    case PlanStatus::kNotFound:
+    case PlanStatus::kConflict:
+    case PlanStatus::kModelDiffers:
+    case PlanStatus::kUnreadable: return load_string(res::str::kPlanSkipped);
     case PlanStatus::kInvalid: break;
   }
   return QString::fromStdString(item.detail);
@@ -56,6 +56,7 @@ std::vector<CDlgApplyPlan::Printer> plan_rows(const ops::ChangePlan& plan) {
       row.name += QStringLiteral("  ") + QString::fromStdString(std::string(devlib::field_text(item.found.product_name)));
     }
     row.state = plan_state(item);
+    row.detail = QString::fromStdString(item.detail);
     for (const auto& [field, pair] : item.changes.items()) {
       row.changes.push_back({QString::fromStdString(field), value_text(pair[0]), value_text(pair[1])});
     }
@@ -189,11 +190,13 @@ void PlanRun::finish(CDlgApplyPlan& dialog, const Tally& tally) {
   }
   int skipped_count = 0;
   for (const ops::PlanItem& item : plan_.items) skipped_count += skipped(item.status) ? 1 : 0;
-  dialog.set_finished(load_string(res::str::kPlanSummary)
-                          .arg(tally.written)
-                          .arg(tally.failed)
-                          .arg(skipped_count)
-                          .arg(static_cast<int>(plan_.count(PlanStatus::kUnchanged))));
+  const std::pair<int, int> counts[] = {{res::str::kOutcomeWritten, tally.written},
+                                       {res::str::kOutcomeFailed, tally.failed},
+                                       {res::str::kPlanSkipped, skipped_count},
+                                       {res::str::kPlanUnchanged, static_cast<int>(plan_.count(PlanStatus::kUnchanged))}};
+  QStringList summary;
+  for (const auto& [label, count] : counts) summary << load_string(label) + QStringLiteral(": ") + QString::number(count);
+  dialog.set_finished(summary.join(QStringLiteral(", ")));
   frame_.set_settings_busy(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The journal of one write made from the window (settings, reset, password
-// change): opened before the write, which is refused with message 128 and
+// change): opened before the write, which is refused with message 125 and
 // the reason when the journal cannot be written (a change with no record
 // is what the journal exists to prevent), then the entry after it.
 

@@ -16,7 +16,7 @@
 namespace qolmax {
 namespace {
 
-enum Column { kPrinter, kSetting, kNow, kNew, kOutcome };
+enum Column { kPrinter, kSetting, kChange, kOutcome };
 
 }  // namespace
 
@@ -35,8 +35,7 @@ bool CDlgApplyPlan::build() {
   close_ = form->control<QPushButton>(res::ctl::kPlanClose);
   if (!form->complete()) return false;
   list_->setHeaderLabels({load_string(res::str::kPlanColumnPrinter), load_string(res::str::kPlanColumnSetting),
-                          load_string(res::str::kPlanColumnNow), load_string(res::str::kPlanColumnNew),
-                          load_string(res::str::kPlanColumnOutcome)});
+                          load_string(res::str::kPlanColumnChange), load_string(res::str::kPlanColumnOutcome)});
   list_->header()->setStretchLastSection(true);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   bar_->hide();
@@ -61,11 +60,11 @@ void CDlgApplyPlan::show_plan(const std::vector<Printer>& printers, bool can_app
     auto* top = new QTreeWidgetItem(list_);
     top->setText(kPrinter, printer.name);
     top->setText(kOutcome, printer.state);
+    top->setToolTip(kOutcome, printer.detail);
     for (const Change& change : printer.changes) {
       auto* row = new QTreeWidgetItem(top);
       row->setText(kSetting, change.setting);
-      row->setText(kNow, change.now);
-      row->setText(kNew, change.fresh);
+      row->setText(kChange, change.now + QStringLiteral(" \u2192 ") + change.fresh);
     }
   }
   list_->expandAll();

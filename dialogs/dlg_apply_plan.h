@@ -27,7 +27,8 @@ class CDlgApplyPlan : public QDialog {
   };
   struct Printer {
     QString name;   // MAC and model
-    QString state;  // its state in the plan, shown in the outcome column
+    QString state;   // its state in the plan, shown in the outcome column
+    QString detail;  // why it is skipped, as its tooltip
     std::vector<Change> changes;
   };
 

@@ -30,7 +30,7 @@ bool CDlgChangeHistory::build() {
   undo_ = form->control<QPushButton>(res::ctl::kHistoryUndo);
   auto* close = form->control<QPushButton>(res::ctl::kHistoryClose);
   if (!form->complete()) return false;
-  list_->setHeaderLabels({load_string(res::str::kHistoryColumnTime), load_string(res::str::kHistoryColumnChange),
+  list_->setHeaderLabels({load_string(res::str::kHistoryColumnTime), load_string(res::str::kPlanColumnChange),
                           load_string(res::str::kPlanColumnOutcome)});
   list_->header()->setStretchLastSection(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -100,29 +100,23 @@ inline constexpr int kExportLookIn = 101;
 inline constexpr int kExportFileType = 102;
 inline constexpr int kExportAccept = 103;
 
-// Apply Table and the change history
+// Apply Table and the change history (120, 126, 127 and 128 are taken above)
 // The file dialog's caption
 inline constexpr int kApplyTableCaption = 110;
-// The plan dialog's columns
+// The plan dialog's columns; the history window shows 113 and 114 too
 inline constexpr int kPlanColumnPrinter = 111;
 inline constexpr int kPlanColumnSetting = 112;
-inline constexpr int kPlanColumnNow = 113;
-inline constexpr int kPlanColumnNew = 114;
-inline constexpr int kPlanColumnOutcome = 115;
-// The summary after the writes: %1 written, %2 failed, %3 skipped, %4 unchanged
-inline constexpr int kPlanSummary = 116;
-// A printer's state in the plan
-inline constexpr int kPlanToWrite = 117;
-inline constexpr int kPlanUnchanged = 118;
-inline constexpr int kPlanNotFound = 119;
-inline constexpr int kPlanConflict = 120;
-inline constexpr int kPlanOtherModel = 121;
-// A printer's outcome
-inline constexpr int kOutcomeWritten = 122;
-inline constexpr int kOutcomePasswordDiffers = 123;
-inline constexpr int kOutcomeNotStarted = 124;
-// The history window's columns (with 115 for the outcome)
-inline constexpr int kHistoryColumnTime = 125;
-inline constexpr int kHistoryColumnChange = 126;
+inline constexpr int kPlanColumnChange = 113;
+inline constexpr int kPlanColumnOutcome = 114;
+// A printer's state in the plan, its outcome, and the summary's counts
+inline constexpr int kPlanToWrite = 115;
+inline constexpr int kPlanUnchanged = 116;
+inline constexpr int kPlanSkipped = 117;
+inline constexpr int kOutcomeWritten = 118;
+inline constexpr int kOutcomeFailed = 119;
+inline constexpr int kOutcomePasswordDiffers = 121;
+inline constexpr int kOutcomeNotStarted = 122;
+// The history window's time column
+inline constexpr int kHistoryColumnTime = 123;
 
 }  // namespace res::str

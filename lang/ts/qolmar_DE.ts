@@ -508,81 +508,61 @@
         <translation>Einstellung</translation>
     </message>
     <message id="string.113">
-        <source>Now</source>
-        <extracomment>Column of the plan dialog: the value the printer holds now</extracomment>
-        <translation>Jetzt</translation>
+        <source>Change</source>
+        <extracomment>Column of the plan dialog (now → new) and of the history window (each setting before → after)</extracomment>
+        <translation>Änderung</translation>
     </message>
     <message id="string.114">
-        <source>New</source>
-        <extracomment>Column of the plan dialog: the value to be written</extracomment>
-        <translation>Neu</translation>
-    </message>
-    <message id="string.115">
         <source>Outcome</source>
         <extracomment>Column of the plan dialog and of the history window: how the write ended</extracomment>
         <translation>Ergebnis</translation>
     </message>
-    <message id="string.116">
-        <source>%1 written, %2 failed, %3 skipped, %4 unchanged</source>
-        <extracomment>Summary after the writes of a table; %1..%4 are numbers of printers</extracomment>
-        <translation>%1 geschrieben, %2 fehlgeschlagen, %3 übersprungen, %4 unverändert</translation>
-    </message>
-    <message id="string.117">
+    <message id="string.115">
         <source>To write</source>
         <extracomment>Plan dialog: the printer will be written</extracomment>
         <translation>Wird geschrieben</translation>
     </message>
-    <message id="string.118">
+    <message id="string.116">
         <source>Unchanged</source>
         <extracomment>Plan dialog: the printer already holds every value of its row</extracomment>
         <translation>Unverändert</translation>
     </message>
-    <message id="string.119">
-        <source>Not found; skipped</source>
-        <extracomment>Plan dialog: no listed printer has the MAC of the row</extracomment>
-        <translation>Nicht gefunden; übersprungen</translation>
+    <message id="string.117">
+        <source>Skipped</source>
+        <extracomment>Plan dialog and summary: the printer is not written (not found, marked as a conflict, another model, settings unreadable; the tooltip says which)</extracomment>
+        <translation>Übersprungen</translation>
     </message>
-    <message id="string.120">
-        <source>Marked as a conflict; skipped</source>
-        <extracomment>Plan dialog: the printer&apos;s address or MAC is claimed twice</extracomment>
-        <translation>Als Konflikt markiert; übersprungen</translation>
-    </message>
-    <message id="string.121">
-        <source>Another model; skipped</source>
-        <extracomment>Plan dialog: the row names another model than the printer behind its MAC</extracomment>
-        <translation>Anderes Modell; übersprungen</translation>
-    </message>
-    <message id="string.122">
+    <message id="string.118">
         <source>Written</source>
         <extracomment>Outcome: the printer took the new settings</extracomment>
         <translation>Geschrieben</translation>
     </message>
-    <message id="string.123">
+    <message id="string.119">
+        <source>Failed</source>
+        <extracomment>Summary after the writes: printers whose write failed</extracomment>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message id="string.121">
         <source>Its password differs; skipped</source>
         <extracomment>Outcome: the password typed once is not this printer&apos;s (or none was typed)</extracomment>
         <translation>Kennwort weicht ab; übersprungen</translation>
     </message>
-    <message id="string.124">
+    <message id="string.122">
         <source>Not started</source>
         <extracomment>Outcome: the writes were stopped (or refused) before this printer</extracomment>
         <translation>Nicht begonnen</translation>
     </message>
-    <message id="string.125">
+    <message id="string.123">
         <source>Time</source>
         <extracomment>Column of the history window: when the change was made (UTC)</extracomment>
         <translation>Zeit</translation>
     </message>
-    <message id="string.126">
-        <source>Change</source>
-        <extracomment>Column of the history window: what the change did, each setting before and after</extracomment>
-        <translation>Änderung</translation>
-    </message>
-    <message id="string.127">
+    <message id="string.124">
         <source>The table cannot be applied, so nothing was written:</source>
         <extracomment>Warning; the lines of the table at fault follow, one a line</extracomment>
         <translation>Die Tabelle kann nicht angewendet werden; daher wurde nichts geschrieben:</translation>
     </message>
-    <message id="string.128">
+    <message id="string.125">
         <source>The journal of changes cannot be written, so nothing was changed:</source>
         <extracomment>Warning before a write; why the journal file cannot be written follows</extracomment>
         <translation>Das Änderungsprotokoll kann nicht geschrieben werden; daher wurde nichts geändert:</translation>

@@ -802,81 +802,61 @@
         <translation>Параметр</translation>
     </message>
     <message id="string.113">
-        <source>Now</source>
-        <extracomment>Column of the plan dialog: the value the printer holds now</extracomment>
-        <translation>Сейчас</translation>
+        <source>Change</source>
+        <extracomment>Column of the plan dialog (now → new) and of the history window (each setting before → after)</extracomment>
+        <translation>Изменение</translation>
     </message>
     <message id="string.114">
-        <source>New</source>
-        <extracomment>Column of the plan dialog: the value to be written</extracomment>
-        <translation>Новое</translation>
-    </message>
-    <message id="string.115">
         <source>Outcome</source>
         <extracomment>Column of the plan dialog and of the history window: how the write ended</extracomment>
         <translation>Результат</translation>
     </message>
-    <message id="string.116">
-        <source>%1 written, %2 failed, %3 skipped, %4 unchanged</source>
-        <extracomment>Summary after the writes of a table; %1..%4 are numbers of printers</extracomment>
-        <translation>Записано: %1, с ошибкой: %2, пропущено: %3, без изменений: %4</translation>
-    </message>
-    <message id="string.117">
+    <message id="string.115">
         <source>To write</source>
         <extracomment>Plan dialog: the printer will be written</extracomment>
         <translation>Будет записан</translation>
     </message>
-    <message id="string.118">
+    <message id="string.116">
         <source>Unchanged</source>
         <extracomment>Plan dialog: the printer already holds every value of its row</extracomment>
         <translation>Без изменений</translation>
     </message>
-    <message id="string.119">
-        <source>Not found; skipped</source>
-        <extracomment>Plan dialog: no listed printer has the MAC of the row</extracomment>
-        <translation>Не найден; пропущен</translation>
+    <message id="string.117">
+        <source>Skipped</source>
+        <extracomment>Plan dialog and summary: the printer is not written (not found, marked as a conflict, another model, settings unreadable; the tooltip says which)</extracomment>
+        <translation>Пропущен</translation>
     </message>
-    <message id="string.120">
-        <source>Marked as a conflict; skipped</source>
-        <extracomment>Plan dialog: the printer&apos;s address or MAC is claimed twice</extracomment>
-        <translation>Отмечен как конфликт; пропущен</translation>
-    </message>
-    <message id="string.121">
-        <source>Another model; skipped</source>
-        <extracomment>Plan dialog: the row names another model than the printer behind its MAC</extracomment>
-        <translation>Другая модель; пропущен</translation>
-    </message>
-    <message id="string.122">
+    <message id="string.118">
         <source>Written</source>
         <extracomment>Outcome: the printer took the new settings</extracomment>
         <translation>Записано</translation>
     </message>
-    <message id="string.123">
+    <message id="string.119">
+        <source>Failed</source>
+        <extracomment>Summary after the writes: printers whose write failed</extracomment>
+        <translation>С ошибкой</translation>
+    </message>
+    <message id="string.121">
         <source>Its password differs; skipped</source>
         <extracomment>Outcome: the password typed once is not this printer&apos;s (or none was typed)</extracomment>
         <translation>Пароль отличается; пропущен</translation>
     </message>
-    <message id="string.124">
+    <message id="string.122">
         <source>Not started</source>
         <extracomment>Outcome: the writes were stopped (or refused) before this printer</extracomment>
         <translation>Не начато</translation>
     </message>
-    <message id="string.125">
+    <message id="string.123">
         <source>Time</source>
         <extracomment>Column of the history window: when the change was made (UTC)</extracomment>
         <translation>Время</translation>
     </message>
-    <message id="string.126">
-        <source>Change</source>
-        <extracomment>Column of the history window: what the change did, each setting before and after</extracomment>
-        <translation>Изменение</translation>
-    </message>
-    <message id="string.127">
+    <message id="string.124">
         <source>The table cannot be applied, so nothing was written:</source>
         <extracomment>Warning; the lines of the table at fault follow, one a line</extracomment>
         <translation>Таблицу нельзя применить, поэтому ничего не записано:</translation>
     </message>
-    <message id="string.128">
+    <message id="string.125">
         <source>The journal of changes cannot be written, so nothing was changed:</source>
         <extracomment>Warning before a write; why the journal file cannot be written follows</extracomment>
         <translation>Журнал изменений нельзя записать, поэтому ничего не изменено:</translation>

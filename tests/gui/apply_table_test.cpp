@@ -40,7 +40,7 @@ using test::ModalScript;
 
 namespace {
 
-constexpr int kOutcomeColumn = 4;
+constexpr int kOutcomeColumn = 3;
 
 // Printers that each hold a password (empty: none) and take what is written.
 struct FakeFleet {
@@ -183,17 +183,16 @@ class ApplyTableTest : public QObject {
       QCOMPARE(d.plan_list()->topLevelItemCount(), 4);
       QCOMPARE(outcome(d, 0), QStringLiteral("To write"));
       QCOMPARE(outcome(d, 1), QStringLiteral("Unchanged"));
-      QCOMPARE(outcome(d, 2), QStringLiteral("Not found; skipped"));
+      QCOMPARE(outcome(d, 2), QStringLiteral("Skipped"));
       const QTreeWidgetItem* change = d.plan_list()->topLevelItem(0)->child(0);
       QCOMPARE(change->text(1), QStringLiteral("location"));
-      QCOMPARE(change->text(2), QStringLiteral("Lab"));
-      QCOMPARE(change->text(3), QStringLiteral("Hall"));
+      QCOMPARE(change->text(2), QStringLiteral("Lab \u2192 Hall"));
       QVERIFY(apply_and_wait(d));
       QCOMPARE(outcome(d, 0), QStringLiteral("Written"));
       QCOMPARE(outcome(d, 3), QStringLiteral("Written"));
-      QCOMPARE(outcome(d, 2), QStringLiteral("Not found; skipped"));
+      QCOMPARE(outcome(d, 2), QStringLiteral("Skipped"));
       QCOMPARE(d.progress_bar()->value(), 2);
-      QCOMPARE(d.summary_label()->text(), QStringLiteral("2 written, 0 failed, 1 skipped, 1 unchanged"));
+      QCOMPARE(d.summary_label()->text(), QStringLiteral("Written: 2, Failed: 0, Skipped: 1, Unchanged: 1"));
       checked = true;
       press(d.close_button());
     });
@@ -231,7 +230,7 @@ class ApplyTableTest : public QObject {
       QCOMPARE(outcome(d, 0), QStringLiteral("Written"));
       QCOMPARE(outcome(d, 1), QStringLiteral("Written"));
       QCOMPARE(outcome(d, 2), QStringLiteral("Its password differs; skipped"));
-      QCOMPARE(d.summary_label()->text(), QStringLiteral("2 written, 1 failed, 0 skipped, 0 unchanged"));
+      QCOMPARE(d.summary_label()->text(), QStringLiteral("Written: 2, Failed: 1, Skipped: 0, Unchanged: 0"));
       press(d.close_button());
     });
     script.start();
@@ -353,8 +352,7 @@ class ApplyTableTest : public QObject {
     });
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
       const QTreeWidgetItem* change = d.plan_list()->topLevelItem(0)->child(0);
-      QCOMPARE(change->text(2), QStringLiteral("Lab"));
-      QCOMPARE(change->text(3), QStringLiteral("Hall"));
+      QCOMPARE(change->text(2), QStringLiteral("Lab \u2192 Hall"));
       QVERIFY(apply_and_wait(d));
       QCOMPARE(outcome(d, 0), QStringLiteral("Written"));
       press(d.close_button());

@@ -167,7 +167,7 @@ class ApplyWindowLanTest : public QObject {
     script.start();
     frame_->run_command(res::cmd::kApplyTable);
     QVERIFY(script.done());
-    QCOMPARE(summary, QStringLiteral("12 written, 0 failed, 0 skipped, 0 unchanged"));
+    QCOMPARE(summary, QStringLiteral("Written: 12, Failed: 0, Skipped: 0, Unchanged: 0"));
     QCOMPARE(password.asked, 1);
     const QMap<QString, QString> after = sim_settings();
     for (int i = 1; i <= 12; ++i) {
@@ -205,7 +205,7 @@ class ApplyWindowLanTest : public QObject {
       undo.start();
       frame_->run_command(res::cmd::kChangeHistory);
       QVERIFY(undo.done());
-      QCOMPARE(undo_summary, QStringLiteral("1 written, 0 failed, 0 skipped, 0 unchanged"));
+      QCOMPARE(undo_summary, QStringLiteral("Written: 1, Failed: 0, Skipped: 0, Unchanged: 0"));
     }
     const QMap<QString, QString> undone = sim_settings();
     QCOMPARE(undone[mac_of(3)], before[mac_of(3)]);
