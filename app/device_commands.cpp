@@ -15,10 +15,12 @@
 #include "app/main_frame.h"
 #include "widgets/message_box.h"
 #include "app/qolmax_doc.h"
+#include "app/window_journal.h"
 #include "devlib/core/address_family.h"
 #include "dialogs/dlg_certify_password.h"
 #include "dialogs/dlg_change_password.h"
 #include "dialogs/dlg_protocol_setting.h"
+#include "ops/journal_entry.h"
 #include "ops/messages.h"
 #include "resources/string_numbers.h"
 
@@ -179,7 +181,13 @@ void CMainFrame::on_protocol_settings() {
       warning_box(this, res::msg::kNothingChanged);
       continue;
     }
-    const int r = write_protocol_settings(*stored, edit);
+    // No write without its record: the journal first, and the settings it
+    // replaces as the list holds them now.
+    WindowJournal journal;
+    if (!journal.open(this)) break;
+    const devlib::DeviceRecord before = *stored;
+    const int r = write_protocol_settings(before, edit);
+    journal.record(ops::journal_kind::kSettings, before, edit, r);
     if (r == out::kDone) {
       info_box(this);
       break;
@@ -192,12 +200,22 @@ void CMainFrame::on_protocol_settings() {
 }
 
 void CMainFrame::reset_selected_device(const devlib::DeviceRecord& device) {
+  WindowJournal journal;
+  if (!journal.open(this)) return;
   const devlib::AddressFamily family = shown_family();
   FrameDocumentHooks hooks(*this, document_);
-  const int r = on_device_worker(WorkerDialog::kSettingProgress,
-                                 [&hooks, family, record = device](ops::DeviceAdapters& adapters) mutable {
-                                   return adapters.reset_device(&hooks, family, record);
-                                 });
+  struct Reset {
+    int outcome;
+    devlib::DeviceRecord after;
+  };
+  const Reset reset = on_device_worker(WorkerDialog::kSettingProgress,
+                                       [&hooks, family, record = device](ops::DeviceAdapters& adapters) mutable {
+                                         const int outcome = adapters.reset_device(&hooks, family, record);
+                                         return Reset{outcome, record};
+                                       });
+  // Undone by writing back the settings the reset replaced.
+  journal.record(ops::journal_kind::kReset, device, reset.after, reset.outcome);
+  const int r = reset.outcome;
   if (r == out::kDone) {
     info_box(this);
   } else if (r == out::kNoAnswer) {
@@ -228,6 +246,9 @@ void CMainFrame::on_change_password() {
     // The printer as selected now; the window stays alive while the worker
     // runs, so the selection may move meanwhile.
     const std::optional<devlib::DeviceRecord> device = selected_copy();
+    // The change is recorded without any secret; no journal, no change.
+    WindowJournal journal;
+    if (!journal.open(this)) return;
     struct Changed {
       int certified;
       int changed;
@@ -254,6 +275,7 @@ void CMainFrame::on_change_password() {
     }
     const int changed = result.changed;
     passwords_.wipe();
+    if (device) journal.record(ops::journal_kind::kPassword, *device, *device, changed);
     if (changed == out::kDone) return;
     if (changed == out::kNoAnswer) {
       warning_box(this, res::msg::kNoAnswer);

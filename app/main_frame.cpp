@@ -219,6 +219,8 @@ void CMainFrame::connect_commands() {
       {res::cmd::kOpenWebPage, &CMainFrame::on_open_web_page},
       {res::cmd::kOpenHelp, &CMainFrame::on_open_help},
       {res::cmd::kExportList, &CMainFrame::export_list},
+      {res::cmd::kApplyTable, &CMainFrame::apply_table},
+      {res::cmd::kChangeHistory, &CMainFrame::change_history},
   };
   for (const auto& [number, handler] : handlers) {
     if (QAction* action = command(number)) connect(action, &QAction::triggered, this, handler);
@@ -266,7 +268,8 @@ bool CMainFrame::command_available(int number) const {
     case res::cmd::kExit: return true;
     case res::cmd::kSearchAgain:
     case res::cmd::kSearchSettings: return !searching() && !search_worker_running();
-    case res::cmd::kExportList: return !searching() && !search_worker_running() && list_ != nullptr && list_->row_count() > 0;
+    case res::cmd::kExportList:
+    case res::cmd::kApplyTable: return !searching() && !search_worker_running() && list_ != nullptr && list_->row_count() > 0;
     default: break;
   }
   const devlib::DeviceRecord* device = selected_device();
@@ -277,6 +280,7 @@ bool CMainFrame::command_available(int number) const {
     case res::cmd::kChangePassword:
       return device->address_status != devlib::kReachWritten && model_has_password(*device) &&
              (device->address_status == devlib::kReachAnswers || device->ipv6_reach == devlib::kReachAnswers);
+    case res::cmd::kChangeHistory: return true;
     case res::cmd::kOpenWebPage:
       // From platform generation 6 on a printer's IPv6 page is offered even
       // when it did not answer there.
@@ -289,7 +293,8 @@ bool CMainFrame::command_available(int number) const {
 void CMainFrame::update_command_availability() {
   for (int number : {res::cmd::kSearchAgain, res::cmd::kSearchSettings, res::cmd::kProtocolSettings,
                      res::cmd::kFactoryReset, res::cmd::kChangePassword, res::cmd::kOpenWebPage, res::cmd::kOpenHelp,
-                     res::cmd::kAbout, res::cmd::kExit, res::cmd::kExportList}) {
+                     res::cmd::kAbout, res::cmd::kExit, res::cmd::kExportList,
+                     res::cmd::kApplyTable, res::cmd::kChangeHistory}) {
     if (QAction* action = command(number)) action->setEnabled(command_available(number));
   }
 }
@@ -314,6 +319,8 @@ void CMainFrame::dispatch_command(int number) {
     case res::cmd::kOpenHelp: on_open_help(); break;
     case res::cmd::kExit: close(); break;
     case res::cmd::kExportList: export_list(); break;
+    case res::cmd::kApplyTable: apply_table(); break;
+    case res::cmd::kChangeHistory: change_history(); break;
     default:
       if (QAction* action = command(number)) action->trigger();
       break;

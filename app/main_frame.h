@@ -142,6 +142,9 @@ class CMainFrame : public QMainWindow {
   void dispatch_command(int number);
   // File > Export List...
   void export_list();
+  // File > Apply Table... and Printer > History...
+  void apply_table();
+  void change_history();
 
   Pane active_pane() const { return active_pane_; }
   void set_active_pane(Pane pane);
@@ -220,6 +223,17 @@ class CMainFrame : public QMainWindow {
   // topic and keeps the box, so its commands stay there to be copied.
   void show_search_hint(ops::SearchHint hint, ops::FirewallKind kind = ops::FirewallKind::kNone);
 
+  // What a command's worker is given, taken on the window thread before it
+  // starts: it reads nothing of the frame or the document afterwards.
+  struct DeviceRequest {
+    ops::LibraryCalls calls;
+    ops::SearchSettings settings;
+  };
+  DeviceRequest device_request() const;
+
+  // The selected printer, copied: a command keeps acting on it whatever
+  // happens to the selection or the lists during its waits.
+  std::optional<devlib::DeviceRecord> selected_copy() const;
   // The commands that act on one printer (app/device_commands.cpp).
   void on_protocol_settings();
   void on_factory_reset();
@@ -244,13 +258,6 @@ class CMainFrame : public QMainWindow {
 
  private:
   class DeviceCommandScope;
-  // What a command's worker is given, taken on the window thread before it
-  // starts: it reads nothing of the frame or the document afterwards.
-  struct DeviceRequest {
-    ops::LibraryCalls calls;
-    ops::SearchSettings settings;
-  };
-  DeviceRequest device_request() const;
   // Runs `work(adapters)` on the command's worker over the request's own
   // adapters and hands its value back on the window thread.
   template <class Work>
@@ -266,9 +273,6 @@ class CMainFrame : public QMainWindow {
   void show_list_context_menu(const QPoint& global_position);
   void fit_tree_pane();
   // The parts of the device commands.
-  // The selected printer, copied: a command keeps acting on it whatever
-  // happens to the selection or the lists during its waits.
-  std::optional<devlib::DeviceRecord> selected_copy() const;
   bool password_precheck(const std::optional<devlib::DeviceRecord>& device);
   int ask_password(const devlib::DeviceRecord* device);
   int write_protocol_settings(const devlib::DeviceRecord& stored, devlib::DeviceRecord& edit);

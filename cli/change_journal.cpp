@@ -1,8 +1,5 @@
 #include "cli/change_journal.h"
 
-#include "ops/device_adapters.h"
-#include "ops/record_json.h"
-
 namespace qolmax::cli {
 
 OptionSpec ChangeJournal::option_spec() {
@@ -10,13 +7,11 @@ OptionSpec ChangeJournal::option_spec() {
 }
 
 bool ChangeJournal::open(std::ostream& err) {
-  if (!enabled_ || writer_) return true;
-  writer_ = std::make_unique<ops::JournalWriter>(ops::journal_path());
+  if (!enabled_) return true;
   std::string error;
-  if (!writer_->open(error)) {
+  if (!recorder_.open(error)) {
     err << "the journal cannot be written, so nothing is changed: " << error
         << "\n(give --no-journal to write without a record of the change)\n";
-    writer_.reset();
     return false;
   }
   return true;
@@ -26,23 +21,9 @@ bool ChangeJournal::record(std::string_view kind, const devlib::DeviceRecord& be
                            const devlib::DeviceRecord& after, int outcome, std::string_view outcome_text,
                            std::ostream& err) {
   if (!enabled_) return true;
-  ops::JournalEntry entry;
-  entry.time = ops::utc_now_text();
-  entry.command_id = command_id_;
-  entry.command = command_;
-  entry.kind = std::string(kind);
-  entry.mac = ops::mac_text(before.mac_address);
-  entry.model = std::string(devlib::field_text(before.product_name));
-  if (const auto reach = ops::reach_device(before)) entry.address = reach->address;
-  if (kind != ops::journal_kind::kPassword) {
-    entry.before = ops::settings_snapshot(before);
-    entry.after = ops::settings_snapshot(after);
-  }
-  entry.outcome = outcome;
-  entry.outcome_text = std::string(outcome_text);
   std::string error;
-  if (!writer_ || !writer_->append(entry, error)) {
-    err << "the change was not recorded in the journal: " << (writer_ ? error : "it was not opened") << '\n';
+  if (!recorder_.record(kind, before, after, outcome, outcome_text, error)) {
+    err << "the change was not recorded in the journal: " << error << '\n';
     return false;
   }
   return true;

@@ -3,20 +3,19 @@
 // write (a journal that cannot be written stops the command first, unless
 // the user said --no-journal), then one entry per printer written.
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "cli/option_parser.h"
 #include "devlib/core/device_record.h"
-#include "ops/journal_file.h"
+#include "ops/change_recorder.h"
 
 namespace qolmax::cli {
 
 class ChangeJournal {
  public:
-  explicit ChangeJournal(std::string_view command) : command_(command) {}
+  explicit ChangeJournal(std::string_view command) : recorder_(command) {}
 
   static OptionSpec option_spec();  // --no-journal
   void configure(const ParsedOptions& options) { enabled_ = !options.has("no-journal"); }
@@ -29,13 +28,14 @@ class ChangeJournal {
   bool record(std::string_view kind, const devlib::DeviceRecord& before, const devlib::DeviceRecord& after,
               int outcome, std::string_view outcome_text, std::ostream& err);
 
-  const std::string& command_id() const { return command_id_; }
+  // The recorder to write through, or null with --no-journal.
+  ops::ChangeRecorder* recorder() { return enabled_ ? &recorder_ : nullptr; }
+
+  const std::string& command_id() const { return recorder_.command_id(); }
 
  private:
-  std::string command_;
-  std::string command_id_ = ops::new_command_id();
+  ops::ChangeRecorder recorder_;
   bool enabled_ = true;
-  std::unique_ptr<ops::JournalWriter> writer_;
 };
 
 }  // namespace qolmax::cli

@@ -2,23 +2,18 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <csignal>
-#include <thread>
 #include <iostream>
 
 #include "cli/device_session.h"
 #include "cli/exit_status.h"
-#include "cli/printer_write.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
 #include "devlib/config/model_lists.h"
-#include "devlib/core/secret_wipe.h"
 #include "devlib/platform/program_folder.h"
 #include "ops/device_adapters.h"
 #include "ops/messages.h"
-#include "ops/password_rules.h"
+#include "ops/plan_writer.h"
 
 namespace qolmax::cli {
 namespace {
@@ -85,54 +80,7 @@ void print_plan(const ops::ChangePlan& plan, std::ostream& out) {
   }
 }
 
-bool moves_address(const ops::PlanItem& item) {
-  return devlib::field_text(item.edited.ipv4_address) != devlib::field_text(item.found.ipv4_address) ||
-         devlib::field_text(item.edited.ipv6_manual_address) != devlib::field_text(item.found.ipv6_manual_address);
-}
-
-std::string address_error(const ops::PlanItem& item, int checked) {
-  const std::string at = "line " + std::to_string(item.line) + ": " + mac_text(item.mac) + ": ";
-  switch (checked) {
-    case ops::outcome::kNotDone: return at + ops::message_text(ops::msg::kAddressInUse);
-    case ops::outcome::kIpv6Unreachable: return at + ops::message_text(ops::msg::kIpv6Unreachable);
-    case ops::outcome::kEchoNotPermitted: return at + ops::message_text(ops::msg::kEchoNotPermitted);
-    case ops::outcome::kCancelled: return at + "the address check was cancelled";
-    default: return {};
-  }
-}
-
 }  // namespace
-
-// Each check waits for an echo that a free address never sends (with its
-// retry, some 16 seconds), so the new addresses of the whole plan are checked
-// side by side: every echo has its own socket and identifier.
-std::vector<std::string> ChangeRun::check_new_addresses(const ops::ChangePlan& plan) const {
-  std::vector<const ops::PlanItem*> moving;
-  for (const ops::PlanItem& item : plan.items) {
-    if (item.status == PlanStatus::kWrite && moves_address(item)) moving.push_back(&item);
-  }
-  std::vector<int> results(moving.size(), ops::outcome::kDone);
-  std::atomic<std::size_t> next{0};
-  const auto worker = [&] {
-    ops::DeviceAdapters adapters(calls_, search_settings_);
-    for (std::size_t i = next++; i < moving.size(); i = next++) {
-      results[i] = adapters.check_new_addresses(moving[i]->edited, moving[i]->found);
-    }
-  };
-  std::vector<std::thread> workers;
-  for (std::size_t n = 0; n < std::min(moving.size(), kAddressChecksAtOnce); ++n) workers.emplace_back(worker);
-  for (std::thread& t : workers) t.join();
-  std::vector<std::string> errors;
-  for (std::size_t i = 0; i < moving.size(); ++i) {
-    if (std::string error = address_error(*moving[i], results[i]); !error.empty()) errors.push_back(std::move(error));
-  }
-  return errors;
-}
-
-struct ChangeRun::Outcome {
-  int code = ops::outcome::kNotDone;
-  std::string text;
-};
 
 std::vector<OptionSpec> ChangeRun::option_specs() {
   std::vector<OptionSpec> specs{
@@ -172,48 +120,6 @@ bool ChangeRun::confirm(std::ostream& err) {
   return answer == "y" || answer == "Y" || answer == "yes";
 }
 
-ChangeRun::Outcome ChangeRun::write_one(const ops::PlanItem& item, SecretSource& secrets, std::string& password,
-                                        std::ostream& out, std::ostream& err) {
-  ops::DeviceAdapters adapters(calls_, search_settings_);
-  switch (adapters.password_needed(&item.found)) {
-    case ops::outcome::kNoAnswer:
-      return {ops::outcome::kNoAnswer, ops::message_text(ops::msg::kNoAnswer)};
-    case ops::outcome::kNotThatPrinter:
-      return {ops::outcome::kNotThatPrinter, ops::message_text(ops::msg::kNotThatPrinter)};
-    case ops::outcome::kPasswordRequired: {
-      if (password.empty()) {
-        std::string error;
-        auto typed = secrets.read(password_file_, "Printer password: ", error);
-        if (!typed || ops::check_certify_password_form(*typed) != ops::msg::kNone) {
-          if (typed) devlib::wipe_secret(*typed);
-          return {ops::outcome::kNotDone, error.empty() ? "no usable password given" : error};
-        }
-        password = *typed;
-        devlib::wipe_secret(*typed);
-      }
-      const int certified = adapters.certify_password(&item.found, password);
-      if (certified == ops::outcome::kNoAnswer) return {certified, ops::message_text(ops::msg::kNoAnswer)};
-      if (certified == ops::outcome::kNotThatPrinter) {
-        return {certified, ops::message_text(ops::msg::kNotThatPrinter)};
-      }
-      if (certified != ops::outcome::kDone) return {ops::outcome::kNotDone, "its password differs; skipped"};
-      break;
-    }
-    default:
-      break;
-  }
-  devlib::DeviceRecord edited = item.edited;
-  CliDocument document(out, show_progress_);
-  const int result = write_printer_settings(adapters, item.found, edited, document, true);
-  Outcome outcome{result, outcome_text(result)};
-  if (!journal_.record(ops::journal_kind::kSettings, item.found, edited, result, outcome.text, err) &&
-      result == ops::outcome::kDone) {
-    outcome.code = ops::outcome::kNotDone;
-    outcome.text = "written, but not recorded in the journal";
-  }
-  return outcome;
-}
-
 int ChangeRun::run(const std::vector<ops::ChangeRequest>& requests, std::ostream& out, std::ostream& err) {
   if (!dry_run_ && !journal_.open(err)) return kExitFailure;
   int status = kExitFailure;
@@ -238,7 +144,7 @@ int ChangeRun::run(const std::vector<ops::ChangeRequest>& requests, std::ostream
     err << "nothing was written\n";
     return finish(kExitUsage);
   }
-  const std::vector<std::string> in_use = check_new_addresses(plan);
+  const std::vector<std::string> in_use = ops::check_plan_addresses(plan, calls_, search_settings_);
   if (!in_use.empty()) {
     report["errors"] = in_use;
     for (const std::string& error : in_use) err << error << '\n';
@@ -257,7 +163,10 @@ int ChangeRun::run(const std::vector<ops::ChangeRequest>& requests, std::ostream
 
   SecretSource secrets(secret_in_ != nullptr ? *secret_in_ : std::cin,
                        secret_in_ != nullptr ? secret_terminal_ : stdin_is_terminal(), err);
-  std::string password;
+  ops::PlanWriter writer(calls_, search_settings_, journal_.recorder(), [&](std::string& error) {
+    return secrets.read(password_file_, "Printer password: ", error);
+  });
+  CliDocument document(out, show_progress_);
   const bool live = !json_ && ::isatty(STDERR_FILENO) != 0;
   InterruptGuard interrupt;
   std::size_t done = 0, failed = 0, handled = 0;
@@ -269,7 +178,10 @@ int ChangeRun::run(const std::vector<ops::ChangeRequest>& requests, std::ostream
       stopped = true;
       break;
     }
-    const Outcome outcome = write_one(item, secrets, password, out, err);
+    const ops::WriteOutcome outcome = writer.write(item, document);
+    if (!outcome.journal_error.empty()) {
+      err << "the change was not recorded in the journal: " << outcome.journal_error << '\n';
+    }
     ++handled;
     (outcome.code == ops::outcome::kDone ? done : failed) += 1;
     report["outcomes"].push_back(
@@ -278,7 +190,6 @@ int ChangeRun::run(const std::vector<ops::ChangeRequest>& requests, std::ostream
     if (!json_) out << mac_text(item.mac) << " (line " << item.line << "): " << outcome.text << '\n' << std::flush;
     if (live) err << handled << " of " << to_write << " printers handled…" << std::flush;
   }
-  devlib::wipe_secret(password);
   if (live) err << "\r\033[K";
   const std::size_t not_started = to_write - handled;
   report["summary"] = {{"written", done},      {"failed", failed},           {"skipped", skipped_count},

@@ -43,15 +43,7 @@ class ChangeRun {
   }
 
  private:
-  struct Outcome;
-  // The address-in-use check of every planned write that gives a printer a
-  // new address, before anything is written: an error line for each address
-  // that is not free.
-  std::vector<std::string> check_new_addresses(const ops::ChangePlan& plan) const;
-  static constexpr std::size_t kAddressChecksAtOnce = 256;
   bool confirm(std::ostream& err);
-  Outcome write_one(const ops::PlanItem& item, SecretSource& secrets, std::string& password, std::ostream& out,
-                    std::ostream& err);
 
   ops::LibraryCalls calls_;
   DeviceSearch search_;

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
-#include "cli/printer_write.h"
+#include "ops/printer_write.h"
 #include "devlib/core/address_family.h"
 #include "ops/messages.h"
 
@@ -59,7 +59,7 @@ int ResetCommand::run(std::ostream& out, std::ostream& err) {
   const devlib::DeviceRecord before = record;
   const int result = session_.adapters().reset_device(&document, family, record);
   const bool journaled = journal_.record(ops::journal_kind::kReset, before, record, result,
-                                         result == ops::outcome::kDone ? "done" : outcome_text(result), err);
+                                         result == ops::outcome::kDone ? "done" : ops::outcome_text(result), err);
   switch (result) {
     case ops::outcome::kDone:
       print_message(out, ops::msg::kCompleted);

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
-#include "cli/printer_write.h"
+#include "ops/printer_write.h"
 #include "devlib/core/address_family.h"
 #include "devlib/platform/address_reader.h"
 #include "ops/messages.h"
@@ -271,10 +271,10 @@ int SetCommand::run(std::ostream& out, std::ostream& err) {
 
   CliDocument document(out, session_.show_progress());
   ops::DeviceAdapters adapters = session_.adapters();
-  const int result = write_printer_settings(adapters, stored, edited, document);
+  const int result = ops::write_printer_settings(adapters, stored, edited, document);
   // A cancel may come after part of the settings went out: that is recorded too.
   const bool journaled =
-      journal_.record(ops::journal_kind::kSettings, stored, edited, result, outcome_text(result), err);
+      journal_.record(ops::journal_kind::kSettings, stored, edited, result, ops::outcome_text(result), err);
   if (result == ops::outcome::kDone) {
     print_message(out, ops::msg::kCompleted);
     return journaled ? kExitOk : kExitFailure;

@@ -1,49 +1,12 @@
 #include "cli/undo_command.h"
 
 #include <ostream>
-#include <unordered_set>
 
 #include "cli/exit_status.h"
 #include "cli/record_json.h"
-#include "ops/messages.h"
-#include "ops/protocol_pages.h"
+#include "ops/undo_requests.h"
 
 namespace qolmax::cli {
-
-std::vector<ops::ChangeRequest> undo_requests(const std::vector<ops::JournalEntry>& entries, std::ostream& err) {
-  std::vector<ops::ChangeRequest> requests;
-  std::unordered_set<std::string> taken;
-  for (const ops::JournalEntry& entry : entries) {
-    if (entry.kind == ops::journal_kind::kPassword) {
-      err << "entry " << entry.line << " changed the password of " << entry.mac
-          << "; a password change holds no secret and cannot be undone\n";
-      continue;
-    }
-    if (!entry.done()) {
-      err << "entry " << entry.line << " (" << entry.mac << ") ended \"" << entry.outcome_text
-          << "\"; only a completed write is undone\n";
-      continue;
-    }
-    const auto mac = parse_mac(entry.mac);
-    if (!mac || !entry.can_undo() || !taken.insert(entry.mac).second) continue;
-    ops::ChangeRequest request;
-    request.line = entry.line;
-    request.mac = *mac;
-    request.model = entry.model;
-    request.edit = [before = entry.before](devlib::DeviceRecord& edited, std::string& detail) {
-      if (!ops::apply_snapshot(before, edited)) {
-        detail = "the entry's settings cannot be read";
-        return ops::msg::kAddressInvalid;
-      }
-      // What is written back passes the settings dialog's rules too.
-      const int message = ops::protocol_form_check(ops::protocol_form_fill(edited));
-      if (message != ops::msg::kNone) detail = "the settings to write back";
-      return message;
-    };
-    requests.push_back(std::move(request));
-  }
-  return requests;
-}
 
 std::string_view UndoCommand::summary() const {
   return "write back the settings a journal entry, or the last command, replaced (undo ENTRY|--last)";
@@ -90,7 +53,9 @@ int UndoCommand::run(std::ostream& out, std::ostream& err) {
         << '\n';
     return kExitFailure;
   }
-  const std::vector<ops::ChangeRequest> requests = undo_requests(chosen, err);
+  const ops::UndoRequests undo = ops::undo_requests(chosen);
+  for (const std::string& note : undo.notes) err << note << '\n';
+  const std::vector<ops::ChangeRequest>& requests = undo.requests;
   if (requests.empty()) {
     err << "nothing to undo\n";
     return kExitFailure;

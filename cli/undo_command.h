@@ -15,11 +15,6 @@
 
 namespace qolmax::cli {
 
-// The requests that write back what the entries replaced; an entry that
-// cannot be undone is named on `err` and left out. Of several entries for
-// one printer the earliest counts: what it held before the command.
-std::vector<ops::ChangeRequest> undo_requests(const std::vector<ops::JournalEntry>& entries, std::ostream& err);
-
 class UndoCommand : public Command {
  public:
   UndoCommand() : run_("undo") {}

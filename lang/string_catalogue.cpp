@@ -312,3 +312,51 @@ QT_TRID_NOOP("string.103");
 //: Question (Yes/No) when the file chosen for the exported list exists already
 //% "A file of that name already exists. Replace it?"
 QT_TRID_NOOP("string.104");
+//: Caption of the file dialog of File > Apply Table, and its accept button
+//% "Apply Table"
+QT_TRID_NOOP("string.110");
+//: Column of the plan dialog: the printer (MAC and model)
+//% "Printer"
+QT_TRID_NOOP("string.111");
+//: Column of the plan dialog: the setting a row changes
+//% "Setting"
+QT_TRID_NOOP("string.112");
+//: Column of the plan dialog (now → new) and of the history window (each setting before → after)
+//% "Change"
+QT_TRID_NOOP("string.113");
+//: Column of the plan dialog and of the history window: how the write ended
+//% "Outcome"
+QT_TRID_NOOP("string.114");
+//: Plan dialog: the printer will be written
+//% "To write"
+QT_TRID_NOOP("string.115");
+//: Plan dialog: the printer already holds every value of its row
+//% "Unchanged"
+QT_TRID_NOOP("string.116");
+//: Plan dialog and summary: the printer is not written (not found, marked as a conflict, another model, settings unreadable; the tooltip says which)
+//% "Skipped"
+QT_TRID_NOOP("string.117");
+//: Outcome: the printer took the new settings
+//% "Written"
+QT_TRID_NOOP("string.118");
+//: Summary after the writes: printers whose write failed
+//% "Failed"
+QT_TRID_NOOP("string.119");
+//: Outcome: the password typed once is not this printer's (or none was typed)
+//% "Its password differs; skipped"
+QT_TRID_NOOP("string.121");
+//: Outcome: the writes were stopped (or refused) before this printer
+//% "Not started"
+QT_TRID_NOOP("string.122");
+//: Column of the history window: when the change was made (UTC)
+//% "Time"
+QT_TRID_NOOP("string.123");
+//: Warning; the lines of the table at fault follow, one a line
+//% "The table cannot be applied, so nothing was written:"
+QT_TRID_NOOP("string.124");
+//: Warning before a write; why the journal file cannot be written follows
+//% "The journal of changes cannot be written, so nothing was changed:"
+QT_TRID_NOOP("string.125");
+//: Warning after Undo on a password change in the history window
+//% "A password change is recorded without the password, so it cannot be undone."
+QT_TRID_NOOP("string.129");

@@ -16,6 +16,10 @@ inline constexpr int kSearchSettings = 125;
 // File > Export List...: the list shown (or its selected rows) to a CSV or
 // JSON file.
 inline constexpr int kExportList = 126;
+// File > Apply Table...: a table of settings, its plan, then the writes.
+inline constexpr int kApplyTable = 127;
+// Printer > History...: the selected printer's journal, with undo.
+inline constexpr int kChangeHistory = 128;
 inline constexpr int kExit = 57665;
 
 // Context menu items of the printer list; each forwards to a command above.

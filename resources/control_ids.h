@@ -91,6 +91,19 @@ inline constexpr int kProgressBar = 1174;
 // The search dialog's count of the printers heard so far
 inline constexpr int kHeardCount = 1195;
 
+// The plan dialog (152): the plan with its outcome column, the bar, the
+// summary, and Apply, Cancel (which also stops the writes) and Close
+inline constexpr int kPlanList = 1330;
+inline constexpr int kPlanProgress = 1331;
+inline constexpr int kPlanSummary = 1332;
+inline constexpr int kPlanApply = 1333;
+inline constexpr int kPlanCancel = 1334;
+inline constexpr int kPlanClose = 1335;
+// The history window (153)
+inline constexpr int kHistoryList = 1336;
+inline constexpr int kHistoryUndo = 1337;
+inline constexpr int kHistoryClose = 1338;
+
 // The object name a template gives the control with this identifier.
 inline std::string control_object_name(int id) { return "id_" + std::to_string(id); }
 

@@ -80,6 +80,11 @@
   X(109, kAddressNotSearchable, \
     "This address names no printer: loopback, this computer, multicast or broadcast, 0.0.0.0/8, a " \
     "network's own or broadcast address, or a link-local address without its interface (fe80::1%eth0).") \
+  /* Apply Table and the journal of changes */ \
+  X(124, kTableRefused, "The table cannot be applied, so nothing was written:") \
+  X(125, kJournalUnwritable, "The journal of changes cannot be written, so nothing was changed:") \
+  X(129, kPasswordChangeNoUndo, \
+    "A password change is recorded without the password, so it cannot be undone.") \
   /* At start-up */ \
   X(23, kNoUsableNetwork, \
     "No usable network connection was found. Connect this computer to the network and start the " \

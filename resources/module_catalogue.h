@@ -128,6 +128,23 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kExportAccept},
     StringEntry{msg::kListNotWritten},
     StringEntry{msg::kReplaceExportFile},
+    // Apply Table and the change history
+    StringEntry{str::kApplyTableCaption},
+    StringEntry{str::kPlanColumnPrinter},
+    StringEntry{str::kPlanColumnSetting},
+    StringEntry{str::kPlanColumnChange},
+    StringEntry{str::kPlanColumnOutcome},
+    StringEntry{str::kPlanToWrite},
+    StringEntry{str::kPlanUnchanged},
+    StringEntry{str::kPlanSkipped},
+    StringEntry{str::kOutcomeWritten},
+    StringEntry{str::kOutcomeFailed},
+    StringEntry{str::kOutcomePasswordDiffers},
+    StringEntry{str::kOutcomeNotStarted},
+    StringEntry{str::kHistoryColumnTime},
+    StringEntry{msg::kTableRefused},
+    StringEntry{msg::kJournalUnwritable},
+    StringEntry{msg::kPasswordChangeNoUndo},
 };
 
 // Texts the platform itself would supply (standard buttons of message
@@ -159,6 +176,9 @@ inline constexpr std::array kIpv6PageControls = {
 };
 inline constexpr std::array kNetWarePageControls = {ctl::kNetWareFrameType};
 inline constexpr std::array kAppleTalkPageControls = {ctl::kAppleTalkState};
+inline constexpr std::array kApplyPlanControls = {ctl::kPlanList,  ctl::kPlanProgress, ctl::kPlanSummary,
+                                                  ctl::kPlanApply, ctl::kPlanCancel,   ctl::kPlanClose};
+inline constexpr std::array kChangeHistoryControls = {ctl::kHistoryList, ctl::kHistoryUndo, ctl::kHistoryClose};
 inline constexpr std::array kProtocolSettingsControls = {ctl::kMachineName, ctl::kLocation, ctl::kProtocolTabs,
                                                          ctl::kProtocolOk,  ctl::kProtocolCancel, ctl::kProtocolHelp};
 
@@ -182,12 +202,14 @@ inline constexpr std::array kModuleTemplates = {
     TemplateEntry{tpl::kNetWarePage, kNetWarePageControls},
     TemplateEntry{tpl::kAppleTalkPage, kAppleTalkPageControls},
     TemplateEntry{tpl::kProtocolSettings, kProtocolSettingsControls},
+    TemplateEntry{tpl::kApplyPlan, kApplyPlanControls},
+    TemplateEntry{tpl::kChangeHistory, kChangeHistoryControls},
 };
 
 inline constexpr std::array kMainMenuCommands = {
     cmd::kSearchAgain,  cmd::kSearchSettings, cmd::kProtocolSettings, cmd::kFactoryReset, cmd::kChangePassword,
     cmd::kOpenWebPage, cmd::kOpenHelp,       cmd::kAbout,            cmd::kExit,
-    cmd::kExportList,
+    cmd::kExportList,   cmd::kApplyTable,     cmd::kChangeHistory,
 };
 
 inline constexpr std::array kModuleIcons = {

@@ -100,4 +100,23 @@ inline constexpr int kExportLookIn = 101;
 inline constexpr int kExportFileType = 102;
 inline constexpr int kExportAccept = 103;
 
+// Apply Table and the change history (120, 126, 127 and 128 are taken above)
+// The file dialog's caption
+inline constexpr int kApplyTableCaption = 110;
+// The plan dialog's columns; the history window shows 113 and 114 too
+inline constexpr int kPlanColumnPrinter = 111;
+inline constexpr int kPlanColumnSetting = 112;
+inline constexpr int kPlanColumnChange = 113;
+inline constexpr int kPlanColumnOutcome = 114;
+// A printer's state in the plan, its outcome, and the summary's counts
+inline constexpr int kPlanToWrite = 115;
+inline constexpr int kPlanUnchanged = 116;
+inline constexpr int kPlanSkipped = 117;
+inline constexpr int kOutcomeWritten = 118;
+inline constexpr int kOutcomeFailed = 119;
+inline constexpr int kOutcomePasswordDiffers = 121;
+inline constexpr int kOutcomeNotStarted = 122;
+// The history window's time column
+inline constexpr int kHistoryColumnTime = 123;
+
 }  // namespace res::str

@@ -18,5 +18,7 @@ inline constexpr int kSearchSettings = 148;
 inline constexpr int kDiscoverProgress = 149;
 inline constexpr int kSettingProgress = 150;
 inline constexpr int kWaitingProgress = 151;
+inline constexpr int kApplyPlan = 152;      // the plan of a table or an undo, and its writes
+inline constexpr int kChangeHistory = 153;  // a printer's journal entries
 
 }  // namespace res::tpl

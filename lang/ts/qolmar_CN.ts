@@ -799,5 +799,121 @@
         <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
         <translation>已存在同名文件。是否替换？</translation>
     </message>
+    <message id="string.110">
+        <source>Apply Table</source>
+        <extracomment>Caption of the file dialog of File &gt; Apply Table, and its accept button</extracomment>
+        <translation>应用表格</translation>
+    </message>
+    <message id="string.111">
+        <source>Printer</source>
+        <extracomment>Column of the plan dialog: the printer (MAC and model)</extracomment>
+        <translation>打印机</translation>
+    </message>
+    <message id="string.112">
+        <source>Setting</source>
+        <extracomment>Column of the plan dialog: the setting a row changes</extracomment>
+        <translation>设置</translation>
+    </message>
+    <message id="string.113">
+        <source>Change</source>
+        <extracomment>Column of the plan dialog (now → new) and of the history window (each setting before → after)</extracomment>
+        <translation>更改</translation>
+    </message>
+    <message id="string.114">
+        <source>Outcome</source>
+        <extracomment>Column of the plan dialog and of the history window: how the write ended</extracomment>
+        <translation>结果</translation>
+    </message>
+    <message id="string.115">
+        <source>To write</source>
+        <extracomment>Plan dialog: the printer will be written</extracomment>
+        <translation>待写入</translation>
+    </message>
+    <message id="string.116">
+        <source>Unchanged</source>
+        <extracomment>Plan dialog: the printer already holds every value of its row</extracomment>
+        <translation>未更改</translation>
+    </message>
+    <message id="string.117">
+        <source>Skipped</source>
+        <extracomment>Plan dialog and summary: the printer is not written (not found, marked as a conflict, another model, settings unreadable; the tooltip says which)</extracomment>
+        <translation>已跳过</translation>
+    </message>
+    <message id="string.118">
+        <source>Written</source>
+        <extracomment>Outcome: the printer took the new settings</extracomment>
+        <translation>已写入</translation>
+    </message>
+    <message id="string.119">
+        <source>Failed</source>
+        <extracomment>Summary after the writes: printers whose write failed</extracomment>
+        <translation>失败</translation>
+    </message>
+    <message id="string.121">
+        <source>Its password differs; skipped</source>
+        <extracomment>Outcome: the password typed once is not this printer&apos;s (or none was typed)</extracomment>
+        <translation>密码不同；已跳过</translation>
+    </message>
+    <message id="string.122">
+        <source>Not started</source>
+        <extracomment>Outcome: the writes were stopped (or refused) before this printer</extracomment>
+        <translation>未开始</translation>
+    </message>
+    <message id="string.123">
+        <source>Time</source>
+        <extracomment>Column of the history window: when the change was made (UTC)</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message id="string.124">
+        <source>The table cannot be applied, so nothing was written:</source>
+        <extracomment>Warning; the lines of the table at fault follow, one a line</extracomment>
+        <translation>无法应用该表格，因此未写入任何内容：</translation>
+    </message>
+    <message id="string.125">
+        <source>The journal of changes cannot be written, so nothing was changed:</source>
+        <extracomment>Warning before a write; why the journal file cannot be written follows</extracomment>
+        <translation>无法写入更改日志，因此未做任何更改：</translation>
+    </message>
+    <message id="string.129">
+        <source>A password change is recorded without the password, so it cannot be undone.</source>
+        <extracomment>Warning after Undo on a password change in the history window</extracomment>
+        <translation>密码更改的记录中不含密码，因此无法撤销。</translation>
+    </message>
+    <message id="menu.117.apply_table">
+        <source>&amp;Apply Table...</source>
+        <translation>应用表格(&amp;A)...</translation>
+    </message>
+    <message id="menu.117.change_history">
+        <source>&amp;History...</source>
+        <translation>历史记录(&amp;H)...</translation>
+    </message>
+    <message id="template.152.title">
+        <source>Apply Table</source>
+        <translation>应用表格</translation>
+    </message>
+    <message id="template.152.apply">
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message id="template.152.cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="template.152.close">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="template.153.title">
+        <source>Change History</source>
+        <translation>更改历史记录</translation>
+    </message>
+    <message id="template.153.undo">
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message id="template.153.close">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 </TS>

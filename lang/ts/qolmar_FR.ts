@@ -802,5 +802,121 @@
         <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
         <translation>Un fichier portant ce nom existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
+    <message id="string.110">
+        <source>Apply Table</source>
+        <extracomment>Caption of the file dialog of File &gt; Apply Table, and its accept button</extracomment>
+        <translation>Appliquer un tableau</translation>
+    </message>
+    <message id="string.111">
+        <source>Printer</source>
+        <extracomment>Column of the plan dialog: the printer (MAC and model)</extracomment>
+        <translation>Imprimante</translation>
+    </message>
+    <message id="string.112">
+        <source>Setting</source>
+        <extracomment>Column of the plan dialog: the setting a row changes</extracomment>
+        <translation>Paramètre</translation>
+    </message>
+    <message id="string.113">
+        <source>Change</source>
+        <extracomment>Column of the plan dialog (now → new) and of the history window (each setting before → after)</extracomment>
+        <translation>Modification</translation>
+    </message>
+    <message id="string.114">
+        <source>Outcome</source>
+        <extracomment>Column of the plan dialog and of the history window: how the write ended</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message id="string.115">
+        <source>To write</source>
+        <extracomment>Plan dialog: the printer will be written</extracomment>
+        <translation>À écrire</translation>
+    </message>
+    <message id="string.116">
+        <source>Unchanged</source>
+        <extracomment>Plan dialog: the printer already holds every value of its row</extracomment>
+        <translation>Inchangée</translation>
+    </message>
+    <message id="string.117">
+        <source>Skipped</source>
+        <extracomment>Plan dialog and summary: the printer is not written (not found, marked as a conflict, another model, settings unreadable; the tooltip says which)</extracomment>
+        <translation>Ignorée</translation>
+    </message>
+    <message id="string.118">
+        <source>Written</source>
+        <extracomment>Outcome: the printer took the new settings</extracomment>
+        <translation>Écrit</translation>
+    </message>
+    <message id="string.119">
+        <source>Failed</source>
+        <extracomment>Summary after the writes: printers whose write failed</extracomment>
+        <translation>En échec</translation>
+    </message>
+    <message id="string.121">
+        <source>Its password differs; skipped</source>
+        <extracomment>Outcome: the password typed once is not this printer&apos;s (or none was typed)</extracomment>
+        <translation>Son mot de passe diffère ; ignorée</translation>
+    </message>
+    <message id="string.122">
+        <source>Not started</source>
+        <extracomment>Outcome: the writes were stopped (or refused) before this printer</extracomment>
+        <translation>Non commencé</translation>
+    </message>
+    <message id="string.123">
+        <source>Time</source>
+        <extracomment>Column of the history window: when the change was made (UTC)</extracomment>
+        <translation>Heure</translation>
+    </message>
+    <message id="string.124">
+        <source>The table cannot be applied, so nothing was written:</source>
+        <extracomment>Warning; the lines of the table at fault follow, one a line</extracomment>
+        <translation>Le tableau ne peut pas être appliqué ; rien n’a donc été écrit :</translation>
+    </message>
+    <message id="string.125">
+        <source>The journal of changes cannot be written, so nothing was changed:</source>
+        <extracomment>Warning before a write; why the journal file cannot be written follows</extracomment>
+        <translation>Le journal des modifications ne peut pas être écrit ; rien n’a donc été modifié :</translation>
+    </message>
+    <message id="string.129">
+        <source>A password change is recorded without the password, so it cannot be undone.</source>
+        <extracomment>Warning after Undo on a password change in the history window</extracomment>
+        <translation>Un changement de mot de passe est enregistré sans le mot de passe ; il ne peut donc pas être annulé.</translation>
+    </message>
+    <message id="menu.117.apply_table">
+        <source>&amp;Apply Table...</source>
+        <translation>Appliquer un &amp;tableau...</translation>
+    </message>
+    <message id="menu.117.change_history">
+        <source>&amp;History...</source>
+        <translation>&amp;Historique...</translation>
+    </message>
+    <message id="template.152.title">
+        <source>Apply Table</source>
+        <translation>Appliquer un tableau</translation>
+    </message>
+    <message id="template.152.apply">
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message id="template.152.cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="template.152.close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="template.153.title">
+        <source>Change History</source>
+        <translation>Historique des modifications</translation>
+    </message>
+    <message id="template.153.undo">
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler la modification</translation>
+    </message>
+    <message id="template.153.close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

@@ -802,5 +802,121 @@
         <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
         <translation>Esiste già un file con questo nome. Sostituirlo?</translation>
     </message>
+    <message id="string.110">
+        <source>Apply Table</source>
+        <extracomment>Caption of the file dialog of File &gt; Apply Table, and its accept button</extracomment>
+        <translation>Applica tabella</translation>
+    </message>
+    <message id="string.111">
+        <source>Printer</source>
+        <extracomment>Column of the plan dialog: the printer (MAC and model)</extracomment>
+        <translation>Stampante</translation>
+    </message>
+    <message id="string.112">
+        <source>Setting</source>
+        <extracomment>Column of the plan dialog: the setting a row changes</extracomment>
+        <translation>Impostazione</translation>
+    </message>
+    <message id="string.113">
+        <source>Change</source>
+        <extracomment>Column of the plan dialog (now → new) and of the history window (each setting before → after)</extracomment>
+        <translation>Modifica</translation>
+    </message>
+    <message id="string.114">
+        <source>Outcome</source>
+        <extracomment>Column of the plan dialog and of the history window: how the write ended</extracomment>
+        <translation>Esito</translation>
+    </message>
+    <message id="string.115">
+        <source>To write</source>
+        <extracomment>Plan dialog: the printer will be written</extracomment>
+        <translation>Da scrivere</translation>
+    </message>
+    <message id="string.116">
+        <source>Unchanged</source>
+        <extracomment>Plan dialog: the printer already holds every value of its row</extracomment>
+        <translation>Invariata</translation>
+    </message>
+    <message id="string.117">
+        <source>Skipped</source>
+        <extracomment>Plan dialog and summary: the printer is not written (not found, marked as a conflict, another model, settings unreadable; the tooltip says which)</extracomment>
+        <translation>Saltata</translation>
+    </message>
+    <message id="string.118">
+        <source>Written</source>
+        <extracomment>Outcome: the printer took the new settings</extracomment>
+        <translation>Scritto</translation>
+    </message>
+    <message id="string.119">
+        <source>Failed</source>
+        <extracomment>Summary after the writes: printers whose write failed</extracomment>
+        <translation>Non riuscita</translation>
+    </message>
+    <message id="string.121">
+        <source>Its password differs; skipped</source>
+        <extracomment>Outcome: the password typed once is not this printer&apos;s (or none was typed)</extracomment>
+        <translation>La password è diversa; saltata</translation>
+    </message>
+    <message id="string.122">
+        <source>Not started</source>
+        <extracomment>Outcome: the writes were stopped (or refused) before this printer</extracomment>
+        <translation>Non avviato</translation>
+    </message>
+    <message id="string.123">
+        <source>Time</source>
+        <extracomment>Column of the history window: when the change was made (UTC)</extracomment>
+        <translation>Ora</translation>
+    </message>
+    <message id="string.124">
+        <source>The table cannot be applied, so nothing was written:</source>
+        <extracomment>Warning; the lines of the table at fault follow, one a line</extracomment>
+        <translation>Impossibile applicare la tabella, quindi non è stato scritto nulla:</translation>
+    </message>
+    <message id="string.125">
+        <source>The journal of changes cannot be written, so nothing was changed:</source>
+        <extracomment>Warning before a write; why the journal file cannot be written follows</extracomment>
+        <translation>Impossibile scrivere il registro delle modifiche, quindi non è stato modificato nulla:</translation>
+    </message>
+    <message id="string.129">
+        <source>A password change is recorded without the password, so it cannot be undone.</source>
+        <extracomment>Warning after Undo on a password change in the history window</extracomment>
+        <translation>Una modifica della password viene registrata senza la password, quindi non può essere annullata.</translation>
+    </message>
+    <message id="menu.117.apply_table">
+        <source>&amp;Apply Table...</source>
+        <translation>Applica &amp;tabella...</translation>
+    </message>
+    <message id="menu.117.change_history">
+        <source>&amp;History...</source>
+        <translation>&amp;Cronologia...</translation>
+    </message>
+    <message id="template.152.title">
+        <source>Apply Table</source>
+        <translation>Applica tabella</translation>
+    </message>
+    <message id="template.152.apply">
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message id="template.152.cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="template.152.close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="template.153.title">
+        <source>Change History</source>
+        <translation>Cronologia delle modifiche</translation>
+    </message>
+    <message id="template.153.undo">
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla modifica</translation>
+    </message>
+    <message id="template.153.close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 </TS>

@@ -799,5 +799,121 @@
         <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
         <translation>同じ名前のファイルが既にあります。置き換えますか?</translation>
     </message>
+    <message id="string.110">
+        <source>Apply Table</source>
+        <extracomment>Caption of the file dialog of File &gt; Apply Table, and its accept button</extracomment>
+        <translation>表を適用</translation>
+    </message>
+    <message id="string.111">
+        <source>Printer</source>
+        <extracomment>Column of the plan dialog: the printer (MAC and model)</extracomment>
+        <translation>プリンター</translation>
+    </message>
+    <message id="string.112">
+        <source>Setting</source>
+        <extracomment>Column of the plan dialog: the setting a row changes</extracomment>
+        <translation>設定</translation>
+    </message>
+    <message id="string.113">
+        <source>Change</source>
+        <extracomment>Column of the plan dialog (now → new) and of the history window (each setting before → after)</extracomment>
+        <translation>変更</translation>
+    </message>
+    <message id="string.114">
+        <source>Outcome</source>
+        <extracomment>Column of the plan dialog and of the history window: how the write ended</extracomment>
+        <translation>結果</translation>
+    </message>
+    <message id="string.115">
+        <source>To write</source>
+        <extracomment>Plan dialog: the printer will be written</extracomment>
+        <translation>書き込み予定</translation>
+    </message>
+    <message id="string.116">
+        <source>Unchanged</source>
+        <extracomment>Plan dialog: the printer already holds every value of its row</extracomment>
+        <translation>変更なし</translation>
+    </message>
+    <message id="string.117">
+        <source>Skipped</source>
+        <extracomment>Plan dialog and summary: the printer is not written (not found, marked as a conflict, another model, settings unreadable; the tooltip says which)</extracomment>
+        <translation>スキップ</translation>
+    </message>
+    <message id="string.118">
+        <source>Written</source>
+        <extracomment>Outcome: the printer took the new settings</extracomment>
+        <translation>書き込み済み</translation>
+    </message>
+    <message id="string.119">
+        <source>Failed</source>
+        <extracomment>Summary after the writes: printers whose write failed</extracomment>
+        <translation>失敗</translation>
+    </message>
+    <message id="string.121">
+        <source>Its password differs; skipped</source>
+        <extracomment>Outcome: the password typed once is not this printer&apos;s (or none was typed)</extracomment>
+        <translation>パスワードが異なります。スキップしました</translation>
+    </message>
+    <message id="string.122">
+        <source>Not started</source>
+        <extracomment>Outcome: the writes were stopped (or refused) before this printer</extracomment>
+        <translation>未開始</translation>
+    </message>
+    <message id="string.123">
+        <source>Time</source>
+        <extracomment>Column of the history window: when the change was made (UTC)</extracomment>
+        <translation>日時</translation>
+    </message>
+    <message id="string.124">
+        <source>The table cannot be applied, so nothing was written:</source>
+        <extracomment>Warning; the lines of the table at fault follow, one a line</extracomment>
+        <translation>表を適用できないため、何も書き込まれていません:</translation>
+    </message>
+    <message id="string.125">
+        <source>The journal of changes cannot be written, so nothing was changed:</source>
+        <extracomment>Warning before a write; why the journal file cannot be written follows</extracomment>
+        <translation>変更履歴に書き込めないため、何も変更されていません:</translation>
+    </message>
+    <message id="string.129">
+        <source>A password change is recorded without the password, so it cannot be undone.</source>
+        <extracomment>Warning after Undo on a password change in the history window</extracomment>
+        <translation>パスワードの変更はパスワードを含めずに記録されるため、元に戻せません。</translation>
+    </message>
+    <message id="menu.117.apply_table">
+        <source>&amp;Apply Table...</source>
+        <translation>表を適用(&amp;A)...</translation>
+    </message>
+    <message id="menu.117.change_history">
+        <source>&amp;History...</source>
+        <translation>履歴(&amp;H)...</translation>
+    </message>
+    <message id="template.152.title">
+        <source>Apply Table</source>
+        <translation>表を適用</translation>
+    </message>
+    <message id="template.152.apply">
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message id="template.152.cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="template.152.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="template.153.title">
+        <source>Change History</source>
+        <translation>変更履歴</translation>
+    </message>
+    <message id="template.153.undo">
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message id="template.153.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 </TS>

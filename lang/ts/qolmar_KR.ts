@@ -799,5 +799,121 @@
         <extracomment>Question (Yes/No) when the file chosen for the exported list exists already</extracomment>
         <translation>같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
+    <message id="string.110">
+        <source>Apply Table</source>
+        <extracomment>Caption of the file dialog of File &gt; Apply Table, and its accept button</extracomment>
+        <translation>표 적용</translation>
+    </message>
+    <message id="string.111">
+        <source>Printer</source>
+        <extracomment>Column of the plan dialog: the printer (MAC and model)</extracomment>
+        <translation>프린터</translation>
+    </message>
+    <message id="string.112">
+        <source>Setting</source>
+        <extracomment>Column of the plan dialog: the setting a row changes</extracomment>
+        <translation>설정</translation>
+    </message>
+    <message id="string.113">
+        <source>Change</source>
+        <extracomment>Column of the plan dialog (now → new) and of the history window (each setting before → after)</extracomment>
+        <translation>변경</translation>
+    </message>
+    <message id="string.114">
+        <source>Outcome</source>
+        <extracomment>Column of the plan dialog and of the history window: how the write ended</extracomment>
+        <translation>결과</translation>
+    </message>
+    <message id="string.115">
+        <source>To write</source>
+        <extracomment>Plan dialog: the printer will be written</extracomment>
+        <translation>기록 예정</translation>
+    </message>
+    <message id="string.116">
+        <source>Unchanged</source>
+        <extracomment>Plan dialog: the printer already holds every value of its row</extracomment>
+        <translation>변경 없음</translation>
+    </message>
+    <message id="string.117">
+        <source>Skipped</source>
+        <extracomment>Plan dialog and summary: the printer is not written (not found, marked as a conflict, another model, settings unreadable; the tooltip says which)</extracomment>
+        <translation>건너뜀</translation>
+    </message>
+    <message id="string.118">
+        <source>Written</source>
+        <extracomment>Outcome: the printer took the new settings</extracomment>
+        <translation>기록됨</translation>
+    </message>
+    <message id="string.119">
+        <source>Failed</source>
+        <extracomment>Summary after the writes: printers whose write failed</extracomment>
+        <translation>실패</translation>
+    </message>
+    <message id="string.121">
+        <source>Its password differs; skipped</source>
+        <extracomment>Outcome: the password typed once is not this printer&apos;s (or none was typed)</extracomment>
+        <translation>암호가 다름; 건너뜀</translation>
+    </message>
+    <message id="string.122">
+        <source>Not started</source>
+        <extracomment>Outcome: the writes were stopped (or refused) before this printer</extracomment>
+        <translation>시작 안 함</translation>
+    </message>
+    <message id="string.123">
+        <source>Time</source>
+        <extracomment>Column of the history window: when the change was made (UTC)</extracomment>
+        <translation>시간</translation>
+    </message>
+    <message id="string.124">
+        <source>The table cannot be applied, so nothing was written:</source>
+        <extracomment>Warning; the lines of the table at fault follow, one a line</extracomment>
+        <translation>표를 적용할 수 없으므로 아무것도 기록하지 않았습니다:</translation>
+    </message>
+    <message id="string.125">
+        <source>The journal of changes cannot be written, so nothing was changed:</source>
+        <extracomment>Warning before a write; why the journal file cannot be written follows</extracomment>
+        <translation>변경 기록을 쓸 수 없으므로 아무것도 변경하지 않았습니다:</translation>
+    </message>
+    <message id="string.129">
+        <source>A password change is recorded without the password, so it cannot be undone.</source>
+        <extracomment>Warning after Undo on a password change in the history window</extracomment>
+        <translation>암호 변경은 암호 없이 기록되므로 실행 취소할 수 없습니다.</translation>
+    </message>
+    <message id="menu.117.apply_table">
+        <source>&amp;Apply Table...</source>
+        <translation>표 적용(&amp;A)...</translation>
+    </message>
+    <message id="menu.117.change_history">
+        <source>&amp;History...</source>
+        <translation>기록(&amp;H)...</translation>
+    </message>
+    <message id="template.152.title">
+        <source>Apply Table</source>
+        <translation>표 적용</translation>
+    </message>
+    <message id="template.152.apply">
+        <source>&amp;Apply</source>
+        <translation>적용(&amp;A)</translation>
+    </message>
+    <message id="template.152.cancel">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message id="template.152.close">
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message id="template.153.title">
+        <source>Change History</source>
+        <translation>변경 기록</translation>
+    </message>
+    <message id="template.153.undo">
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message id="template.153.close">
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 </TS>

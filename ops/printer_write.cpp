@@ -1,12 +1,12 @@
-#include "cli/printer_write.h"
+#include "ops/printer_write.h"
 
 #include "devlib/core/address_family.h"
 #include "ops/messages.h"
 
-namespace qolmax::cli {
+namespace ops {
 
-int write_printer_settings(ops::DeviceAdapters& adapters, const devlib::DeviceRecord& stored,
-                           devlib::DeviceRecord& edited, ops::DocumentHooks& document, bool addresses_checked) {
+int write_printer_settings(DeviceAdapters& adapters, const devlib::DeviceRecord& stored,
+                           devlib::DeviceRecord& edited, DocumentHooks& document, bool addresses_checked) {
   const bool answered = stored.address_status != devlib::kReachNoAnswer;
   const std::string ipv4(devlib::field_text(stored.ipv4_address));
   const std::string ipv6(devlib::field_text(stored.ipv6_access_address));
@@ -19,12 +19,12 @@ int write_printer_settings(ops::DeviceAdapters& adapters, const devlib::DeviceRe
 }
 
 std::string outcome_text(int outcome) {
-  if (outcome == ops::outcome::kDone) return "done";
-  if (outcome == ops::outcome::kCancelled) return "cancelled";
-  if (const int message = ops::settings_outcome_message(outcome); message != ops::msg::kNone) {
-    return ops::message_text(message);
+  if (outcome == outcome::kDone) return "done";
+  if (outcome == outcome::kCancelled) return "cancelled";
+  if (const int message = settings_outcome_message(outcome); message != msg::kNone) {
+    return message_text(message);
   }
   return "not written (" + std::to_string(outcome) + ")";
 }
 
-}  // namespace qolmax::cli
+}  // namespace ops

@@ -1,0 +1,31 @@
+#pragma once
+// File > Apply Table...: a table of settings (a CSV file by MAC, the list's
+// own export included) chosen in a file dialog, read with the command
+// line's reader and rules, as change requests for PlanRun. A table that
+// cannot be read or holds a bad row is refused with its lines (message
+// 124), and nothing is written.
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ops/change_plan.h"
+
+class QWidget;
+
+namespace qolmax {
+
+class ApplyTable {
+ public:
+  // The chosen table's requests; nullopt when the choice was cancelled or
+  // the table refused (the user has been told why).
+  static std::optional<std::vector<ops::ChangeRequest>> read(QWidget* owner);
+
+  // Tests choose the file instead of the file dialog: the path, or empty
+  // for a cancelled choice. An empty chooser brings the dialog back.
+  using PathChooser = std::function<QString(QWidget* owner)>;
+  static void set_path_chooser(PathChooser chooser);
+};
+
+}  // namespace qolmax

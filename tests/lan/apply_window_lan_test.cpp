@@ -1,0 +1,224 @@
+// File > Apply Table and Printer > History in the real window with the real
+// library, against the twelve printers of fleets/apply_fleet.json in the
+// client namespace of scripts/lan: a table gives each printer a new
+// location and half of them a new address, the password is typed once,
+// the simulator's state shows every change; then undo from the history
+// window brings two printers (one of them moved) back, and the journal
+// holds the window's entries.
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+
+#include "app/apply_table.h"
+#include "app/main_frame.h"
+#include "app/printer_list_view.h"
+#include "app/qolmax_doc.h"
+#include "devlib/core/library.h"
+#include "dialogs/dlg_apply_plan.h"
+#include "dialogs/dlg_certify_password.h"
+#include "dialogs/dlg_change_history.h"
+#include "modal_script.h"
+#include "ops/journal_file.h"
+#include "resources/command_ids.h"
+#include "widgets/event_pump.h"
+#include "widgets/message_box.h"
+#include "widgets/resource_module.h"
+
+using namespace qolmax;
+using test::ModalScript;
+
+namespace {
+
+constexpr int kSearchTimeoutMs = 120000;
+constexpr int kWritesTimeoutMs = 400000;
+
+QJsonArray sim_printers() {
+  const QString path = qEnvironmentVariable("QOLMAX_SIM_STATE");
+  auto sequence = [&] {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("dump_seq")).toInt(-1);
+  };
+  const int before = sequence();
+  ::kill(qEnvironmentVariableIntValue("QOLMAX_SIM_PID"), SIGUSR1);
+  if (!QTest::qWaitFor([&] { return sequence() > before; }, 10000)) return {};
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("printers")).toArray();
+}
+
+// MAC -> "location address" of every printer, as the simulator holds them.
+QMap<QString, QString> sim_settings() {
+  QMap<QString, QString> settings;
+  for (const QJsonValue p : sim_printers()) {
+    const QJsonObject o = p.toObject();
+    settings[o.value(QStringLiteral("mac")).toString()] =
+        o.value(QStringLiteral("location")).toString() + u' ' +
+        o.value(QStringLiteral("ipv4")).toObject().value(QStringLiteral("address")).toString();
+  }
+  return settings;
+}
+
+QString mac_of(int i) { return QStringLiteral("02:80:92:00:00:%1").arg(i, 2, 16, QLatin1Char('0')).toUpper(); }
+QString new_address(int i) { return QStringLiteral("198.18.1.%1").arg(100 + i); }
+
+void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Types the fleet's password into the password dialog whenever it is up.
+class PasswordAnswer : public QObject {
+ public:
+  PasswordAnswer() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* ask = qobject_cast<CDlgCertifyPassword*>(QApplication::activeModalWidget());
+      if (ask == nullptr || ask->property("answered").toBool()) return;
+      ask->setProperty("answered", true);
+      ++asked;
+      ask->password_edit()->setText(QStringLiteral("2468"));
+      press(ask->ok_button());
+    });
+    timer_.start(20);
+  }
+  int asked = 0;
+
+ private:
+  QTimer timer_;
+};
+
+// Apply on the plan dialog, then Close once the writes have ended.
+void apply_and_close(CDlgApplyPlan& d, QString& summary) {
+  press(d.apply_button());
+  if (!QTest::qWaitFor([&d] { return d.close_button()->isVisible(); }, kWritesTimeoutMs)) return;
+  summary = d.summary_label()->text();
+  press(d.close_button());
+}
+
+}  // namespace
+
+class ApplyWindowLanTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ResourceModule> module_;
+  CQolmaxDoc document_;
+  std::unique_ptr<CMainFrame> frame_;
+  QTemporaryDir folder_;
+
+ private slots:
+  void initTestCase() {
+    if (qEnvironmentVariableIsEmpty("QOLMAX_SIM_PID")) QSKIP("needs the simulated fleet of scripts/lan");
+    QVERIFY(folder_.isValid());
+    qputenv("XDG_STATE_HOME", folder_.filePath(QStringLiteral("state")).toUtf8());
+    devlib::kvt_lib_startup();
+    install_event_pump();
+    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    module_ = ResourceModule::open(QStringLiteral(QOLMAX_STAGE_DIR "/qolmarUS.rcc"));
+    QVERIFY(module_ != nullptr);
+    make_current(module_.get());
+    frame_ = std::make_unique<CMainFrame>(document_);
+    QVERIFY(frame_->create());
+    frame_->show();
+    frame_->initial_update();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !frame_->search_worker_running() && frame_->list_view()->row_count() >= 12; },
+        kSearchTimeoutMs));
+  }
+  void cleanupTestCase() {
+    frame_.reset();
+    make_current(nullptr);
+    devlib::kvt_lib_shutdown();
+  }
+
+  void apply_table_then_undo_from_the_history() {
+    const QMap<QString, QString> before = sim_settings();
+    QCOMPARE(before.size(), 12);
+    const QString table = folder_.filePath(QStringLiteral("table.csv"));
+    {
+      QFile file(table);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QByteArray text = "mac_address,location,ipv4_address\r\n";
+      for (int i = 1; i <= 12; ++i) {
+        text += QStringLiteral("%1,\"Floor %2, east\",%3\r\n")
+                    .arg(mac_of(i))
+                    .arg(i)
+                    .arg(i % 2 ? new_address(i) : QString())
+                    .toUtf8();
+      }
+      file.write(text);
+    }
+    ApplyTable::set_path_chooser([table](QWidget*) { return table; });
+    PasswordAnswer password;
+    QString summary;
+    ModalScript script;
+    script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
+      QCOMPARE(d.plan_list()->topLevelItemCount(), 12);
+      apply_and_close(d, summary);
+    });
+    script.start();
+    frame_->run_command(res::cmd::kApplyTable);
+    QVERIFY(script.done());
+    QCOMPARE(summary, QStringLiteral("Written: 12, Failed: 0, Skipped: 0, Unchanged: 0"));
+    QCOMPARE(password.asked, 1);
+    const QMap<QString, QString> after = sim_settings();
+    for (int i = 1; i <= 12; ++i) {
+      const QString address = i % 2 ? new_address(i) : before[mac_of(i)].section(u' ', -1);
+      QCOMPARE(after[mac_of(i)], QStringLiteral("Floor %1, east %2").arg(i).arg(address));
+    }
+    const ops::JournalContents journal = ops::read_journal(ops::journal_path());
+    QCOMPARE(journal.entries.size(), std::size_t{12});
+
+    // The window lists the printers as a search finds them now.
+    frame_->run_command(res::cmd::kSearchAgain);
+    QVERIFY(QTest::qWaitFor([&] { return !frame_->search_worker_running() && !frame_->searching(); },
+                            kSearchTimeoutMs));
+    for (const int i : {3, 4}) {
+      CPrinterListView* list = frame_->list_view();
+      list->clearSelection();
+      for (int row = 0; row < list->row_count(); ++row) {
+        if (list->cell(row, list->column_count() - 1) == mac_of(i)) list->select_row(row);
+      }
+      frame_->set_active_pane(CMainFrame::Pane::List);
+      QPointer<CDlgChangeHistory> history;
+      QString undo_summary;
+      ModalScript undo;
+      undo.then<CDlgChangeHistory>([&](CDlgChangeHistory& d) {
+        history = &d;
+        QCOMPARE(d.entry_list()->topLevelItemCount(), 1);
+        QTimer::singleShot(0, &d, [&d] { press(d.undo_button()); });
+      });
+      undo.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
+        apply_and_close(d, undo_summary);
+        QTimer::singleShot(0, [&history] {
+          if (history) history->accept();
+        });
+      });
+      undo.start();
+      frame_->run_command(res::cmd::kChangeHistory);
+      QVERIFY(undo.done());
+      QCOMPARE(undo_summary, QStringLiteral("Written: 1, Failed: 0, Skipped: 0, Unchanged: 0"));
+    }
+    const QMap<QString, QString> undone = sim_settings();
+    QCOMPARE(undone[mac_of(3)], before[mac_of(3)]);
+    QCOMPARE(undone[mac_of(4)], before[mac_of(4)]);
+    QCOMPARE(undone[mac_of(5)], after[mac_of(5)]);
+    QCOMPARE(ops::read_journal(ops::journal_path()).entries.back().command, std::string("undo"));
+  }
+};
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ApplyWindowLanTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "apply_window_lan_test.moc"
