@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "devlib/core/device_record.h"
-#include "devlib/core/find_collector.h"
+#include "ops/search_run.h"
 
 namespace qolmax {
 
 // The finds of one full method list.
-inline constexpr std::size_t kHeardBatchLimit = devlib::kMaxFindsPerList;
+inline constexpr std::size_t kHeardBatchLimit = ops::kFindListCap;
 
 class HeardBatch {
  public:

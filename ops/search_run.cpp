@@ -7,9 +7,12 @@
 
 #include "devlib/config/model_lists.h"
 #include "devlib/core/cancel_flag.h"
+#include "devlib/core/find_collector.h"
 #include "devlib/search/search.h"
 
 namespace ops {
+
+static_assert(kFindListCap == devlib::kMaxFindsPerList, "the window bounds its heard batch by the library's cap");
 
 static_assert(std::string_view(kSearchSettingsFile) == devlib::kProductInfoFileName,
               "the window's search reads the product information file");

@@ -69,6 +69,10 @@ bool search_find_cap_reached();
 
 // What the window asks after a search about the limits it ran into; either
 // may be empty (not asked).
+// The finds one search method's list holds at most (the library's cap, which
+// search_run.cpp holds this to); what the search heard beyond it is told.
+inline constexpr std::size_t kFindListCap = 8192;
+
 struct SearchCapChecks {
   std::function<bool()> request_cap_reached;
   std::function<bool()> find_cap_reached;

@@ -1,10 +1,9 @@
-// File > Apply Table and Printer > History in the real window with the real
-// library, against the twelve printers of fleets/apply_fleet.json in the
+// File > Apply Table in the real window with the real library, against the twelve printers of fleets/apply_fleet.json in the
 // client namespace of scripts/lan: a table gives each printer a new
 // location and half of them a new address, the password is typed once,
-// the simulator's state shows every change; then undo from the history
-// window brings two printers (one of them moved) back, and the journal
-// holds the window's entries.
+// the simulator's state shows every change, and the journal holds the
+// window's entries. Undo from the history window is driven by the offscreen
+// test over a fake fleet.
 
 #include <QApplication>
 #include <QFile>
@@ -43,6 +42,9 @@ namespace {
 
 constexpr int kSearchTimeoutMs = 120000;
 constexpr int kWritesTimeoutMs = 400000;
+// Four of the twelve are enough to show the window's run; the command
+// line's test writes the whole fleet.
+constexpr int kTableRows = 4;
 
 QJsonArray sim_printers() {
   const QString path = qEnvironmentVariable("QOLMAX_SIM_STATE");
@@ -139,7 +141,7 @@ class ApplyWindowLanTest : public QObject {
     devlib::kvt_lib_shutdown();
   }
 
-  void apply_table_then_undo_from_the_history() {
+  void apply_table_writes_every_row() {
     const QMap<QString, QString> before = sim_settings();
     QCOMPARE(before.size(), 12);
     const QString table = folder_.filePath(QStringLiteral("table.csv"));
@@ -147,7 +149,7 @@ class ApplyWindowLanTest : public QObject {
       QFile file(table);
       QVERIFY(file.open(QIODevice::WriteOnly));
       QByteArray text = "mac_address,location,ipv4_address\r\n";
-      for (int i = 1; i <= 12; ++i) {
+      for (int i = 1; i <= kTableRows; ++i) {
         text += QStringLiteral("%1,\"Floor %2, east\",%3\r\n")
                     .arg(mac_of(i))
                     .arg(i)
@@ -161,58 +163,27 @@ class ApplyWindowLanTest : public QObject {
     QString summary;
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
-      QCOMPARE(d.plan_list()->topLevelItemCount(), 12);
+      QCOMPARE(d.plan_list()->topLevelItemCount(), kTableRows);
       apply_and_close(d, summary);
     });
     script.start();
     frame_->run_command(res::cmd::kApplyTable);
     QVERIFY(script.done());
-    QCOMPARE(summary, QStringLiteral("Written: 12, Failed: 0, Skipped: 0, Unchanged: 0"));
+    QCOMPARE(summary, QStringLiteral("Written: 4, Failed: 0, Skipped: 0, Unchanged: 0"));
     QCOMPARE(password.asked, 1);
     const QMap<QString, QString> after = sim_settings();
     for (int i = 1; i <= 12; ++i) {
+      if (i > kTableRows) {
+        QCOMPARE(after[mac_of(i)], before[mac_of(i)]);
+        continue;
+      }
       const QString address = i % 2 ? new_address(i) : before[mac_of(i)].section(u' ', -1);
       QCOMPARE(after[mac_of(i)], QStringLiteral("Floor %1, east %2").arg(i).arg(address));
     }
     const ops::JournalContents journal = ops::read_journal(ops::journal_path());
-    QCOMPARE(journal.entries.size(), std::size_t{12});
-
-    // The window lists the printers as a search finds them now.
-    frame_->run_command(res::cmd::kSearchAgain);
-    QVERIFY(QTest::qWaitFor([&] { return !frame_->search_worker_running() && !frame_->searching(); },
-                            kSearchTimeoutMs));
-    for (const int i : {3, 4}) {
-      CPrinterListView* list = frame_->list_view();
-      list->clearSelection();
-      for (int row = 0; row < list->row_count(); ++row) {
-        if (list->cell(row, list->column_count() - 1) == mac_of(i)) list->select_row(row);
-      }
-      frame_->set_active_pane(CMainFrame::Pane::List);
-      QPointer<CDlgChangeHistory> history;
-      QString undo_summary;
-      ModalScript undo;
-      undo.then<CDlgChangeHistory>([&](CDlgChangeHistory& d) {
-        history = &d;
-        QCOMPARE(d.entry_list()->topLevelItemCount(), 1);
-        QTimer::singleShot(0, &d, [&d] { press(d.undo_button()); });
-      });
-      undo.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
-        apply_and_close(d, undo_summary);
-        QTimer::singleShot(0, [&history] {
-          if (history) history->accept();
-        });
-      });
-      undo.start();
-      frame_->run_command(res::cmd::kChangeHistory);
-      QVERIFY(undo.done());
-      QCOMPARE(undo_summary, QStringLiteral("Written: 1, Failed: 0, Skipped: 0, Unchanged: 0"));
-    }
-    const QMap<QString, QString> undone = sim_settings();
-    QCOMPARE(undone[mac_of(3)], before[mac_of(3)]);
-    QCOMPARE(undone[mac_of(4)], before[mac_of(4)]);
-    QCOMPARE(undone[mac_of(5)], after[mac_of(5)]);
-    QCOMPARE(ops::read_journal(ops::journal_path()).entries.back().command, std::string("undo"));
+    QCOMPARE(journal.entries.size(), std::size_t{kTableRows});
   }
+
 };
 
 int main(int argc, char** argv) {

@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
              {false, false, true}, {true, true, false}, 1},
         Case{"a malformed one is none", {{1, "1234"}, {2, "1234"}}, "12ab", {false, false, true},
              {true, true, false}, 1}),
-    [](const testing::TestParamInfo<Case>& info) {
-      std::string name = info.param.name;
+    [](const testing::TestParamInfo<Case>& param_info) {
+      std::string name = param_info.param.name;
       for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       }
