@@ -1,9 +1,10 @@
-// File > Apply Table in the real window with the real library, against the twelve printers of fleets/apply_fleet.json in the
-// client namespace of scripts/lan: a table gives each printer a new
-// location and half of them a new address, the password is typed once,
-// the simulator's state shows every change, and the journal holds the
-// window's entries. Undo from the history window is driven by the offscreen
-// test over a fake fleet.
+// File > Apply Table and Printer > History in the real window with the real
+// library, against the twelve printers of fleets/apply_fleet.json in the
+// client namespace of scripts/lan: a table gives four printers a new
+// location and two of them a new address, the password is typed once, the
+// simulator's state shows every change, and the journal holds the window's
+// entries; then Undo in the history window of two printers whose location
+// the table changed brings their settings back.
 
 #include <QApplication>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -142,7 +144,8 @@ class ApplyWindowLanTest : public QObject {
   }
 
   void apply_table_writes_every_row() {
-    const QMap<QString, QString> before = sim_settings();
+    before_ = sim_settings();
+    const QMap<QString, QString>& before = before_;
     QCOMPARE(before.size(), 12);
     const QString table = folder_.filePath(QStringLiteral("table.csv"));
     {
@@ -171,7 +174,8 @@ class ApplyWindowLanTest : public QObject {
     QVERIFY(script.done());
     QCOMPARE(summary, QStringLiteral("Written: 4, Failed: 0, Skipped: 0, Unchanged: 0"));
     QCOMPARE(password.asked, 1);
-    const QMap<QString, QString> after = sim_settings();
+    after_ = sim_settings();
+    const QMap<QString, QString>& after = after_;
     for (int i = 1; i <= 12; ++i) {
       if (i > kTableRows) {
         QCOMPARE(after[mac_of(i)], before[mac_of(i)]);
@@ -184,6 +188,61 @@ class ApplyWindowLanTest : public QObject {
     QCOMPARE(journal.entries.size(), std::size_t{kTableRows});
   }
 
+
+  void undo_in_the_history_writes_the_old_settings_back() {
+    if (after_.isEmpty()) QSKIP("needs the table applied");
+    // The window lists the printers as a search finds them now.
+    frame_->run_command(res::cmd::kSearchAgain);
+    QVERIFY(QTest::qWaitFor([&] { return !frame_->search_worker_running() && !frame_->searching(); },
+                            kSearchTimeoutMs));
+    PasswordAnswer password;
+    // Printers the table did not move: the simulator keeps a moved
+    // printer's old address on its interface, so the address check of a
+    // move back would hear the old address answer.
+    for (const int i : {2, 4}) {
+      CPrinterListView* list = frame_->list_view();
+      list->clearSelection();
+      for (int row = 0; row < list->row_count(); ++row) {
+        if (list->cell(row, list->column_count() - 1) == mac_of(i)) list->select_row(row);
+      }
+      frame_->set_active_pane(CMainFrame::Pane::List);
+      QPointer<CDlgChangeHistory> history;
+      int entries = -1;
+      QString undo_summary;
+      ModalScript undo;
+      undo.then<CDlgChangeHistory>([&](CDlgChangeHistory& d) {
+        history = &d;
+        entries = d.entry_list()->topLevelItemCount();
+        // Anything but the one entry closes the window, so the test fails
+        // on the count rather than waiting on a window nobody closes.
+        if (entries == 1) {
+          QTimer::singleShot(0, &d, [&d] { press(d.undo_button()); });
+        } else {
+          QTimer::singleShot(0, &d, [&d] { d.reject(); });
+        }
+      });
+      undo.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
+        apply_and_close(d, undo_summary);
+        QTimer::singleShot(0, [&history] {
+          if (history) history->accept();
+        });
+      });
+      undo.start();
+      frame_->run_command(res::cmd::kChangeHistory);
+      QCOMPARE(entries, 1);
+      QVERIFY(undo.done());
+      QCOMPARE(undo_summary, QStringLiteral("Written: 1, Failed: 0, Skipped: 0, Unchanged: 0"));
+    }
+    const QMap<QString, QString> undone = sim_settings();
+    QCOMPARE(undone[mac_of(2)], before_[mac_of(2)]);
+    QCOMPARE(undone[mac_of(4)], before_[mac_of(4)]);
+    QCOMPARE(undone[mac_of(3)], after_[mac_of(3)]);
+    QCOMPARE(ops::read_journal(ops::journal_path()).entries.back().command, std::string("undo"));
+  }
+
+ private:
+  QMap<QString, QString> before_;
+  QMap<QString, QString> after_;
 };
 
 int main(int argc, char** argv) {
