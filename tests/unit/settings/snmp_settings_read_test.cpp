@@ -259,10 +259,13 @@ TEST_F(SnmpSettingsRead, RefreshAsksNoIpv6AddressOutsideTheScope) {
     Printer p;
     p.stateless_address = "";
     p.manual_address = manual;
-    load(agent, p);
+    // An agent of its own per case: the last one's thread may still be
+    // answering when the next case fills its table.
+    snmp_test::FakeAgent case_agent;
+    load(case_agent, p);
     IdentityEntry entry{};
     ASSERT_EQ(device_identify_refresh_v4_within(TargetScope::of_interfaces(client), "127.0.0.1", 0, 3, &entry,
-                                                agent.port()),
+                                                case_agent.port()),
               1);
     EXPECT_EQ(entry.address_status, 2);
     EXPECT_EQ(entry.ipv6_enabled, 1);
