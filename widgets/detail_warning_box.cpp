@@ -1,8 +1,6 @@
 #include "widgets/detail_warning_box.h"
 
-#include "resources/string_numbers.h"
 #include "widgets/message_box.h"
-#include "widgets/resource_module.h"
 
 namespace qolmax {
 
@@ -11,14 +9,9 @@ namespace qolmax {
 constexpr int kDetailsShown = 20;
 
 void detail_warning_box(QWidget* owner, int text_number, const QStringList& details) {
-  MessageBox::Shown box;
-  box.text_number = text_number;
-  box.caption_number = res::str::kWarningCaption;
-  box.text = load_string(text_number);
-  box.caption = load_string(res::str::kWarningCaption);
-  box.icon = MessageBox::Warning;
-  box.owner = owner;
-  if (box.text.isEmpty() || box.caption.isEmpty()) return;
+  std::optional<MessageBox::Shown> warning = module_warning(owner, text_number);
+  if (!warning) return;
+  MessageBox::Shown& box = *warning;
   box.text += u'\n';
   for (int i = 0; i < details.size() && i < kDetailsShown; ++i) box.text += u'\n' + details[i];
   if (details.size() > kDetailsShown) box.text += QStringLiteral("\n(+%1)").arg(details.size() - kDetailsShown);

@@ -124,16 +124,23 @@ void warning_box(QWidget* owner, int text_number) {
   module_box(owner, text_number, res::str::kWarningCaption, MessageBox::Warning, false);
 }
 
-void refusal_box(QWidget* owner, int text_number, const QString& value) {
+std::optional<MessageBox::Shown> module_warning(QWidget* owner, int text_number) {
   MessageBox::Shown box;
   box.text_number = text_number;
   box.caption_number = res::str::kWarningCaption;
   box.text = load_string(text_number);
   box.caption = load_string(res::str::kWarningCaption);
-  const QString naming = load_string(res::msg::kValueRefused);
   box.icon = MessageBox::Warning;
   box.owner = owner;
-  if (box.text.isEmpty() || box.caption.isEmpty() || naming.isEmpty()) return;
+  if (box.text.isEmpty() || box.caption.isEmpty()) return std::nullopt;
+  return box;
+}
+
+void refusal_box(QWidget* owner, int text_number, const QString& value) {
+  std::optional<MessageBox::Shown> warning = module_warning(owner, text_number);
+  const QString naming = load_string(res::msg::kValueRefused);
+  if (!warning || naming.isEmpty()) return;
+  MessageBox::Shown& box = *warning;
   // The value is the user's own, not words: on a line of its own, unquoted.
   box.text += QStringLiteral("\n\n") + naming + u'\n' + visible_characters(value);
   MessageBox::ask(box, false);
@@ -160,14 +167,9 @@ void network_error_box(QWidget* owner) {
 }
 
 bool firewall_box(QWidget* owner, int text_number, const std::vector<std::string>& ways, int after_number) {
-  MessageBox::Shown box;
-  box.text_number = text_number;
-  box.caption_number = res::str::kWarningCaption;
-  box.text = load_string(text_number);
-  box.caption = load_string(res::str::kWarningCaption);
-  box.icon = MessageBox::Warning;
-  box.owner = owner;
-  if (box.text.isEmpty() || box.caption.isEmpty()) return false;
+  std::optional<MessageBox::Shown> warning = module_warning(owner, text_number);
+  if (!warning) return false;
+  MessageBox::Shown& box = *warning;
   // The commands are the same in every language; they follow the module's text.
   box.text += u'\n';
   for (const std::string& way : ways) box.text += u'\n' + QString::fromStdString(way);

@@ -68,6 +68,10 @@ class MessageBox {
   static Answer ask(Shown box, Buttons buttons);
 };
 
+// The warning `text_number` with the module's warning caption, for a box that
+// adds lines of its own; nothing when the module lacks either text.
+std::optional<MessageBox::Shown> module_warning(QWidget* owner, int text_number);
+
 // The caption of network_error_box: it is shown when start-up cannot go on,
 // so it does not depend on the module's captions.
 inline constexpr const char* kNetworkErrorCaption = "Zelvantic";
