@@ -122,7 +122,7 @@ void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecor
 }
 
 void print_device_json(std::ostream& out, devlib::ResultCode result, const std::vector<devlib::DeviceRecord>& devices,
-                       ops::SearchHint hint, bool one_line) {
+                       ops::SearchHint hint, bool one_line, ops::FirewallKind firewall) {
   nlohmann::ordered_json document;
   document["result"] = result;
   // Filled record by record as it is written.
@@ -138,7 +138,7 @@ void print_device_json(std::ostream& out, devlib::ResultCode result, const std::
     h["cause"] = "firewall";
     h["firewall"] = hint == ops::SearchHint::kFirewallActive ? "active" : "possible";
     h["text"] = ops::message_text(ops::search_hint_message(hint));
-    h["commands"] = ops::firewall_ways_through();
+    h["commands"] = ops::firewall_ways_through(firewall);
     h["by_address"] = ops::search_by_address_way();
   }
   write_with_records(out, document, "devices", devices, one_line);
@@ -151,7 +151,7 @@ bool SearchCommand::shows_live_count() const {
 }
 
 SearchCommand::FirewallCheck SearchCommand::system_firewall_check() {
-  return [] { return ops::detect_firewall(ops::system_firewall_probes()); };
+  return [] { return ops::detect_firewall_kind(ops::system_firewall_probes()); };
 }
 
 std::string_view SearchCommand::summary() const {
@@ -204,9 +204,15 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   const devlib::ResultCode result =
       search_with_progress(search_, settings_, found, tally, heard, shows_live_count(), err);
   heard.finish();  // every heard line goes before the result
-  const ops::SearchHint hint = ops::search_hint({result, found.size(), tally.heard}, firewall_check_);
+  // Which firewall it is decides the ways through; it is looked for only
+  // when the search heard nothing.
+  ops::FirewallKind firewall = ops::FirewallKind::kNone;
+  const ops::SearchHint hint = ops::search_hint({result, found.size(), tally.heard}, [&] {
+    firewall = firewall_check_();
+    return ops::state_of(firewall);
+  });
   if (json_ || json_lines_) {
-    print_device_json(out, result, found, hint, json_lines_);
+    print_device_json(out, result, found, hint, json_lines_, firewall);
   } else if (csv_) {
     out << ops::devices_csv(found);
   } else {
@@ -215,7 +221,7 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   }
   if (result != devlib::rc::kSettingsFileRejected) print_settings_file_warnings(err, devlib::kvt_lib_settings_path());
   // The table stays clean for scripts; the hint is for the person reading.
-  if (hint != ops::SearchHint::kNone) err << ops::search_hint_text(hint) << '\n';
+  if (hint != ops::SearchHint::kNone) err << ops::search_hint_text(hint, firewall) << '\n';
   if (devlib::kvt_lib_search_request_cap_reached()) {
     err << "search: stopped asking after " << devlib::kSearchRequestCap
         << " requests; some printers may be missing or unchecked\n";

@@ -18,7 +18,7 @@ class SearchCommand : public Command {
  public:
   // Tells whether a firewall is active, asked only after a search that
   // heard nothing.
-  using FirewallCheck = std::function<ops::FirewallState()>;
+  using FirewallCheck = std::function<ops::FirewallKind()>;
 
   SearchCommand() : search_(library_search()), firewall_check_(system_firewall_check()) {}
   SearchCommand(DeviceSearch search, FirewallCheck firewall_check)
@@ -59,10 +59,11 @@ class SearchCommand : public Command {
 void print_device_table(std::ostream& out, const std::vector<devlib::DeviceRecord>& devices);
 // {"result": <code>, "devices": [<record>...]}, and after a search that
 // heard nothing "hint": {"cause": "firewall", "firewall": "active" or
-// "possible", "text": <the message>, "commands": [<way through>...]}.
+// "possible", "text": <the message>, "commands": [<way through `firewall`>...]}.
 // `one_line`: all of it on one line (the last line of --json-lines).
 void print_device_json(std::ostream& out, devlib::ResultCode result, const std::vector<devlib::DeviceRecord>& devices,
-                       ops::SearchHint hint = ops::SearchHint::kNone, bool one_line = false);
+                       ops::SearchHint hint = ops::SearchHint::kNone, bool one_line = false,
+                       ops::FirewallKind firewall = ops::FirewallKind::kNone);
 // A short name for a result code in messages ("cancelled", ...).
 const char* result_text(devlib::ResultCode result);
 

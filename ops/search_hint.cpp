@@ -27,10 +27,10 @@ std::vector<std::string> firewall_ways_through(FirewallKind kind) {
 
 std::string search_by_address_way() { return "qolmax-cli search --address ADDRESS|PREFIX"; }
 
-std::string search_hint_text(SearchHint hint) {
+std::string search_hint_text(SearchHint hint, FirewallKind kind) {
   if (hint == SearchHint::kNone) return {};
   std::string text = message_text(search_hint_message(hint));
-  for (const std::string& way : firewall_ways_through()) text += "\n  " + way;
+  for (const std::string& way : firewall_ways_through(kind)) text += "\n  " + way;
   text += "\nOr leave the firewall closed and ask the printers by address:\n  " + search_by_address_way();
   return text;
 }

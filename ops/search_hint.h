@@ -54,8 +54,8 @@ std::vector<std::string> firewall_ways_through(FirewallKind kind = FirewallKind:
 // requests sent to the printers themselves, which a stateful firewall lets in.
 std::string search_by_address_way();
 
-// The command line's wording: the message, then each way indented on its
-// own line, then the search by address. Empty for kNone.
-std::string search_hint_text(SearchHint hint);
+// The command line's wording: the message, then each way through `kind`
+// indented on its own line, then the search by address. Empty for kNone.
+std::string search_hint_text(SearchHint hint, FirewallKind kind = FirewallKind::kNone);
 
 }  // namespace ops

@@ -35,7 +35,7 @@ struct FakeSearch {
   std::vector<devlib::DeviceRecord> devices;
   std::uint32_t heard = 0;
   std::vector<devlib::DeviceRecord> heard_records;  // told as heard before the search ends
-  ops::FirewallState firewall = ops::FirewallState::kUnknown;
+  ops::FirewallKind firewall = ops::FirewallKind::kNone;
   int firewall_checks = 0;
   SearchCommand::FirewallCheck firewall_check() {
     return [this] {
@@ -219,14 +219,16 @@ TEST(SearchCommandOutput, FirewallHintOnlyAfterASearchThatHeardNothing) {
     const char* what;
     devlib::ResultCode result;
     std::uint32_t heard;
-    ops::FirewallState firewall;
+    ops::FirewallKind firewall;
     const char* json_firewall;  // nullptr: no hint
   };
   const Case cases[] = {
-      {"silence, firewall active", devlib::rc::kSuccess, 0, ops::FirewallState::kActive, "active"},
-      {"silence, nothing seen", devlib::rc::kSuccess, 0, ops::FirewallState::kUnknown, "possible"},
-      {"heard, not a supported model", devlib::rc::kSuccess, 2, ops::FirewallState::kActive, nullptr},
-      {"cancelled", devlib::rc::kSearchCancelled, 0, ops::FirewallState::kActive, nullptr},
+      {"silence, ufw active", devlib::rc::kSuccess, 0, ops::FirewallKind::kUfw, "active"},
+      {"silence, firewalld active", devlib::rc::kSuccess, 0, ops::FirewallKind::kFirewalld, "active"},
+      {"silence, a rule set of its own", devlib::rc::kSuccess, 0, ops::FirewallKind::kNftables, "active"},
+      {"silence, nothing seen", devlib::rc::kSuccess, 0, ops::FirewallKind::kNone, "possible"},
+      {"heard, not a supported model", devlib::rc::kSuccess, 2, ops::FirewallKind::kUfw, nullptr},
+      {"cancelled", devlib::rc::kSearchCancelled, 0, ops::FirewallKind::kUfw, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,13 +240,19 @@ TEST(SearchCommandOutput, FirewallHintOnlyAfterASearchThatHeardNothing) {
       std::string out, err;
       run_search(fake, json ? std::vector<std::string_view>{"--json"} : std::vector<std::string_view>{}, out, err);
       const bool hinted = c.json_firewall != nullptr;
-      EXPECT_EQ(err.find("firewall-cmd --add-service=qolmax") != std::string::npos, hinted) << err;
-      EXPECT_EQ(err.find("ufw allow from any app qolmax") != std::string::npos, hinted) << err;
+      // A rule set of its own gets the rule that lets the replies in; the
+      // package's definitions mean nothing to it.
+      const bool own_rules = c.firewall == ops::FirewallKind::kNftables;
+      EXPECT_EQ(err.find("firewall-cmd --add-service=qolmax") != std::string::npos, hinted && !own_rules) << err;
+      EXPECT_EQ(err.find("ufw allow from any app qolmax") != std::string::npos, hinted && !own_rules) << err;
+      EXPECT_EQ(err.find("nft add rule inet filter input udp sport { 161, 427, 33717 } accept") != std::string::npos,
+                hinted && own_rules)
+          << err;
       if (!json) {
         EXPECT_EQ(out.find("firewall"), std::string::npos) << "stdout stays the table: " << out;
       }
       if (c.json_firewall != nullptr) {
-        EXPECT_NE(err.find(c.firewall == ops::FirewallState::kActive ? "is active" : "may be"), std::string::npos)
+        EXPECT_NE(err.find(c.firewall != ops::FirewallKind::kNone ? "is active" : "may be"), std::string::npos)
             << err;
       }
       if (!json) {
@@ -259,7 +267,7 @@ TEST(SearchCommandOutput, FirewallHintOnlyAfterASearchThatHeardNothing) {
       ASSERT_TRUE(doc.contains("hint")) << out;
       EXPECT_EQ(doc["hint"]["cause"], "firewall");
       EXPECT_EQ(doc["hint"]["firewall"], c.json_firewall);
-      EXPECT_EQ(doc["hint"]["commands"], nlohmann::json(ops::firewall_ways_through()));
+      EXPECT_EQ(doc["hint"]["commands"], nlohmann::json(ops::firewall_ways_through(c.firewall)));
       EXPECT_EQ(doc["hint"]["by_address"], ops::search_by_address_way());
       EXPECT_NE(doc["hint"]["text"].get<std::string>().find("firewall"), std::string::npos);
     }

@@ -149,6 +149,8 @@ class HelpWindowTest : public QObject {
       if (QLatin1String(page) == QLatin1String("firewall.html")) {
         QVERIFY(window.page()->toPlainText().contains(QStringLiteral("firewall-cmd --add-service=qolmax")));
         QVERIFY(window.page()->toPlainText().contains(QStringLiteral("ufw allow from any app qolmax")));
+        QVERIFY(window.page()->toPlainText().contains(
+            QStringLiteral("nft add rule inet filter input udp sport { 161, 427, 33717 } accept")));
       }
       // Printers behind a router: the limits the Addresses page applies and
       // the command line's option.

@@ -43,11 +43,20 @@ expect_eq "printers found" 0 "$(jq '.devices | length' "$WORK/closed.json")"
 # The rule set is readable here (root), so the wording says the firewall is active.
 expect_eq "hint in the JSON" firewall "$(jq -r '.hint.cause' "$WORK/closed.json")"
 expect_eq "firewall seen" active "$(jq -r '.hint.firewall' "$WORK/closed.json")"
-expect_eq "commands in the JSON" "firewall-cmd --add-service=qolmax|ufw allow from any app qolmax" \
-  "$(jq -r '.hint.commands | join("|")' "$WORK/closed.json")"
+# What filters here is the namespace's own rule set, neither ufw nor
+# firewalld, unless the machine's own files tell of one of them: then the
+# ways through are the package's definitions.
+NFT_RULE="nft add rule inet filter input udp sport { 161, 427, 33717 } accept"
+if [[ ! -e /etc/ufw/ufw.conf && ! -e /run/firewalld.pid ]]; then
+  WAYS=$NFT_RULE
+else
+  WAYS="firewall-cmd --add-service=qolmax|ufw allow from any app qolmax"
+fi
+expect_eq "ways through in the JSON" "$WAYS" "$(jq -r '.hint.commands | join("|")' "$WORK/closed.json")"
 expect_ok "stderr names the firewall" grep -q "a firewall is active" "$WORK/closed.err"
-expect_ok "stderr names firewall-cmd" grep -qx "  firewall-cmd --add-service=qolmax" "$WORK/closed.err"
-expect_ok "stderr names ufw" grep -qx "  ufw allow from any app qolmax" "$WORK/closed.err"
+while IFS= read -r way; do
+  expect_ok "stderr names: $way" grep -qxF "  $way" "$WORK/closed.err"
+done < <(tr '|' '\n' <<<"$WAYS")
 expect_eq "search by address in the JSON" "qolmax-cli search --address ADDRESS|PREFIX" \
   "$(jq -r '.hint.by_address' "$WORK/closed.json")"
 expect_ok "stderr names the search by address" grep -qx "  qolmax-cli search --address ADDRESS|PREFIX" "$WORK/closed.err"
@@ -58,7 +67,7 @@ note "the table: the hint stays off stdout"
 "$CLI" search "${SHORT[@]}" --passes 1 > "$WORK/table" 2> "$WORK/table.err"
 expect_eq "table count line" "0 printers found" "$(tail -n 1 "$WORK/table")"
 expect_eq "no hint on stdout" 0 "$(grep -c firewall "$WORK/table")"
-expect_ok "hint on stderr" grep -q "firewall-cmd --add-service=qolmax" "$WORK/table.err"
+expect_ok "hint on stderr" grep -qF "  ${WAYS%%|*}" "$WORK/table.err"
 
 note "as an unprivileged user: the rule set is not readable, the wording says 'may'"
 PROG=$WORK/prog
@@ -80,6 +89,19 @@ if [[ ! -e /etc/ufw/ufw.conf && ! -e /run/firewalld.pid ]]; then
   sed 's/^/    /' "$WORK/nobody.err"
 else
   expect_eq "hint as nobody" firewall "$(jq -r '.hint.cause' "$WORK/nobody.json")"
+fi
+
+if [[ $WAYS == "$NFT_RULE" ]]; then
+  note "opened with the rule the hint gives"
+  # The rule names Debian's table and chain; here they are the test's own.
+  read -ra rule <<<"${NFT_RULE#nft add rule inet filter input }"
+  nft add rule inet "$TABLE" input "${rule[@]}" || fail "cannot add: ${rule[*]}"
+  search by_rule
+  expect_eq "exit status" 0 "$(cat "$WORK/by_rule.rc")"
+  expect_eq "printers found" "$PRINTERS" "$(jq '.devices | length' "$WORK/by_rule.json")"
+  expect_eq "no hint" null "$(jq -r '.hint' "$WORK/by_rule.json")"
+  nft delete table inet "$TABLE"
+  add_desktop_firewall "$TABLE" || fail "cannot add the firewall again"
 fi
 
 note "opened with the package's firewalld service"
