@@ -26,9 +26,8 @@ struct CatalogueEntry {
 std::vector<CatalogueEntry> catalogue_entries() {
   using res::StringKind;
   std::vector<CatalogueEntry> entries;
-#define QOLMAX_CATALOGUE_STRING(number, name, kind, note, english)                               \
-  entries.push_back({"string." #number, note, english,                                           \
-                     StringKind::kind == StringKind::kCount || StringKind::kind == StringKind::kCountWithArgument});
+#define QOLMAX_CATALOGUE_STRING(number, name, kind, note, english) \
+  entries.push_back({"string." #number, note, english, res::is_count_text(StringKind::kind)});
 #define QOLMAX_CATALOGUE_MESSAGE(number, name, note, english) entries.push_back({"string." #number, note, english});
 #define QOLMAX_CATALOGUE_PLATFORM(name, note, english) entries.push_back({"platform." #name, note, english});
   QOLMAX_STRINGS(QOLMAX_CATALOGUE_STRING)

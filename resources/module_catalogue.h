@@ -32,8 +32,8 @@ struct StringEntry {
 };
 
 constexpr StringEntry string_entry(int number, StringKind kind) {
-  return StringEntry{number, kind == StringKind::kCount || kind == StringKind::kCountWithArgument ? 1 : 0,
-                     kind == StringKind::kSame, kind == StringKind::kCountWithArgument};
+  return StringEntry{number, is_count_text(kind) ? 1 : 0, kind == StringKind::kSame,
+                     kind == StringKind::kCountWithArgument};
 }
 
 // Every string of the string table and every message: one number space.

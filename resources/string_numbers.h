@@ -16,6 +16,10 @@ enum class StringKind {
   kCountWithArgument,   // %n and one more number as %1
 };
 
+constexpr bool is_count_text(StringKind kind) {
+  return kind == StringKind::kCount || kind == StringKind::kCountWithArgument;
+}
+
 }  // namespace res
 
 // X(number, name, kind, note for translators, English text) for every string.

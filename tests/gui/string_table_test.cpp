@@ -25,10 +25,9 @@ namespace {
 test::SourceTexts table_texts() {
   using res::StringKind;
   test::SourceTexts texts;
-#define QOLMAX_TEST_STRING(number, name, kind, note, english)                                              \
-  texts.insert(QStringLiteral("string." #number),                                                          \
-               {QString::fromUtf8(english), QString::fromUtf8(note),                                       \
-                StringKind::kind == StringKind::kCount || StringKind::kind == StringKind::kCountWithArgument});
+#define QOLMAX_TEST_STRING(number, name, kind, note, english) \
+  texts.insert(QStringLiteral("string." #number),            \
+               {QString::fromUtf8(english), QString::fromUtf8(note), res::is_count_text(StringKind::kind)});
 #define QOLMAX_TEST_MESSAGE(number, name, note, english) \
   texts.insert(QStringLiteral("string." #number), {QString::fromUtf8(english), QString::fromUtf8(note)});
 #define QOLMAX_TEST_PLATFORM(name, note, english) \
