@@ -1,11 +1,13 @@
 #pragma once
-// What every language module must hold: each string number with the count
-// placeholders its text carries, each template with the controls the code
-// looks up in it, each icon and the animation. The module build's
-// completeness check walks these tables, so a number the code starts to use
-// goes here in the same change.
+// What every language module must hold: each string and message number with
+// the count placeholders its text carries (taken from the string table and the
+// message table), each template with the controls the code looks up in it,
+// each icon and the animation. The module build's completeness check walks
+// these tables, so a template, control or icon the code starts to use goes
+// here in the same change.
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "resources/command_ids.h"
@@ -29,128 +31,34 @@ struct StringEntry {
   bool has_argument = false;
 };
 
-inline constexpr std::array kModuleStrings = {
-    StringEntry{str::kStatusAnswers},
-    StringEntry{str::kMethodAutomatic},
-    StringEntry{str::kStatusNoAnswer},
-    StringEntry{str::kStatusAddressShared},
-    StringEntry{str::kStatusWritten},
-    StringEntry{str::kColumnMacAddress},
-    StringEntry{str::kColumnProductName},
-    StringEntry{str::kColumnStatus},
-    StringEntry{str::kColumnIpAddress},
-    StringEntry{str::kMethodFixed},
-    StringEntry{str::kColumnAddressMethod},
-    StringEntry{str::kStatusBarSearching},
-    StringEntry{str::kStatusBarPrintersShown, 1},
-    StringEntry{str::kStatusSearching},
-    StringEntry{str::kSearchHeardCount, 1},
-    StringEntry{msg::kCompleted},
-    StringEntry{msg::kConfirmFactoryReset},
-    StringEntry{msg::kStatus4098},
-    StringEntry{msg::kStatus4097},
-    StringEntry{msg::kStatus4100},
-    StringEntry{msg::kNoUsableNetwork},
-    StringEntry{str::kWarningCaption},
-    StringEntry{str::kInformationCaption},
-    StringEntry{msg::kWriteFailed},
-    StringEntry{str::kAppleTalkOff},
-    StringEntry{str::kAppleTalkOn},
-    StringEntry{msg::kAddressInvalid},
-    StringEntry{msg::kPasswordDigitsOnly},
-    StringEntry{msg::kAddressInUse},
-    StringEntry{msg::kNothingChanged},
-    StringEntry{msg::kNoAnswer},
-    StringEntry{str::kColumnDeviceName},
-    StringEntry{str::kColumnLocation},
-    StringEntry{str::kFamilyIpv4, 0, true},
-    StringEntry{str::kFamilyIpv6, 0, true},
-    StringEntry{str::kTreeRoot},
-    StringEntry{str::kColumnIpv6Enabled},
-    StringEntry{str::kIpv6EnabledYes},
-    StringEntry{str::kIpv6EnabledNo},
-    StringEntry{msg::kNoMethodTicked},
-    StringEntry{str::kSearchProgressCaption},
-    StringEntry{str::kSettingProgressCaption},
-    StringEntry{str::kMulticastTab},
-    StringEntry{str::kAddressesTab},
-    StringEntry{msg::kAddressNotValid},
-    StringEntry{msg::kAddressPrefixTooLarge},
-    StringEntry{msg::kAddressesTooMany},
-    StringEntry{msg::kAddressAlreadyListed},
-    StringEntry{msg::kPrefixLengthInvalid},
-    StringEntry{msg::kDeviceTextInvalid},
-    StringEntry{msg::kDeviceTextTooLong},
-    StringEntry{msg::kValueRefused},
-    StringEntry{msg::kSettingsFileMalformed},
-    StringEntry{msg::kAddressNotSearchable},
-    StringEntry{msg::kPasswordWrongOrChangeFailed},
-    StringEntry{msg::kPasswordWrong},
-    StringEntry{str::kContextProtocolSettings},
-    StringEntry{str::kContextChangePassword},
-    StringEntry{str::kContextOpenWebPage},
-    StringEntry{msg::kIpv6Unreachable},
-    StringEntry{msg::kSettingsUnreadable},
-    StringEntry{msg::kNotThatPrinter},
-    StringEntry{msg::kEchoNotPermitted},
-    StringEntry{msg::kFirewallActive},
-    StringEntry{msg::kFirewallPossible},
-    StringEntry{msg::kSearchByAddressInstead},
-    StringEntry{msg::kSearchRequestCap},
-    StringEntry{msg::kSearchFindCap},
-    StringEntry{msg::kLibrarySettingsUnreadable},
-    StringEntry{msg::kComponentLayerFailed},
-    StringEntry{str::kTabIpv4, 0, true},
-    StringEntry{str::kIpv4ProtocolEntry, 0, true},
-    StringEntry{str::kAddressingFixed},
-    StringEntry{str::kAddressingAutomatic},
-    StringEntry{str::kTabIpv6, 0, true},
-    StringEntry{str::kTabNetWare, 0, true},
-    StringEntry{str::kNetWareOff},
-    StringEntry{str::kNetWareFrameBit16},
-    StringEntry{str::kNetWareFrameBit4, 0, true},
-    StringEntry{str::kNetWareFrameBit2, 0, true},
-    StringEntry{str::kNetWareFrameBit1, 0, true},
-    StringEntry{str::kNetWareFrameBit8, 0, true},
-    StringEntry{str::kTabAppleTalk, 0, true},
-    StringEntry{str::kHelpWindowCaption},
-    StringEntry{str::kHelpFileMissing},
-    StringEntry{str::kAppTitle},
-    // The filter field and the export
-    StringEntry{str::kStatusBarPrintersFiltered, 1, false, true},
-    StringEntry{str::kFilterPlaceholder},
-    StringEntry{str::kExportCaption},
-    StringEntry{str::kExportTypeCsv},
-    StringEntry{str::kExportTypeJson},
-    StringEntry{str::kExportFileName},
-    StringEntry{str::kExportLookIn},
-    StringEntry{str::kExportFileType},
-    StringEntry{str::kExportAccept},
-    StringEntry{msg::kListNotWritten},
-    StringEntry{msg::kReplaceExportFile},
-    // Apply Table and the change history
-    StringEntry{str::kApplyTableCaption},
-    StringEntry{str::kPlanColumnPrinter},
-    StringEntry{str::kPlanColumnSetting},
-    StringEntry{str::kPlanColumnChange},
-    StringEntry{str::kPlanColumnOutcome},
-    StringEntry{str::kPlanToWrite},
-    StringEntry{str::kPlanUnchanged},
-    StringEntry{str::kPlanSkipped},
-    StringEntry{str::kOutcomeWritten},
-    StringEntry{str::kOutcomeFailed},
-    StringEntry{str::kOutcomePasswordDiffers},
-    StringEntry{str::kOutcomeNotStarted},
-    StringEntry{str::kHistoryColumnTime},
-    StringEntry{msg::kTableRefused},
-    StringEntry{msg::kJournalUnwritable},
-    StringEntry{msg::kPasswordChangeNoUndo},
-};
+constexpr StringEntry string_entry(int number, StringKind kind) {
+  return StringEntry{number, is_count_text(kind) ? 1 : 0, kind == StringKind::kSame,
+                     kind == StringKind::kCountWithArgument};
+}
 
-// Texts the platform itself would supply (standard buttons of message
-// boxes), kept in the modules under names instead of numbers.
-inline constexpr std::array kModulePlatformStrings = {"platform.ok", "platform.yes", "platform.no", "platform.cancel",
-                                                      "platform.help"};
+// Every string of the string table and every message: one number space.
+#define QOLMAX_MODULE_STRING(number, name, kind, note, english) string_entry(number, StringKind::kind),
+#define QOLMAX_MODULE_MESSAGE(number, name, note, english) string_entry(number, StringKind::kText),
+inline constexpr std::array kModuleStrings = {QOLMAX_STRINGS(QOLMAX_MODULE_STRING)
+                                                  QOLMAX_MESSAGES(QOLMAX_MODULE_MESSAGE)};
+#undef QOLMAX_MODULE_MESSAGE
+#undef QOLMAX_MODULE_STRING
+
+constexpr bool numbers_unique(std::span<const StringEntry> entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t j = i + 1; j < entries.size(); ++j) {
+      if (entries[i].number == entries[j].number) return false;
+    }
+  }
+  return true;
+}
+// Two branches that each took the same free number meet here at their merge.
+static_assert(numbers_unique(kModuleStrings), "a number is given to two strings or messages");
+
+// The platform texts, by their ID in the modules.
+#define QOLMAX_MODULE_PLATFORM_STRING(name, note, english) "platform." #name,
+inline constexpr std::array kModulePlatformStrings = {QOLMAX_PLATFORM_STRINGS(QOLMAX_MODULE_PLATFORM_STRING)};
+#undef QOLMAX_MODULE_PLATFORM_STRING
 
 inline constexpr std::array kVersionControls = {ctl::kVersionText, ctl::kCopyYearText};
 inline constexpr std::array kSearchSettingsControls = {ctl::kSearchTabs, ctl::kSearchOk, ctl::kSearchCancel};

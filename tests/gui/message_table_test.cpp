@@ -4,17 +4,15 @@
 // texts of every .ts and the string catalogue lupdate reads must all say
 // what the table says, so neither side can drift from the other.
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QSet>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "gui_test_support.h"
 #include "ops/messages.h"
 #include "resources/message_table.h"
 #include "resources/module_catalogue.h"
+#include "translation_sources.h"
 #include "widgets/resource_module.h"
 
 using namespace qolmax;
@@ -25,50 +23,6 @@ QString table_text(const res::msg::MessageEntry& entry) { return QString::fromUt
 
 QString where(const res::msg::MessageEntry& entry) {
   return QStringLiteral("message %1 (%2)").arg(entry.number).arg(QString::fromLatin1(entry.name));
-}
-
-// id -> <source> of one .ts file.
-QMap<QString, QString> ts_sources(const QString& path) {
-  QMap<QString, QString> sources;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return sources;
-  QXmlStreamReader xml(&file);
-  QString id;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toString();
-    if (xml.name() == QLatin1String("source") && !id.isEmpty()) sources.insert(id, xml.readElementText());
-  }
-  return sources;
-}
-
-// id -> the "//%" English text written above its QT_TRID_NOOP in the string
-// catalogue, with the C++ escapes undone.
-QMap<QString, QString> catalogue_texts() {
-  QMap<QString, QString> texts;
-  QFile file(QStringLiteral(QOLMAX_LANG_DIR "/string_catalogue.cpp"));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return texts;
-  static const QRegularExpression text_line(QStringLiteral(R"re(^//% "(.*)"$)re"));
-  static const QRegularExpression id_line(QStringLiteral(R"re(^QT_TRID_N?_?NOOP\("([^"]+)"\);$)re"));
-  QString pending;
-  while (!file.atEnd()) {
-    const QString line = QString::fromUtf8(file.readLine()).trimmed();
-    if (const auto m = text_line.match(line); m.hasMatch()) {
-      pending = m.captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"),
-                                                                                            QStringLiteral("\\"));
-    } else if (const auto m2 = id_line.match(line); m2.hasMatch()) {
-      texts.insert(m2.captured(1), pending);
-      pending.clear();
-    }
-  }
-  return texts;
-}
-
-QStringList ts_files() {
-  const QDir dir(QStringLiteral(QOLMAX_LANG_DIR "/ts"));
-  QStringList paths;
-  for (const QString& name : dir.entryList({QStringLiteral("qolmar_??.ts")}, QDir::Files)) paths << dir.filePath(name);
-  return paths;
 }
 
 }  // namespace
@@ -111,11 +65,12 @@ class MessageTableTest : public QObject {
   // The source text of every language file, so a translator translates the
   // table's wording, and the catalogue, so the next lupdate keeps it.
   void translation_sources_follow_the_table() {
-    const QStringList paths = ts_files();
+    const QStringList paths = test::ts_files();
     QVERIFY(paths.size() >= 9);
     QList<QPair<QString, QMap<QString, QString>>> sources;
-    for (const QString& path : paths) sources.append({QFileInfo(path).fileName(), ts_sources(path)});
-    sources.append({QStringLiteral("string_catalogue.cpp"), catalogue_texts()});
+    for (const QString& path : paths) sources.append({QFileInfo(path).fileName(), test::english_texts(test::ts_source_texts(path))});
+    sources.append({QStringLiteral("string_catalogue.cpp"),
+                     test::english_texts(test::catalogue_source_texts(QStringLiteral(QOLMAX_STRING_CATALOGUE)))});
     for (const auto& [file, texts] : sources) {
       QVERIFY2(!texts.isEmpty(), qPrintable(file + " holds no texts"));
       for (const auto& entry : res::msg::kMessages) {
