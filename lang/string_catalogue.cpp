@@ -360,3 +360,18 @@ QT_TRID_NOOP("string.125");
 //: Warning after Undo on a password change in the history window
 //% "A password change is recorded without the password, so it cannot be undone."
 QT_TRID_NOOP("string.129");
+//: Name of a setting in the plan dialog and the history window (IPv4 subnet mask)
+//% "Subnet Mask"
+QT_TRID_NOOP("string.170");
+//: Name of a setting in the plan dialog and the history window (IPv4 or IPv6 gateway)
+//% "Default Gateway"
+QT_TRID_NOOP("string.171");
+//: Name of a setting in the plan dialog and the history window (IPv6 prefix length)
+//% "Prefix Length"
+QT_TRID_NOOP("string.172");
+//: A setting of one part of the printer in the plan dialog and the history window: %1 the part (IPv4, IPv6), %2 the setting; only the order and the separator are the language's
+//% "%1: %2"
+QT_TRID_NOOP("string.173");
+//: History window: the entry was a reset of the network settings to the factory defaults
+//% "Factory Reset"
+QT_TRID_NOOP("string.174");

@@ -27,6 +27,8 @@ struct StringEntry {
   bool same_in_every_language = false;
   // Beside %n, a count text may carry one more number as %1.
   bool has_argument = false;
+  // A text without a count may carry this many arguments, %1 to %k, each once.
+  int arguments = 0;
 };
 
 inline constexpr std::array kModuleStrings = {
@@ -142,6 +144,12 @@ inline constexpr std::array kModuleStrings = {
     StringEntry{str::kOutcomePasswordDiffers},
     StringEntry{str::kOutcomeNotStarted},
     StringEntry{str::kHistoryColumnTime},
+    StringEntry{str::kSettingSubnetMask},
+    StringEntry{str::kSettingDefaultGateway},
+    StringEntry{str::kSettingPrefixLength},
+    // Only the order and the separator are the language's.
+    StringEntry{.number = str::kSettingOfPart, .same_in_every_language = true, .arguments = 2},
+    StringEntry{str::kChangeFactoryReset},
     StringEntry{msg::kTableRefused},
     StringEntry{msg::kJournalUnwritable},
     StringEntry{msg::kPasswordChangeNoUndo},

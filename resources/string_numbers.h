@@ -118,5 +118,13 @@ inline constexpr int kOutcomePasswordDiffers = 121;
 inline constexpr int kOutcomeNotStarted = 122;
 // The history window's time column
 inline constexpr int kHistoryColumnTime = 123;
+// Names of settings the plan and the history show where no list column or
+// settings page names them already; a setting of one part ("IPv6: ...");
+// the kind of a history entry that was a factory reset
+inline constexpr int kSettingSubnetMask = 170;
+inline constexpr int kSettingDefaultGateway = 171;
+inline constexpr int kSettingPrefixLength = 172;
+inline constexpr int kSettingOfPart = 173;
+inline constexpr int kChangeFactoryReset = 174;
 
 }  // namespace res::str
