@@ -120,27 +120,26 @@ std::string address_removal_batch(const std::vector<IpAddress>& addresses, const
   return batch;
 }
 
-std::string add_interface_addresses(const std::vector<IpAddress>& requested, const std::string& ifname) {
+std::string change_interface_addresses(const std::vector<IpAddress>& added, const std::vector<IpAddress>& removed,
+                                       const std::string& ifname) {
   // A write may give a printer any address; only test-range ones go on the
   // interface, the printer stays unreachable at any other.
   std::string skipped;
-  const std::vector<IpAddress> addresses = inside_test_ranges(requested, skipped);
+  const std::vector<IpAddress> to_add = inside_test_ranges(added, skipped);
   const std::string skip_note = skipped.empty() ? "" : "not added, outside the test ranges: " + skipped;
-  if (addresses.empty()) return skip_note;
+  std::string never_added;  // outside the test ranges: nothing to take away
+  const std::vector<IpAddress> to_remove = inside_test_ranges(removed, never_added);
+  if (to_add.empty() && to_remove.empty()) return skip_note;
   if (!acceptable_ifname(ifname)) return "bad interface name";
-  const std::string error = run_ip_batch(address_batch(addresses, ifname));
-  if (!error.empty()) return error + " while adding addresses to " + ifname;
+  // One ip for both: the simulator answers nobody while it waits for it.
+  const std::string error =
+      run_ip_batch(address_batch(to_add, ifname) + address_removal_batch(to_remove, ifname));
+  if (!error.empty()) return error + " while changing the addresses of " + ifname;
   return skip_note;
 }
 
-std::string remove_interface_addresses(const std::vector<IpAddress>& requested, const std::string& ifname) {
-  std::string skipped;  // never added, so nothing to take away
-  const std::vector<IpAddress> addresses = inside_test_ranges(requested, skipped);
-  if (addresses.empty()) return "";
-  if (!acceptable_ifname(ifname)) return "bad interface name";
-  const std::string error = run_ip_batch(address_removal_batch(addresses, ifname));
-  if (!error.empty()) return error + " while removing addresses from " + ifname;
-  return "";
+std::string add_interface_addresses(const std::vector<IpAddress>& requested, const std::string& ifname) {
+  return change_interface_addresses(requested, {}, ifname);
 }
 
 std::string promote_secondary_addresses(const std::string& ifname) {

@@ -21,9 +21,11 @@ std::string add_interface_addresses(const std::vector<IpAddress>& addresses, con
 // The "ip" batch lines that take `addresses` off interface `ifname`.
 std::string address_removal_batch(const std::vector<IpAddress>& addresses, const std::string& ifname);
 
-// Takes the test-range addresses among `addresses` off the interface; returns
-// "" on success, else what went wrong.
-std::string remove_interface_addresses(const std::vector<IpAddress>& addresses, const std::string& ifname);
+// Adds `added` to the interface and takes `removed` off it, test-range
+// addresses only, in one run of ip; returns "" on success, else what went
+// wrong or which addresses were left out.
+std::string change_interface_addresses(const std::vector<IpAddress>& added, const std::vector<IpAddress>& removed,
+                                       const std::string& ifname);
 
 // Removing the first address of a subnet takes every other address of that
 // subnet with it unless the kernel promotes the next one; the printers' /15

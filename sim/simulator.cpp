@@ -160,8 +160,8 @@ void Simulator::start() {
     if (!promote.empty()) std::fprintf(stderr, "qolmax-printer-sim: %s\n", promote.c_str());
     const std::string iface = options_.iface;
     fleet_.set_address_hook([iface](const std::vector<IpAddress>& added, const std::vector<IpAddress>& removed) {
-      for (const std::string& e : {add_interface_addresses(added, iface), remove_interface_addresses(removed, iface)})
-        if (!e.empty()) std::fprintf(stderr, "qolmax-printer-sim: %s\n", e.c_str());
+      const std::string e = change_interface_addresses(added, removed, iface);
+      if (!e.empty()) std::fprintf(stderr, "qolmax-printer-sim: %s\n", e.c_str());
     });
   }
 

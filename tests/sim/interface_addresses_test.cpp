@@ -33,14 +33,16 @@ TEST(InterfaceAddresses, NothingOutsideTheTestRangesIsAdded) {
 TEST(InterfaceAddresses, NothingOutsideTheTestRangesIsRemoved) {
   // Never added, so never taken away: the call comes back without running ip.
   const std::vector<IpAddress> outside = {*parse_ip("10.0.0.5"), *parse_ip("2001:db9::1")};
-  EXPECT_EQ(remove_interface_addresses(outside, "nonexistent0"), "");
+  EXPECT_EQ(change_interface_addresses({}, outside, "nonexistent0"), "");
+  EXPECT_EQ(change_interface_addresses({*parse_ip("10.0.0.6")}, outside, "nonexistent0"),
+            "not added, outside the test ranges: 10.0.0.6");
 }
 
 TEST(InterfaceAddresses, InterfaceNamesThatCouldSplitTheBatchAreRefused) {
   const std::vector<IpAddress> one = {*parse_ip("198.18.1.1")};
   for (const char* name : {"", "a b", "eth0\naddress flush", "x;y", "abcdefghijklmnop", ".", ".."}) {
     EXPECT_EQ(add_interface_addresses(one, name), "bad interface name") << name;
-    EXPECT_EQ(remove_interface_addresses(one, name), "bad interface name") << name;
+    EXPECT_EQ(change_interface_addresses(one, one, name), "bad interface name") << name;
     EXPECT_EQ(promote_secondary_addresses(name), "bad interface name") << name;
   }
 }
