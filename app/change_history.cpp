@@ -1,27 +1,32 @@
 #include "app/change_history.h"
 
+#include <QStringList>
 #include <algorithm>
 
+#include "app/change_labels.h"
 #include "ops/record_json.h"
 #include "ops/undo_requests.h"
 #include "resources/message_table.h"
+#include "resources/string_numbers.h"
 #include "widgets/detail_warning_box.h"
 #include "widgets/message_box.h"
+#include "widgets/resource_module.h"
 
 namespace qolmax {
 namespace {
 
-// What an entry changed: its kind, then each setting before -> after.
+// What an entry changed: its kind (a reset, a password change), then each
+// setting before -> after.
 QString change_text(const ops::JournalEntry& entry) {
-  QString text = QString::fromStdString(entry.kind);
+  QStringList parts;
+  if (const QString kind = change_kind_label(entry.kind); !kind.isEmpty()) parts << kind;
   const nlohmann::ordered_json changes = ops::snapshot_changes(entry.before, entry.after);
   for (const auto& [field, pair] : changes.items()) {
-    const auto value = [](const nlohmann::json& v) {
-      return QString::fromStdString(v.is_string() ? v.get<std::string>() : v.dump());
-    };
-    text += QStringLiteral("; %1: %2 \u2192 %3").arg(QString::fromStdString(field), value(pair[0]), value(pair[1]));
+    parts << load_string(res::str::kSettingOfPart)
+                 .arg(setting_label(field), setting_value_label(field, pair[0]) + QStringLiteral(" \u2192 ") +
+                                                setting_value_label(field, pair[1]));
   }
-  return text;
+  return parts.join(QStringLiteral("; "));
 }
 
 const ops::JournalEntry* entry_at(const ops::JournalContents& contents, int line) {
@@ -56,7 +61,7 @@ std::vector<CDlgChangeHistory::Entry> ChangeHistory::rows(const ops::JournalCont
     row.line = it->line;
     row.time = QString::fromStdString(it->time);
     row.change = change_text(*it);
-    row.outcome = QString::fromStdString(it->outcome_text);
+    row.outcome = outcome_label(it->outcome);
     // A password change is offered too: Undo then says why it cannot be.
     row.undoable = it->kind == ops::journal_kind::kPassword || (it->done() && it->can_undo());
     rows.push_back(std::move(row));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "app/change_labels.h"
 #include "app/frame_document_hooks.h"
 #include "app/main_frame.h"
 #include "app/qolmax_doc.h"
@@ -43,10 +44,6 @@ bool skipped(PlanStatus status) {
          status == PlanStatus::kUnreadable;
 }
 
-QString value_text(const nlohmann::json& value) {
-  return QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump());
-}
-
 std::vector<CDlgApplyPlan::Printer> plan_rows(const ops::ChangePlan& plan) {
   std::vector<CDlgApplyPlan::Printer> rows;
   for (const ops::PlanItem& item : plan.items) {
@@ -58,7 +55,8 @@ std::vector<CDlgApplyPlan::Printer> plan_rows(const ops::ChangePlan& plan) {
     row.state = plan_state(item);
     row.detail = QString::fromStdString(item.detail);
     for (const auto& [field, pair] : item.changes.items()) {
-      row.changes.push_back({QString::fromStdString(field), value_text(pair[0]), value_text(pair[1])});
+      row.changes.push_back(
+          {setting_label(field), setting_value_label(field, pair[0]), setting_value_label(field, pair[1])});
     }
     rows.push_back(std::move(row));
   }
@@ -66,16 +64,13 @@ std::vector<CDlgApplyPlan::Printer> plan_rows(const ops::ChangePlan& plan) {
 }
 
 // The outcome in the module's words; the journal keeps the English ones.
-QString outcome_label(const ops::WriteOutcome& outcome) {
-  if (outcome.code == out::kDone) return load_string(res::str::kOutcomeWritten);
+QString write_outcome_label(const ops::WriteOutcome& outcome) {
+  if (outcome.code == out::kDone) return outcome_label(outcome.code);
   if (outcome.password_refused) return load_string(res::str::kOutcomePasswordDiffers);
   if (!outcome.journal_error.empty()) {
     return load_string(res::msg::kJournalUnwritable) + u' ' + QString::fromStdString(outcome.journal_error);
   }
-  if (outcome.code == out::kNoAnswer) return load_string(res::msg::kNoAnswer);
-  if (outcome.code == out::kNotThatPrinter) return load_string(res::msg::kNotThatPrinter);
-  const int message = ops::settings_outcome_message(outcome.code);
-  return load_string(message != ops::msg::kNone ? message : res::msg::kWriteFailed);
+  return outcome_label(outcome.code);
 }
 
 QStringList texts(const std::vector<std::string>& lines) {
@@ -165,7 +160,7 @@ void PlanRun::start(CDlgApplyPlan& dialog) {
         if (stop_) break;
         const ops::WriteOutcome outcome = writer.write(plan_.items[index], hooks);
         ++(outcome.code == out::kDone ? tally.written : tally.failed);
-        const QString label = outcome_label(outcome);
+        const QString label = write_outcome_label(outcome);
         const int row = static_cast<int>(index);
         const int count = ++handled;
         QMetaObject::invokeMethod(

@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
@@ -56,12 +58,28 @@ void CDlgChangeHistory::show_entries(const std::vector<Entry>& entries) {
     auto* row = new QTreeWidgetItem(list_);
     row->setText(kTime, entry.time);
     row->setText(kChange, entry.change);
+    row->setToolTip(kChange, entry.change);
     row->setText(kOutcome, entry.outcome);
     row->setData(kTime, kEntryRole, entry.line);
   }
-  for (int column = kTime; column < kOutcome; ++column) list_->resizeColumnToContents(column);
+  fit_columns();
   if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
   update_undo();
+}
+
+void CDlgChangeHistory::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  fit_columns();
+}
+
+// A long list of changed settings would push the outcome out of sight: the
+// change column takes what the time and the outcome leave (its full text is
+// the row's tool tip).
+void CDlgChangeHistory::fit_columns() {
+  for (int column = kTime; column <= kOutcome; ++column) list_->resizeColumnToContents(column);
+  const int room = list_->viewport()->width() - list_->columnWidth(kTime) - list_->columnWidth(kOutcome);
+  const int least = list_->header()->sectionSizeHint(kChange);
+  list_->setColumnWidth(kChange, std::max(least, std::min(list_->columnWidth(kChange), room)));
 }
 
 int CDlgChangeHistory::chosen_entry() const {

@@ -38,9 +38,13 @@ class CDlgChangeHistory : public QDialog {
  signals:
   void undo_requested(int entry);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   bool build();
   void update_undo();
+  void fit_columns();
 
   QTreeWidget* list_ = nullptr;
   QPushButton* undo_ = nullptr;

@@ -29,11 +29,14 @@ struct StringEntry {
   bool same_in_every_language = false;
   // Beside %n, a count text may carry one more number as %1.
   bool has_argument = false;
+  // A text without a count may carry this many arguments, %1 to %k, each once.
+  int arguments = 0;
 };
 
 constexpr StringEntry string_entry(int number, StringKind kind) {
-  return StringEntry{number, is_count_text(kind) ? 1 : 0, kind == StringKind::kSame,
-                     kind == StringKind::kCountWithArgument};
+  return StringEntry{number, is_count_text(kind) ? 1 : 0,
+                     kind == StringKind::kSame || kind == StringKind::kSameTwoArguments,
+                     kind == StringKind::kCountWithArgument, kind == StringKind::kSameTwoArguments ? 2 : 0};
 }
 
 // Every string of the string table and every message: one number space.

@@ -14,6 +14,7 @@ enum class StringKind {
   kSame,                // may read the same in every language (protocol names)
   kCount,               // one %n count placeholder, which picks the plural form
   kCountWithArgument,   // %n and one more number as %1
+  kSameTwoArguments,    // %1 and %2 once each, may read the same in every language
 };
 
 constexpr bool is_count_text(StringKind kind) {
@@ -144,7 +145,21 @@ constexpr bool is_count_text(StringKind kind) {
   X(122, kOutcomeNotStarted, kText, \
     "Outcome: the writes were stopped (or refused) before this printer", \
     "Not started") \
-  X(123, kHistoryColumnTime, kText, "Column of the history window: when the change was made (UTC)", "Time")
+  X(123, kHistoryColumnTime, kText, "Column of the history window: when the change was made (UTC)", "Time") \
+  /* The plan dialog and the history window: the names of settings no list */ \
+  /* column or settings page names already; a setting of one part ("IPv6: ..."); */ \
+  /* the kind of a history entry that was a factory reset */ \
+  X(170, kSettingSubnetMask, kText, \
+    "Name of a setting in the plan dialog and the history window (IPv4 subnet mask)", "Subnet Mask") \
+  X(171, kSettingDefaultGateway, kText, \
+    "Name of a setting in the plan dialog and the history window (IPv4 or IPv6 gateway)", "Default Gateway") \
+  X(172, kSettingPrefixLength, kText, \
+    "Name of a setting in the plan dialog and the history window (IPv6 prefix length)", "Prefix Length") \
+  X(173, kSettingOfPart, kSameTwoArguments, \
+    "A setting of one part of the printer in the plan dialog and the history window: %1 the part (IPv4, IPv6), %2 the setting; only the order and the separator are the language's", \
+    "%1: %2") \
+  X(174, kChangeFactoryReset, kText, \
+    "History window: the entry was a reset of the network settings to the factory defaults", "Factory Reset")
 
 // Texts the platform itself would supply (standard buttons of message boxes),
 // kept in the modules under the ID "platform.<name>" instead of a number.

@@ -15,7 +15,7 @@ Fleet::Fleet(std::vector<Printer> printers) : printers_(std::move(printers)) {
   for (std::size_t i = 0; i < printers_.size(); ++i) {
     by_mac_.emplace(mac_key(printers_[i].mac), i);
     index_printer(i);
-    for (const auto& a : indexed_[i]) known_[a] = true;
+    for (const auto& a : indexed_[i]) on_interface_[a] = true;
   }
 }
 
@@ -99,13 +99,26 @@ void Fleet::unindex_printer(std::size_t index) {
   indexed_[index].clear();
 }
 
+void Fleet::keep_addresses(const std::vector<IpAddress>& kept) {
+  for (const auto& a : kept) on_interface_[a] = false;
+}
+
 void Fleet::refresh_addresses(std::size_t index) {
+  const std::vector<IpAddress> before = indexed_[index];
   unindex_printer(index);
   index_printer(index);
-  std::vector<IpAddress> fresh;
+  std::vector<IpAddress> added;
   for (const auto& a : indexed_[index])
-    if (known_.emplace(a, true).second) fresh.push_back(a);
-  if (!fresh.empty() && hook_) hook_(fresh);
+    if (on_interface_.emplace(a, true).second) added.push_back(a);
+  std::vector<IpAddress> removed;
+  for (const auto& a : before) {
+    if (by_address_.contains(a)) continue;
+    auto it = on_interface_.find(a);
+    if (it == on_interface_.end() || !it->second) continue;
+    on_interface_.erase(it);
+    removed.push_back(a);
+  }
+  if ((!added.empty() || !removed.empty()) && hook_) hook_(added, removed);
 }
 
 }  // namespace sim

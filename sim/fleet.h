@@ -16,7 +16,8 @@ namespace sim {
 
 class Fleet {
  public:
-  using NewAddressHook = std::function<void(const std::vector<IpAddress>&)>;
+  // Addresses the interface is to gain, and addresses it is to lose.
+  using AddressHook = std::function<void(const std::vector<IpAddress>& added, const std::vector<IpAddress>& removed)>;
 
   Fleet() = default;
   explicit Fleet(std::vector<Printer> printers);
@@ -45,10 +46,15 @@ class Fleet {
   std::vector<IpAddress> all_addresses() const;
 
   // Re-reads a printer's addresses after a settings change. Addresses that
-  // no printer had before are handed to the hook (the interface gets them);
-  // addresses the printer gave up no longer lead to it.
+  // no printer had before are handed to the hook as added (the interface
+  // gets them); addresses the printer gave up no longer lead to it, and those
+  // no printer holds any more are handed over as removed, so that a moved
+  // printer stops answering at its old address and the address is free again.
   void refresh_addresses(std::size_t index);
-  void set_new_address_hook(NewAddressHook hook) { hook_ = std::move(hook); }
+  void set_address_hook(AddressHook hook) { hook_ = std::move(hook); }
+  // Addresses the interface had before the simulator added any (the
+  // namespace's own): never handed over as removed.
+  void keep_addresses(const std::vector<IpAddress>& kept);
 
  private:
   void index_printer(std::size_t index);
@@ -59,9 +65,10 @@ class Fleet {
   std::unordered_map<IpAddress, std::vector<std::size_t>, IpAddressHash> by_address_;
   // What each printer was indexed under, so a refresh can remove exactly that.
   std::vector<std::vector<IpAddress>> indexed_;
-  // Addresses ever handed to the interface (kept there even when given up).
-  std::unordered_map<IpAddress, bool, IpAddressHash> known_;
-  NewAddressHook hook_;
+  // Addresses on the interface: true for those the simulator put there
+  // (and may take away again), false for the interface's own.
+  std::unordered_map<IpAddress, bool, IpAddressHash> on_interface_;
+  AddressHook hook_;
   unsigned lose_percent_ = 0;
   mutable std::minstd_rand lose_random_{std::random_device{}()};
 };

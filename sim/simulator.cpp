@@ -152,11 +152,15 @@ void Simulator::start() {
   if (!options_.iface.empty()) {
     ifindex = ::if_nametoindex(options_.iface.c_str());
     if (ifindex == 0) throw std::runtime_error("no interface " + options_.iface);
+    // What the interface holds before any printer's address stays there.
+    fleet_.keep_addresses(interface_addresses_now(options_.iface));
     const std::string error = add_interface_addresses(fleet_.all_addresses(), options_.iface);
     if (!error.empty()) throw std::runtime_error(error);
+    const std::string promote = promote_secondary_addresses(options_.iface);
+    if (!promote.empty()) std::fprintf(stderr, "qolmax-printer-sim: %s\n", promote.c_str());
     const std::string iface = options_.iface;
-    fleet_.set_new_address_hook([iface](const std::vector<IpAddress>& fresh) {
-      const std::string e = add_interface_addresses(fresh, iface);
+    fleet_.set_address_hook([iface](const std::vector<IpAddress>& added, const std::vector<IpAddress>& removed) {
+      const std::string e = change_interface_addresses(added, removed, iface);
       if (!e.empty()) std::fprintf(stderr, "qolmax-printer-sim: %s\n", e.c_str());
     });
   }

@@ -879,6 +879,31 @@
         <extracomment>Warning after Undo on a password change in the history window</extracomment>
         <translation>密码更改的记录中不含密码，因此无法撤销。</translation>
     </message>
+    <message id="string.170">
+        <source>Subnet Mask</source>
+        <extracomment>Name of a setting in the plan dialog and the history window (IPv4 subnet mask)</extracomment>
+        <translation>子网掩码</translation>
+    </message>
+    <message id="string.171">
+        <source>Default Gateway</source>
+        <extracomment>Name of a setting in the plan dialog and the history window (IPv4 or IPv6 gateway)</extracomment>
+        <translation>默认网关</translation>
+    </message>
+    <message id="string.172">
+        <source>Prefix Length</source>
+        <extracomment>Name of a setting in the plan dialog and the history window (IPv6 prefix length)</extracomment>
+        <translation>前缀长度</translation>
+    </message>
+    <message id="string.173">
+        <source>%1: %2</source>
+        <extracomment>A setting of one part of the printer in the plan dialog and the history window: %1 the part (IPv4, IPv6), %2 the setting; only the order and the separator are the language&apos;s</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message id="string.174">
+        <source>Factory Reset</source>
+        <extracomment>History window: the entry was a reset of the network settings to the factory defaults</extracomment>
+        <translation>恢复出厂设置</translation>
+    </message>
     <message id="menu.117.apply_table">
         <source>&amp;Apply Table...</source>
         <translation>应用表格(&amp;A)...</translation>

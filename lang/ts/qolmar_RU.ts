@@ -885,6 +885,31 @@
         <extracomment>Warning after Undo on a password change in the history window</extracomment>
         <translation>Смена пароля записывается без самого пароля, поэтому её нельзя отменить.</translation>
     </message>
+    <message id="string.170">
+        <source>Subnet Mask</source>
+        <extracomment>Name of a setting in the plan dialog and the history window (IPv4 subnet mask)</extracomment>
+        <translation>Маска подсети</translation>
+    </message>
+    <message id="string.171">
+        <source>Default Gateway</source>
+        <extracomment>Name of a setting in the plan dialog and the history window (IPv4 or IPv6 gateway)</extracomment>
+        <translation>Основной шлюз</translation>
+    </message>
+    <message id="string.172">
+        <source>Prefix Length</source>
+        <extracomment>Name of a setting in the plan dialog and the history window (IPv6 prefix length)</extracomment>
+        <translation>Длина префикса</translation>
+    </message>
+    <message id="string.173">
+        <source>%1: %2</source>
+        <extracomment>A setting of one part of the printer in the plan dialog and the history window: %1 the part (IPv4, IPv6), %2 the setting; only the order and the separator are the language&apos;s</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="string.174">
+        <source>Factory Reset</source>
+        <extracomment>History window: the entry was a reset of the network settings to the factory defaults</extracomment>
+        <translation>Сброс к заводским настройкам</translation>
+    </message>
     <message id="menu.117.apply_table">
         <source>&amp;Apply Table...</source>
         <translation>Применить &amp;таблицу...</translation>

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -19,13 +20,18 @@
 #include <mutex>
 
 #include "app/apply_table.h"
+#include "app/change_history.h"
+#include "app/change_labels.h"
 #include "app/printer_list_view.h"
 #include "devlib/core/device_record.h"
 #include "dialogs/dlg_apply_plan.h"
 #include "dialogs/dlg_certify_password.h"
 #include "dialogs/dlg_change_history.h"
 #include "frame_fixture.h"
+#include "gui_test_support.h"
 #include "modal_script.h"
+#include "ops/device_adapters.h"
+#include "ops/device_csv.h"
 #include "ops/journal_file.h"
 #include "ops/record_json.h"
 #include "resources/command_ids.h"
@@ -185,7 +191,7 @@ class ApplyTableTest : public QObject {
       QCOMPARE(outcome(d, 1), QStringLiteral("Unchanged"));
       QCOMPARE(outcome(d, 2), QStringLiteral("Skipped"));
       const QTreeWidgetItem* change = d.plan_list()->topLevelItem(0)->child(0);
-      QCOMPARE(change->text(1), QStringLiteral("location"));
+      QCOMPARE(change->text(1), QStringLiteral("Location"));
       QCOMPARE(change->text(2), QStringLiteral("Lab \u2192 Hall"));
       QVERIFY(apply_and_wait(d));
       QCOMPARE(outcome(d, 0), QStringLiteral("Written"));
@@ -343,8 +349,9 @@ class ApplyTableTest : public QObject {
     script.then<CDlgChangeHistory>([&](CDlgChangeHistory& d) {
       history = &d;
       QCOMPARE(d.entry_list()->topLevelItemCount(), 2);
-      QVERIFY(d.entry_list()->topLevelItem(0)->text(1).startsWith(QStringLiteral("password")));
-      QVERIFY(d.entry_list()->topLevelItem(1)->text(1).contains(QStringLiteral("location: Hall")));
+      QCOMPARE(d.entry_list()->topLevelItem(0)->text(1), QStringLiteral("Change Password"));
+      QCOMPARE(d.entry_list()->topLevelItem(1)->text(1), QStringLiteral("Location: Hall \u2192 Lab"));
+      QCOMPARE(d.entry_list()->topLevelItem(1)->text(2), QStringLiteral("Written"));
       press(d.undo_button());  // the password change, chosen first
       QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kPasswordChangeNoUndo});
       d.entry_list()->setCurrentItem(d.entry_list()->topLevelItem(1));
@@ -369,6 +376,68 @@ class ApplyTableTest : public QObject {
     QCOMPARE(s.fleet->location_written(1), std::string("Hall"));
     const ops::JournalContents contents = ops::read_journal(journal().toStdString());
     QCOMPARE(contents.entries.back().command, std::string("undo"));
+  }
+
+  // Every setting a table may change has a name of its own from the module,
+  // never its table key, in English and in German alike.
+  void every_writable_setting_has_a_name_from_the_module_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("US");
+    QTest::newRow("German") << QStringLiteral("DE");
+  }
+  void every_writable_setting_has_a_name_from_the_module() {
+    QFETCH(QString, language);
+    test::CurrentModule module(language.toLatin1().constData());
+    QVERIFY(module);
+    QSet<QString> names;
+    int writable = 0;
+    for (const ops::CsvColumn& column : ops::csv_columns()) {
+      if (column.access != ops::CsvAccess::kWritable) continue;
+      ++writable;
+      const QString key = QString::fromLatin1(column.key.data(), static_cast<qsizetype>(column.key.size()));
+      const QString name = setting_label(column.key);
+      QVERIFY2(!name.isEmpty() && name != key, qPrintable(key));
+      QVERIFY2(!name.contains(u'%') && !name.contains(u'&'), qPrintable(key + ": " + name));
+      names.insert(name);
+    }
+    QCOMPARE(names.size(), writable);
+  }
+
+  // The history shows the module's words for the journal's: the kind of
+  // change, each setting with its switches as Off/On, and the outcome.
+  void history_reads_in_the_language_of_the_module_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reset");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("not_written");
+    QTest::newRow("English") << QStringLiteral("US")
+                             << QStringLiteral("Factory Reset; IPv4: Subnet Mask: 255.254.0.0 \u2192 255.255.255.0; "
+                                               "IPv4: DHCP: Off \u2192 On")
+                             << QStringLiteral("Written") << QStringLiteral("The printer does not answer.");
+    QTest::newRow("German") << QStringLiteral("DE")
+                            << QStringLiteral("Zur\u00fccksetzen auf Werkseinstellungen; IPv4: Subnetzmaske: 255.254.0.0 "
+                                              "\u2192 255.255.255.0; IPv4: DHCP: Aus \u2192 Ein")
+                            << QStringLiteral("Geschrieben") << QStringLiteral("Der Drucker antwortet nicht.");
+  }
+  void history_reads_in_the_language_of_the_module() {
+    QFETCH(QString, language);
+    QFETCH(QString, reset);
+    QFETCH(QString, written);
+    QFETCH(QString, not_written);
+    test::CurrentModule module(language.toLatin1().constData());
+    QVERIFY(module);
+    devlib::DeviceRecord before = printer(1), after = printer(1);
+    after.ipv4_dhcp = devlib::kSwitchOn;
+    devlib::set_field_text(after.subnet_mask, "255.255.255.0");
+    ops::JournalContents contents;
+    contents.entries.push_back(entry("reset", 1, before, after));
+    contents.entries.push_back(entry("settings", 1, printer(1), printer(1)));
+    contents.entries.back().outcome = ops::outcome::kNoAnswer;
+    const std::vector<CDlgChangeHistory::Entry> rows = ChangeHistory::rows(contents, mac(1));
+    QCOMPARE(rows.size(), std::size_t{2});
+    QCOMPARE(rows[1].change, reset);
+    QCOMPARE(rows[1].outcome, written);
+    QCOMPARE(rows[0].outcome, not_written);
   }
 
  private:

@@ -120,7 +120,13 @@ class ModuleCompletenessTest : public QObject {
       if (entry.count_placeholders == 0) {
         const QString text = module.string(entry.number);
         QVERIFY2(!text.isEmpty(), qPrintable(where + " missing"));
-        QVERIFY2(count_placeholders(text, {}) == 0, qPrintable(where + " has a placeholder: " + text));
+        QString rest = text;
+        for (int k = 1; k <= entry.arguments; ++k) {
+          const QString argument = QStringLiteral("%%1").arg(k);
+          QVERIFY2(rest.count(argument) == 1, qPrintable(where + " needs " + argument + " once: " + text));
+          rest.remove(argument);
+        }
+        QVERIFY2(count_placeholders(rest, {}) == 0, qPrintable(where + " has a placeholder: " + text));
         continue;
       }
       // Every plural form the language might pick.

@@ -75,12 +75,21 @@ expect_eq "before of printer 01" "Lab 1" "$(jq -r '.[] | select(.mac=="02:80:92:
 expect_eq "no password in the journal" 0 "$(grep -c 2468 "$journal")"
 expect_eq "journal of one printer" 1 "$("$CLI" journal 02:80:92:00:00:03 | grep -c '^#')"
 
-# The simulator only ever adds a printer's addresses to its interface, so
-# the old ones would still answer the address-in-use check; a printer gives
-# its old address up.
-for i in 1 3 5 7 9 11; do
-  ip -n "$QOLMAX_LAN_PRINTERS_NS" addr del "198.18.1.$i/15" dev "$QOLMAX_LAN_PRINTERS_IF"
-done
+# The simulator's interface follows the moves: a moved printer's old
+# address is gone (so it no longer answers the address-in-use check), its
+# new one is there, and the namespace's own address stays.
+on_interface() {  # how many of the given addresses the printers' interface holds
+  local held=0 a
+  for a in "$@"; do
+    ip -n "$QOLMAX_LAN_PRINTERS_NS" -o addr show dev "$QOLMAX_LAN_PRINTERS_IF" | grep -q " inet $a/" && held=$((held + 1))
+  done
+  echo "$held"
+}
+old_addresses=() new_addresses=()
+for i in 1 3 5 7 9 11; do old_addresses+=("198.18.1.$i"); new_addresses+=("198.18.1.$((100 + i))"); done
+expect_eq "old addresses off the interface after the moves" 0 "$(on_interface "${old_addresses[@]}")"
+expect_eq "new addresses on the interface" 6 "$(on_interface "${new_addresses[@]}")"
+expect_eq "the namespace's own address stays" 1 "$(on_interface 198.18.0.2)"
 
 note "undo --last: the old settings back"
 "$CLI" undo --last "${SHORT[@]}" --yes --password-file "$WORK/pw" > "$WORK/out" 2> "$WORK/err"
@@ -89,5 +98,8 @@ cat "$WORK/out"
 expect_eq "undo summary" "12 written, 0 failed, 0 skipped, 0 unchanged" "$(tail -n 1 "$WORK/out")"
 expect_eq "old settings read back" "$before" "$(settings)"
 expect_eq "undo recorded as a command of its own" 24 "$(wc -l < "$journal")"
+expect_eq "old addresses back on the interface" 6 "$(on_interface "${old_addresses[@]}")"
+expect_eq "new addresses off it again" 0 "$(on_interface "${new_addresses[@]}")"
+expect_eq "the namespace's own address still there" 1 "$(on_interface 198.18.0.2)"
 
 finish

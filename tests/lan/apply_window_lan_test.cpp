@@ -3,8 +3,10 @@
 // client namespace of scripts/lan: a table gives four printers a new
 // location and two of them a new address, the password is typed once, the
 // simulator's state shows every change, and the journal holds the window's
-// entries; then Undo in the history window of two printers whose location
-// the table changed brings their settings back.
+// entries; then Undo in the history window brings the settings back: of two
+// printers whose location the table changed, and of one it moved to a new
+// address (the move back passes the address check only because the old
+// address is free again).
 
 #include <QApplication>
 #include <QFile>
@@ -71,6 +73,20 @@ QMap<QString, QString> sim_settings() {
     settings[o.value(QStringLiteral("mac")).toString()] =
         o.value(QStringLiteral("location")).toString() + u' ' +
         o.value(QStringLiteral("ipv4")).toObject().value(QStringLiteral("address")).toString();
+  }
+  return settings;
+}
+
+// MAC -> the name and every IPv4 setting, for what a write must leave alone.
+QMap<QString, QString> sim_other_settings() {
+  QMap<QString, QString> settings;
+  for (const QJsonValue p : sim_printers()) {
+    const QJsonObject o = p.toObject();
+    QJsonObject v4 = o.value(QStringLiteral("ipv4")).toObject();
+    v4.remove(QStringLiteral("address"));
+    settings[o.value(QStringLiteral("mac")).toString()] =
+        o.value(QStringLiteral("name")).toString() + u' ' +
+        QString::fromUtf8(QJsonDocument(v4).toJson(QJsonDocument::Compact));
   }
   return settings;
 }
@@ -162,16 +178,19 @@ class ApplyWindowLanTest : public QObject {
       file.write(text);
     }
     ApplyTable::set_path_chooser([table](QWidget*) { return table; });
+    others_before_ = sim_other_settings();
     PasswordAnswer password;
     QString summary;
+    int planned = -1;
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
-      QCOMPARE(d.plan_list()->topLevelItemCount(), kTableRows);
+      planned = d.plan_list()->topLevelItemCount();
       apply_and_close(d, summary);
     });
     script.start();
     frame_->run_command(res::cmd::kApplyTable);
     QVERIFY(script.done());
+    QCOMPARE(planned, kTableRows);
     QCOMPARE(summary, QStringLiteral("Written: 4, Failed: 0, Skipped: 0, Unchanged: 0"));
     QCOMPARE(password.asked, 1);
     after_ = sim_settings();
@@ -191,47 +210,13 @@ class ApplyWindowLanTest : public QObject {
 
   void undo_in_the_history_writes_the_old_settings_back() {
     if (after_.isEmpty()) QSKIP("needs the table applied");
-    // The window lists the printers as a search finds them now.
-    frame_->run_command(res::cmd::kSearchAgain);
-    QVERIFY(QTest::qWaitFor([&] { return !frame_->search_worker_running() && !frame_->searching(); },
-                            kSearchTimeoutMs));
-    PasswordAnswer password;
-    // Printers the table did not move: the simulator keeps a moved
-    // printer's old address on its interface, so the address check of a
-    // move back would hear the old address answer.
+    list_printers_as_found_now();
+    if (QTest::currentTestFailed()) return;
     for (const int i : {2, 4}) {
-      CPrinterListView* list = frame_->list_view();
-      list->clearSelection();
-      for (int row = 0; row < list->row_count(); ++row) {
-        if (list->cell(row, list->column_count() - 1) == mac_of(i)) list->select_row(row);
-      }
-      frame_->set_active_pane(CMainFrame::Pane::List);
-      QPointer<CDlgChangeHistory> history;
-      int entries = -1;
-      QString undo_summary;
-      ModalScript undo;
-      undo.then<CDlgChangeHistory>([&](CDlgChangeHistory& d) {
-        history = &d;
-        entries = d.entry_list()->topLevelItemCount();
-        // Anything but the one entry closes the window, so the test fails
-        // on the count rather than waiting on a window nobody closes.
-        if (entries == 1) {
-          QTimer::singleShot(0, &d, [&d] { press(d.undo_button()); });
-        } else {
-          QTimer::singleShot(0, &d, [&d] { d.reject(); });
-        }
-      });
-      undo.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
-        apply_and_close(d, undo_summary);
-        QTimer::singleShot(0, [&history] {
-          if (history) history->accept();
-        });
-      });
-      undo.start();
-      frame_->run_command(res::cmd::kChangeHistory);
-      QCOMPARE(entries, 1);
-      QVERIFY(undo.done());
-      QCOMPARE(undo_summary, QStringLiteral("Written: 1, Failed: 0, Skipped: 0, Unchanged: 0"));
+      const UndoRun run = undo_from_history(i);
+      QCOMPARE(run.entries, 1);
+      QVERIFY(run.script_done);
+      QCOMPARE(run.summary, QStringLiteral("Written: 1, Failed: 0, Skipped: 0, Unchanged: 0"));
     }
     const QMap<QString, QString> undone = sim_settings();
     QCOMPARE(undone[mac_of(2)], before_[mac_of(2)]);
@@ -240,9 +225,85 @@ class ApplyWindowLanTest : public QObject {
     QCOMPARE(ops::read_journal(ops::journal_path()).entries.back().command, std::string("undo"));
   }
 
+  // The table moved printer 1 to a new address; its undo writes the old
+  // address back, which the address check lets through only once no one
+  // answers there any more.
+  void undo_of_a_moved_printer_writes_its_old_address_back() {
+    if (after_.isEmpty()) QSKIP("needs the table applied");
+    QVERIFY(after_[mac_of(1)] != before_[mac_of(1)]);
+    list_printers_as_found_now();
+    if (QTest::currentTestFailed()) return;
+    const UndoRun run = undo_from_history(1);
+    QCOMPARE(run.entries, 1);
+    QVERIFY(run.script_done);
+    QCOMPARE(run.summary, QStringLiteral("Written: 1, Failed: 0, Skipped: 0, Unchanged: 0"));
+    const QMap<QString, QString> undone = sim_settings();
+    QCOMPARE(undone[mac_of(1)], before_[mac_of(1)]);
+    QCOMPARE(undone[mac_of(3)], after_[mac_of(3)]);
+    QCOMPARE(sim_other_settings()[mac_of(1)], others_before_[mac_of(1)]);
+    const ops::JournalContents journal = ops::read_journal(ops::journal_path());
+    QCOMPARE(journal.entries.back().command, std::string("undo"));
+    QCOMPARE(QString::fromStdString(journal.entries.back().mac), mac_of(1));
+  }
+
  private:
+  struct UndoRun {
+    int entries = -1;
+    QString summary;
+    bool script_done = false;
+  };
+
+  // The window lists the printers as a search finds them now (the moved
+  // ones at their new addresses); once is enough, undo moves nothing the
+  // later steps look at.
+  void list_printers_as_found_now() {
+    if (searched_after_apply_) return;
+    frame_->run_command(res::cmd::kSearchAgain);
+    QVERIFY(QTest::qWaitFor([&] { return !frame_->search_worker_running() && !frame_->searching(); },
+                            kSearchTimeoutMs));
+    searched_after_apply_ = true;
+  }
+
+  // Selects printer `i`, opens its history and undoes its one entry. The
+  // script's steps only record; the caller compares.
+  UndoRun undo_from_history(int i) {
+    PasswordAnswer password;
+    CPrinterListView* list = frame_->list_view();
+    list->clearSelection();
+    for (int row = 0; row < list->row_count(); ++row) {
+      if (list->cell(row, list->column_count() - 1) == mac_of(i)) list->select_row(row);
+    }
+    frame_->set_active_pane(CMainFrame::Pane::List);
+    UndoRun run;
+    QPointer<CDlgChangeHistory> history;
+    ModalScript undo;
+    undo.then<CDlgChangeHistory>([&](CDlgChangeHistory& d) {
+      history = &d;
+      run.entries = d.entry_list()->topLevelItemCount();
+      // Anything but the one entry closes the window, so the test fails
+      // on the count rather than waiting on a window nobody closes.
+      if (run.entries == 1) {
+        QTimer::singleShot(0, &d, [&d] { press(d.undo_button()); });
+      } else {
+        QTimer::singleShot(0, &d, [&d] { d.reject(); });
+      }
+    });
+    undo.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
+      apply_and_close(d, run.summary);
+      QTimer::singleShot(0, [&history] {
+        if (history) history->accept();
+      });
+    });
+    undo.start();
+    frame_->run_command(res::cmd::kChangeHistory);
+    run.script_done = undo.done();
+    return run;
+  }
+
   QMap<QString, QString> before_;
   QMap<QString, QString> after_;
+  QMap<QString, QString> others_before_;
+  bool searched_after_apply_ = false;
 };
 
 int main(int argc, char** argv) {

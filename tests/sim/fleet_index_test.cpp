@@ -1,6 +1,7 @@
 // Finding printers by MAC and by the address a datagram was sent to.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "sim/fleet.h"
@@ -78,28 +79,91 @@ TEST(FleetIndex, LossLeavesOutEachPrinterOnItsOwn) {
   for (int i = 0; i < 100; ++i) EXPECT_EQ(f.recipients(v4(255, 255, 255, 255)).size(), 3u);
 }
 
-TEST(FleetIndex, RefreshMovesThePrinterAndReportsOnlyNewAddresses) {
-  Fleet f = three_printers();
-  std::vector<std::vector<IpAddress>> reported;
-  f.set_new_address_hook([&reported](const std::vector<IpAddress>& a) { reported.push_back(a); });
+struct AddressHookCall {
+  std::vector<std::string> added;
+  std::vector<std::string> removed;
+  bool operator==(const AddressHookCall&) const = default;
+};
 
+std::vector<std::string> texts_of(const std::vector<IpAddress>& addresses) {
+  std::vector<std::string> out;
+  for (const auto& a : addresses) out.push_back(ip_text(a));
+  return out;
+}
+
+// Records what the interface is told to gain and lose.
+struct HookRecorder {
+  std::vector<AddressHookCall> calls;
+  void attach(Fleet& f) {
+    f.set_address_hook([this](const std::vector<IpAddress>& added, const std::vector<IpAddress>& removed) {
+      calls.push_back({texts_of(added), texts_of(removed)});
+    });
+  }
+};
+
+TEST(FleetIndex, RefreshMovesThePrinter) {
+  Fleet f = three_printers();
   f.at(2).ipv4.address = {198, 18, 200, 4};
   f.refresh_addresses(2);
   EXPECT_EQ(f.find_by_address(v4(198, 18, 200, 4)), std::vector<std::size_t>{2});
   EXPECT_TRUE(f.find_by_address(v4(198, 18, 200, 3)).empty());
-
-  // Back to an address the interface already has: nothing to add.
-  f.at(2).ipv4.address = {198, 18, 200, 3};
-  f.refresh_addresses(2);
-  // Onto the conflicting address: known too.
   f.at(2).ipv4.address = {198, 18, 1, 1};
   f.refresh_addresses(2);
   EXPECT_EQ(f.find_by_address(v4(198, 18, 1, 1)), (std::vector<std::size_t>{0, 1, 2}));
-
-  ASSERT_EQ(reported.size(), 1u);
-  EXPECT_EQ(reported[0], std::vector<IpAddress>{v4(198, 18, 200, 4)});
   EXPECT_EQ(f.find_by_mac(f.at(1).mac), std::optional<std::size_t>(1));
   EXPECT_FALSE(f.find_by_mac(MacAddress{1, 2, 3, 4, 5, 6}).has_value());
+}
+
+// Each step changes one printer and names what the interface must gain and
+// lose: an address leaves only when no printer holds it any more, and the
+// interface's own addresses never leave.
+TEST(FleetIndex, RefreshTellsTheInterfaceWhatToAddAndRemove) {
+  struct Step {
+    const char* label;
+    std::size_t printer;
+    Ipv4Bytes address;
+    AddressHookCall expected;  // no call at all when both lists are empty
+  };
+  const Step steps[] = {
+      {"moved to a new address", 2, {198, 18, 200, 4}, {{"198.18.200.4"}, {"198.18.200.3"}}},
+      {"moved back: the old address returns", 2, {198, 18, 200, 3}, {{"198.18.200.3"}, {"198.18.200.4"}}},
+      {"onto a shared address: nothing to add", 2, {198, 18, 1, 1}, {{}, {"198.18.200.3"}}},
+      {"leaves a shared address another still holds", 1, {198, 18, 9, 9}, {{"198.18.9.9"}, {}}},
+      {"onto the interface's own address: kept", 1, {198, 18, 0, 2}, {{}, {"198.18.9.9"}}},
+      {"off the interface's own address: it stays", 1, {198, 18, 9, 10}, {{"198.18.9.10"}, {}}},
+      {"outside the test ranges: handed over all the same", 1, {10, 0, 0, 5}, {{"10.0.0.5"}, {"198.18.9.10"}}},
+      {"rewritten unchanged: nothing", 1, {10, 0, 0, 5}, {{}, {}}},
+  };
+  Fleet f = three_printers();
+  f.keep_addresses({v4(198, 18, 0, 2)});
+  HookRecorder hook;
+  hook.attach(f);
+  for (const auto& s : steps) {
+    hook.calls.clear();
+    f.at(s.printer).ipv4.address = s.address;
+    f.refresh_addresses(s.printer);
+    if (s.expected.added.empty() && s.expected.removed.empty()) {
+      EXPECT_TRUE(hook.calls.empty()) << s.label;
+      continue;
+    }
+    ASSERT_EQ(hook.calls.size(), 1u) << s.label;
+    EXPECT_EQ(hook.calls[0].added, s.expected.added) << s.label;
+    EXPECT_EQ(hook.calls[0].removed, s.expected.removed) << s.label;
+  }
+}
+
+TEST(FleetIndex, SwitchingIpv6OffRemovesItsAddresses) {
+  Fleet f = three_printers();
+  HookRecorder hook;
+  hook.attach(f);
+  f.at(2).ipv6->enabled = false;
+  f.refresh_addresses(2);
+  ASSERT_EQ(hook.calls.size(), 1u);
+  EXPECT_EQ(hook.calls[0], (AddressHookCall{{}, {"fe80::3"}}));
+  f.at(2).ipv6->enabled = true;
+  f.refresh_addresses(2);
+  ASSERT_EQ(hook.calls.size(), 2u);
+  EXPECT_EQ(hook.calls[1], (AddressHookCall{{"fe80::3"}, {}}));
 }
 
 TEST(FleetIndex, AllAddressesAreDistinct) {

@@ -123,7 +123,11 @@ TEST_F(P33717Responder, ReadIsAnsweredByTheNamedPrinterOnly) {
 TEST_F(P33717Responder, WriteAppliesAnswersFromTheOldAddressAndRestarts) {
   fleet.at(0).faults.silent_after_restart_s = 5;
   std::vector<IpAddress> added;
-  fleet.set_new_address_hook([&added](const std::vector<IpAddress>& a) { added = a; });
+  std::vector<IpAddress> removed;
+  fleet.set_address_hook([&added, &removed](const std::vector<IpAddress>& a, const std::vector<IpAddress>& r) {
+    added = a;
+    removed = r;
+  });
   auto image = build_p33717_image(fleet.at(0), P33717Version::v1_1, 0);
   image[9] = 1;
   image[37] = 77;  // 198.18.1.77
@@ -134,6 +138,7 @@ TEST_F(P33717Responder, WriteAppliesAnswersFromTheOldAddressAndRestarts) {
   EXPECT_EQ(sender.sent[0].payload[37], 77);
   EXPECT_EQ(fleet.at(0).ipv4.address, (Ipv4Bytes{198, 18, 1, 77}));
   EXPECT_EQ(added, std::vector<IpAddress>{v4(198, 18, 1, 77)});
+  EXPECT_EQ(removed, std::vector<IpAddress>{v4(198, 18, 1, 1)});
   EXPECT_EQ(fleet.find_by_address(v4(198, 18, 1, 77)), std::vector<std::size_t>{0});
   EXPECT_TRUE(fleet.find_by_address(v4(198, 18, 1, 1)).empty());
   EXPECT_EQ(r.decoded["status"], 0);
