@@ -262,6 +262,10 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
     return rc::kSearchCancelled;
   }
   early.release();
+  // The lists were filled and freed on the listener threads, whose arenas
+  // keep what was freed; the checks allocate on this thread. Given back now,
+  // the lists' pages are not held beside the checks' requests.
+  give_back_freed_memory();
   // Both checks in one go: their requests and silences share one reply wait.
   if (search_check_addresses(*result, reply_wait, limited_check_transport(env.checks, limits),
                              env.checks_in_flight) != rc::kSuccess) {
@@ -337,6 +341,9 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
     env.wait(wake_wait);
     early_in_time = early.finish();
   }
+  // The early look's lists are gone: their pages go back before the passes
+  // fill lists of their own, on threads that may get other arenas.
+  if (heard.report() != nullptr) give_back_freed_memory();
   if (!early_in_time) return rc::kThreadsStillRunning;
   if (cancel_requested()) return rc::kSearchCancelled;
 
