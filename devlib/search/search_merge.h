@@ -45,7 +45,7 @@ using SlpCompletion = std::function<ResultCode(DeviceRecord&)>;
 // merged), else 1. The completions (SLP and addressed finds) run on at most
 // `max_in_flight` threads at once (any host can answer SLP, and each
 // completion may wait out several time-outs); their finds are appended in
-// list order all the same.
+// list order all the same. The lists stay as they are: it merges copies.
 ResultCode search_merge(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
                         FoundDevice** out, std::size_t max_in_flight = 1);
 
