@@ -24,7 +24,9 @@ struct MethodLists {
   const FoundDevice* addressed = nullptr;
 };
 
-// The per-method lists of one search, owned by it.
+// The per-method lists of one search, owned by it. Each is written only by
+// its listener thread while a pass runs and read by the search thread only
+// after every thread of the pass has ended.
 struct MethodFinds {
   FoundList v10;
   FoundList v11;
