@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "devlib/core/cancel_ends_waits.h"
@@ -32,26 +33,6 @@ namespace devlib {
 namespace {
 
 std::atomic<bool> g_request_cap_reached{false};
-
-// The per-method lists of one search, owned by it. Each is written only by
-// its listener thread while a pass runs and read by the search thread only
-// after every thread of the pass has ended.
-struct MethodFinds {
-  FoundList v10;
-  FoundList v11;
-  FoundList snmp;
-  FoundList slp;
-  FoundList addressed;
-  MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head(), addressed.head()}; }
-  bool empty() const { return !v10.head() && !v11.head() && !snmp.head() && !slp.head() && !addressed.head(); }
-  std::uint32_t count() const {
-    std::uint32_t n = 0;
-    for (const FoundDevice* head : {v10.head(), v11.head(), snmp.head(), slp.head(), addressed.head()}) {
-      for (const FoundDevice* node = head; node != nullptr; node = node->next) ++n;
-    }
-    return n;
-  }
-};
 
 // Counts the pass's threads down and lets the search wait for the last one
 // with a time limit.
@@ -271,17 +252,20 @@ ResultCode listen_and_check(const SearchEnvironment& env, std::int32_t pass_coun
     early.run(complete_slp, env.checks_in_flight);
   }
   if (cancel_requested()) return rc::kSearchCancelled;
-  if (search_merge(finds.view(), supported,
-                   listed_unread(unread_slp, early.completion(slp_completion_of(complete_slp))), result,
-                   threads_in_flight(env.checks_in_flight)) !=
-      rc::kSuccess) {
+  // The merge takes the method lists over and frees them as it goes: the
+  // merged list holds every record the checks and the caller need, and the
+  // completions' copies go before the checks add their own requests, so
+  // that a printer is held once, not five times.
+  if (search_merge_taking(std::move(finds), supported,
+                          listed_unread(unread_slp, early.completion(slp_completion_of(complete_slp))), result,
+                          threads_in_flight(env.checks_in_flight)) != rc::kSuccess) {
     return rc::kSearchCancelled;
   }
-  // The merged list holds every record the checks and the caller need: the
-  // method lists and the completions' copies go before the checks add
-  // their own requests, so that a printer is held once, not five times.
-  finds = MethodFinds{};
   early.release();
+  // The lists were filled and freed on the listener threads, whose arenas
+  // keep what was freed; the checks allocate on this thread. Given back now,
+  // the lists' pages are not held beside the checks' requests.
+  give_back_freed_memory();
   // Both checks in one go: their requests and silences share one reply wait.
   if (search_check_addresses(*result, reply_wait, limited_check_transport(env.checks, limits),
                              env.checks_in_flight) != rc::kSuccess) {
@@ -357,6 +341,9 @@ ResultCode search_with(const SearchEnvironment& env, const char* settings_file, 
     env.wait(wake_wait);
     early_in_time = early.finish();
   }
+  // The early look's lists are gone: their pages go back before the passes
+  // fill lists of their own, on threads that may get other arenas.
+  if (heard.report() != nullptr) give_back_freed_memory();
   if (!early_in_time) return rc::kThreadsStillRunning;
   if (cancel_requested()) return rc::kSearchCancelled;
 

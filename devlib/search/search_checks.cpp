@@ -87,6 +87,9 @@ class Ipv4Rounds {
   bool plan(std::vector<GatewayMaskAsk>& asks) {
     asked_.clear();
     first_ask_ = asks.size();
+    // At most one ask per group: grown by doubling, thousands of asks would
+    // hold one and a half times their size while the vector moves.
+    asks.reserve(asks.size() + groups_.size());
     for (std::size_t g = 0; g < groups_.size(); ++g) {
       Group& group = groups_[g];
       while (group.next < group.nodes.size() && ipv4_not_asked(group.nodes[group.next]->record)) ++group.next;

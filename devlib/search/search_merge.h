@@ -7,6 +7,7 @@
 // models are taken.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "devlib/core/found_list.h"
@@ -23,6 +24,20 @@ struct MethodLists {
   const FoundDevice* addressed = nullptr;
 };
 
+// The per-method lists of one search, owned by it. Each is written only by
+// its listener thread while a pass runs and read by the search thread only
+// after every thread of the pass has ended.
+struct MethodFinds {
+  FoundList v10;
+  FoundList v11;
+  FoundList snmp;
+  FoundList slp;
+  FoundList addressed;
+  MethodLists view() const { return {v10.head(), v11.head(), snmp.head(), slp.head(), addressed.head()}; }
+  bool empty() const;
+  std::uint32_t count() const;  // finds of every list
+};
+
 using SupportedModel = std::function<bool(const DeviceRecord&)>;
 // Completes an SLP find in place; 1 done, 1000 silent, anything else drops it.
 using SlpCompletion = std::function<ResultCode(DeviceRecord&)>;
@@ -32,8 +47,16 @@ using SlpCompletion = std::function<ResultCode(DeviceRecord&)>;
 // merged), else 1. The completions (SLP and addressed finds) run on at most
 // `max_in_flight` threads at once (any host can answer SLP, and each
 // completion may wait out several time-outs); their finds are appended in
-// list order all the same.
+// list order all the same. The lists stay as they are: it merges copies.
 ResultCode search_merge(const MethodLists& lists, const SupportedModel& supported, const SlpCompletion& complete,
                         FoundDevice** out, std::size_t max_in_flight = 1);
+
+// The same merge over lists it takes over, with the same result: a v1.1 or
+// v1.0 find it lists moves into *out with the node it came in (the v1.0
+// printer's SNMP find, which lends it its identity), and each list is freed
+// as soon as no later step reads it. The merged list then costs no memory
+// beside the lists it came from, where a copy would hold every printer twice.
+ResultCode search_merge_taking(MethodFinds lists, const SupportedModel& supported, const SlpCompletion& complete,
+                               FoundDevice** out, std::size_t max_in_flight = 1);
 
 }  // namespace devlib

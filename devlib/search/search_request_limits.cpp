@@ -17,34 +17,57 @@ bool SearchRequestLimits::take(std::size_t count) {
   return true;
 }
 
+namespace {
+
+// The indices of the asks the limits let go out; the others are marked as
+// not sent.
+template <typename Ask, typename Allows>
+std::vector<std::size_t> allowed_asks(std::vector<Ask>& asks, SearchRequestLimits& limits, Allows allows) {
+  std::vector<std::size_t> allowed;
+  allowed.reserve(asks.size());
+  for (std::size_t i = 0; i < asks.size(); ++i) {
+    if (allows(asks[i]) && limits.take(1)) {
+      allowed.push_back(i);
+    } else {
+      asks[i].result = rc::kAddressNotUsable;
+    }
+  }
+  return allowed;
+}
+
+template <typename Ask>
+std::vector<Ask> moved_out(std::vector<Ask>& asks, const std::vector<std::size_t>& picked) {
+  std::vector<Ask> out;
+  out.reserve(picked.size());
+  for (const std::size_t i : picked) out.push_back(std::move(asks[i]));
+  return out;
+}
+
+template <typename Ask>
+void moved_back(std::vector<Ask>& asks, const std::vector<std::size_t>& picked, std::vector<Ask>& sent) {
+  for (std::size_t k = 0; k < picked.size(); ++k) asks[picked[k]] = std::move(sent[k]);
+}
+
+}  // namespace
+
 CheckTransport limited_check_transport(CheckTransport inner, SearchRequestLimits& limits) {
   return CheckTransport{[inner = std::move(inner), &limits](CheckAsks& asks, std::uint16_t timeout,
                                                             std::size_t max_in_flight) {
-    CheckAsks sent;
-    std::vector<std::size_t> v4;
-    std::vector<std::size_t> v6;
-    for (std::size_t i = 0; i < asks.ipv4.size(); ++i) {
-      GatewayMaskAsk& a = asks.ipv4[i];
-      if (limits.scope().allows_ipv4(a.ipv4_address) && limits.take(1)) {
-        sent.ipv4.push_back(a);
-        v4.push_back(i);
-      } else {
-        a.result = rc::kAddressNotUsable;
-      }
+    const std::vector<std::size_t> v4 = allowed_asks(
+        asks.ipv4, limits, [&](const GatewayMaskAsk& a) { return limits.scope().allows_ipv4(a.ipv4_address); });
+    const std::vector<std::size_t> v6 = allowed_asks(
+        asks.ipv6, limits, [&](const Ipv6Ask& a) { return limits.scope().allows_ipv6(field_text(a.target)); });
+    if (v4.empty() && v6.empty()) return;
+    // Each IPv4 ask carries a block of values: thousands of printers' asks
+    // are asked where they are when all may go, not copied.
+    if (v4.size() == asks.ipv4.size() && v6.size() == asks.ipv6.size()) {
+      inner.ask(asks, timeout, max_in_flight);
+      return;
     }
-    for (std::size_t i = 0; i < asks.ipv6.size(); ++i) {
-      Ipv6Ask& a = asks.ipv6[i];
-      if (limits.scope().allows_ipv6(field_text(a.target)) && limits.take(1)) {
-        sent.ipv6.push_back(a);
-        v6.push_back(i);
-      } else {
-        a.result = rc::kAddressNotUsable;
-      }
-    }
-    if (sent.ipv4.empty() && sent.ipv6.empty()) return;
+    CheckAsks sent{moved_out(asks.ipv4, v4), moved_out(asks.ipv6, v6)};
     inner.ask(sent, timeout, max_in_flight);
-    for (std::size_t k = 0; k < v4.size(); ++k) asks.ipv4[v4[k]] = std::move(sent.ipv4[k]);
-    for (std::size_t k = 0; k < v6.size(); ++k) asks.ipv6[v6[k]] = sent.ipv6[k];
+    moved_back(asks.ipv4, v4, sent.ipv4);
+    moved_back(asks.ipv6, v6, sent.ipv6);
   }};
 }
 

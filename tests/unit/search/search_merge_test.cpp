@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "devlib/core/cancel_flag.h"
@@ -120,6 +121,49 @@ TEST_F(SearchMerge, V10FindTakesIdentityFromSnmpAndSettingsFromV10) {
   EXPECT_EQ(r.ipv4_bootp, 1);
   EXPECT_EQ(r.ipv4_dhcp, 1);
   EXPECT_EQ(r.ipv4_rarp, 2);
+}
+
+// The merge over lists it owns holds each printer once: a listed v1.1 find
+// and a v1.0 printer's SNMP find are the merged list's nodes themselves, and
+// the result is the one the merge over lists it copies gives.
+TEST_F(SearchMerge, TheTakingMergeListsTheMethodListsOwnNodes) {
+  const SupportedModel supported = [](const DeviceRecord& r) { return field_text(r.product_name) == kGood; };
+  const SlpCompletion complete = [](DeviceRecord& r) {
+    set_field_text(r.subnet_mask, "255.255.0.0");
+    return rc::kSuccess;
+  };
+  const auto fill = [](Lists& lists) {
+    add(lists.v11, rec(1, kGood, "198.18.9.1"));
+    add(lists.v11, rec(2, kForeign, "198.18.9.2"));
+    add(lists.v10, rec(1, kGood, "198.18.9.1"));
+    add(lists.v10, rec(3, "", "198.18.9.3"));
+    add(lists.snmp, rec(1, kGood, "198.18.1.1"));
+    add(lists.snmp, rec(3, kGood, "198.18.1.3"));
+    add(lists.slp, rec(4, kGood, "198.18.9.4"));
+    add(lists.slp, rec(1, kGood, "198.18.9.1"));
+  };
+  Lists copied;
+  fill(copied);
+  FoundList expected;
+  ASSERT_EQ(search_merge(copied.view(), supported, complete, expected.head_address()), rc::kSuccess);
+
+  MethodFinds owned;
+  Lists filled;
+  fill(filled);
+  owned.v10 = std::move(filled.v10);
+  owned.v11 = std::move(filled.v11);
+  owned.snmp = std::move(filled.snmp);
+  owned.slp = std::move(filled.slp);
+  const FoundDevice* const v11_node = owned.v11.head();
+  const FoundDevice* const snmp_of_v10 = owned.snmp.head()->next;
+  FoundList out;
+  ASSERT_EQ(search_merge_taking(std::move(owned), supported, complete, out.head_address()), rc::kSuccess);
+  EXPECT_EQ(records(out.head()), records(expected.head()));
+  ASSERT_EQ(out.count(), 3);
+  EXPECT_EQ(out.head(), v11_node);
+  EXPECT_EQ(out.head()->next, snmp_of_v10);
+  EXPECT_EQ(out.head()->next->record.found_by, kFoundByP33717v10);
+  EXPECT_EQ(out.head()->next->next->record.found_by, kFoundBySlp);
 }
 
 // Which printers come out, in which order, with which found_by / status.

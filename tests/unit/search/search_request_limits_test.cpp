@@ -110,6 +110,46 @@ TEST(SearchRequestLimits, TheCapStopsRequestsAndIsNoted) {
   EXPECT_TRUE(limits.cap_reached());
 }
 
+// Whether every ask may go (asked where it is) or some are refused (the
+// others asked apart), each answer lands on its own ask.
+TEST(SearchRequestLimits, EachAnswerLandsOnItsOwnAsk) {
+  for (const bool all_on_link : {true, false}) {
+    SCOPED_TRACE(all_on_link);
+    SearchRequestLimits limits(client_scope());
+    const CheckTransport answering = check_transport_of(
+        [](const char* a, std::uint16_t, SnmpValueBlock& block) {
+          set_field_text(block.default_gateway, a);  // each printer answers with its own address
+          return rc::kSuccess;
+        },
+        [](const char* a, std::uint16_t) { return std::string(a).ends_with("::2") ? rc::kSuccess : rc::kNoReply; });
+    const CheckTransport limited = limited_check_transport(answering, limits);
+    CheckAsks asks;
+    for (const char* a : {"198.18.4.1", "198.18.4.2", all_on_link ? "198.18.4.3" : "198.20.4.3", "198.18.4.4"}) {
+      asks.ipv4.push_back({a});
+    }
+    for (const char* a : {"2001:db8::2", all_on_link ? "2001:db8::3" : "2001:db8:77::2", "2001:db8::4"}) {
+      Ipv6Ask ask;
+      set_field_text(ask.target, a);
+      asks.ipv6.push_back(ask);
+    }
+    limited.ask(asks, 1, 8);
+    for (const GatewayMaskAsk& a : asks.ipv4) {
+      if (a.ipv4_address == "198.20.4.3") {
+        EXPECT_EQ(a.result, rc::kAddressNotUsable);
+        EXPECT_EQ(field_text(a.block.default_gateway), "");
+      } else {
+        EXPECT_EQ(a.result, rc::kSuccess) << a.ipv4_address;
+        EXPECT_EQ(field_text(a.block.default_gateway), a.ipv4_address);
+      }
+    }
+    const std::vector<ResultCode> ipv6_expected =
+        all_on_link ? std::vector{rc::kSuccess, rc::kNoReply, rc::kNoReply}
+                    : std::vector{rc::kSuccess, rc::kAddressNotUsable, rc::kNoReply};
+    ASSERT_EQ(asks.ipv6.size(), ipv6_expected.size());
+    for (std::size_t i = 0; i < asks.ipv6.size(); ++i) EXPECT_EQ(asks.ipv6[i].result, ipv6_expected[i]) << i;
+  }
+}
+
 TEST(SearchRequestLimits, GapsAndCompletionsGoOnlyOnLink) {
   SearchRequestLimits limits(client_scope());
   std::vector<std::string> asked;
