@@ -5,8 +5,8 @@
 #include "ops/record_json.h"
 #include "ops/undo_requests.h"
 #include "resources/message_table.h"
-#include "widgets/detail_warning_box.h"
-#include "widgets/message_box.h"
+#include "widgets/window_context.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -30,16 +30,16 @@ const ops::JournalEntry* entry_at(const ops::JournalContents& contents, int line
   return it != contents.entries.end() ? &*it : nullptr;
 }
 
-void undo_entry(QWidget* owner, const ops::JournalEntry& entry, const ChangeHistory::UndoRun& undo_run) {
+void undo_entry(const WindowContext& context, QWidget* owner, const ops::JournalEntry& entry, const ChangeHistory::UndoRun& undo_run) {
   if (entry.kind == ops::journal_kind::kPassword) {
-    warning_box(owner, res::msg::kPasswordChangeNoUndo);
+    context.boxes().warning_box(owner, res::msg::kPasswordChangeNoUndo);
     return;
   }
   const ops::UndoRequests undo = ops::undo_requests({entry});
   if (undo.requests.empty()) {
     QStringList notes;
     for (const std::string& note : undo.notes) notes << QString::fromStdString(note);
-    detail_warning_box(owner, res::msg::kTableRefused, notes);
+    context.boxes().detail_warning_box(owner, res::msg::kTableRefused, notes);
     return;
   }
   undo_run(undo.requests);
@@ -64,16 +64,16 @@ std::vector<CDlgChangeHistory::Entry> ChangeHistory::rows(const ops::JournalCont
   return rows;
 }
 
-void ChangeHistory::run(QWidget* owner, const std::string& mac, const UndoRun& undo) {
-  CDlgChangeHistory dialog(owner);
+void ChangeHistory::run(const WindowContext& context, QWidget* owner, const std::string& mac, const UndoRun& undo) {
+  CDlgChangeHistory dialog(context, owner);
   const auto reload = [&dialog, &mac] {
     const ops::JournalContents contents = ops::read_journal(ops::journal_path());
     dialog.show_entries(rows(contents, mac));
   };
   reload();
-  QObject::connect(&dialog, &CDlgChangeHistory::undo_requested, &dialog, [&dialog, &reload, &undo](int line) {
+  QObject::connect(&dialog, &CDlgChangeHistory::undo_requested, &dialog, [&context, &dialog, &reload, &undo](int line) {
     const ops::JournalContents contents = ops::read_journal(ops::journal_path());
-    if (const ops::JournalEntry* entry = entry_at(contents, line)) undo_entry(&dialog, *entry, undo);
+    if (const ops::JournalEntry* entry = entry_at(contents, line)) undo_entry(context, &dialog, *entry, undo);
     reload();
   });
   dialog.exec();

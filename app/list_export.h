@@ -21,6 +21,7 @@ class QWidget;
 namespace qolmax {
 
 class CPrinterListView;
+class WindowContext;
 class CQolmaxDoc;
 
 enum class ExportFormat { kCsv, kJson };
@@ -43,7 +44,7 @@ class ListExport {
   static void set_path_chooser(PathChooser chooser);
 
   // Command 126, over the frame `owner`.
-  static void run(QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document);
+  static void run(const WindowContext& context, QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document);
   // The records of the rows the export writes, in the list's order.
   static std::vector<devlib::DeviceRecord> records_to_export(const CPrinterListView& list, CQolmaxDoc& document);
 };

@@ -43,6 +43,8 @@ class QSplitter;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CIPTypeTreeView;
 class ListPane;
 class CPrinterListView;
@@ -105,7 +107,7 @@ class CMainFrame : public QMainWindow {
 
   enum class Pane { Tree, List };
 
-  explicit CMainFrame(CQolmaxDoc& document, QWidget* parent = nullptr);
+  explicit CMainFrame(const WindowContext& context, CQolmaxDoc& document, QWidget* parent = nullptr);
   // Waits for a search worker still running (cancelled) before the panes go.
   ~CMainFrame() override;
 
@@ -122,6 +124,8 @@ class CMainFrame : public QMainWindow {
   void initial_update();
 
   CQolmaxDoc& document() const { return document_; }
+  // The language module and message boxes the frame and its dialogs use.
+  const WindowContext& context() const { return context_; }
   CPrinterListView* list_view() const { return list_; }
   // The filter field over the list, and the list (the splitter's right pane).
   ListPane* list_pane() const { return list_pane_; }
@@ -257,6 +261,7 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  const WindowContext& context_;
   class DeviceCommandScope;
   // Runs `work(adapters)` on the command's worker over the request's own
   // adapters and hands its value back on the window thread.

@@ -13,6 +13,8 @@ class QTreeWidget;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CDlgChangeHistory : public QDialog {
   Q_OBJECT
 
@@ -23,7 +25,7 @@ class CDlgChangeHistory : public QDialog {
     bool undoable = false;
   };
 
-  explicit CDlgChangeHistory(QWidget* parent = nullptr);
+  explicit CDlgChangeHistory(const WindowContext& context, QWidget* parent = nullptr);
 
   bool built() const { return list_ != nullptr; }
   int exec() override;  // Rejected without showing when not built
@@ -39,6 +41,7 @@ class CDlgChangeHistory : public QDialog {
   void undo_requested(int entry);
 
  private:
+  const WindowContext& context_;
   bool build();
   void update_undo();
 

@@ -144,7 +144,7 @@ QString outcome(CDlgApplyPlan& d, int row) { return d.plan_list()->topLevelItem(
 
 std::vector<int> shown_numbers() {
   std::vector<int> numbers;
-  for (const auto& box : MessageBox::shown()) numbers.push_back(box.text_number);
+  for (const auto& box : test::boxes().shown()) numbers.push_back(box.text_number);
   return numbers;
 }
 
@@ -163,8 +163,8 @@ class ApplyTableTest : public QObject {
   void initTestCase() { install_event_pump(); }
 
   void init() {
-    MessageBox::clearShown();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    test::boxes().clearShown();
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
     QVERIFY(state_.isValid());
     qputenv("XDG_STATE_HOME", state_.path().toUtf8());
     QFile::remove(journal());
@@ -288,7 +288,7 @@ class ApplyTableTest : public QObject {
     s.fixture->frame().run_command(res::cmd::kApplyTable);
     QVERIFY(!script.seen().contains(QStringLiteral("qolmax::CDlgApplyPlan")));
     QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kTableRefused});
-    QVERIFY2(MessageBox::shown().back().text.contains(line), qPrintable(MessageBox::shown().back().text));
+    QVERIFY2(test::boxes().shown().back().text.contains(line), qPrintable(test::boxes().shown().back().text));
     QCOMPARE(s.fleet->writes.load(), 0);
   }
 
@@ -311,10 +311,10 @@ class ApplyTableTest : public QObject {
     s.fixture->frame().run_command(res::cmd::kApplyTable);
     QVERIFY(script.done());
     QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kJournalUnwritable});
-    QVERIFY(MessageBox::shown().back().text.contains(QStringLiteral("blocked")));
+    QVERIFY(test::boxes().shown().back().text.contains(QStringLiteral("blocked")));
 
-    MessageBox::clearShown();
-    MessageBox::setNextAnswer(MessageBox::Yes);  // the reset's confirmation
+    test::boxes().clearShown();
+    test::boxes().setNextAnswer(MessageBox::Yes);  // the reset's confirmation
     select(s.fixture->frame(), 1);
     s.fixture->frame().run_command(res::cmd::kFactoryReset);
     QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kJournalUnwritable}));

@@ -96,8 +96,8 @@ class ListCopyExportTest : public QObject {
 
  private slots:
   void init() {
-    MessageBox::clearShown();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    test::boxes().clearShown();
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
   }
   void cleanup() { ListExport::set_path_chooser({}); }
 
@@ -160,7 +160,7 @@ class ListCopyExportTest : public QObject {
     select_rows(*f.frame().list_view(), selected);
     QVERIFY(f.frame().command_available(res::cmd::kExportList));
     f.frame().run_command(res::cmd::kExportList);
-    QVERIFY(MessageBox::shown().empty());
+    QVERIFY(test::boxes().shown().empty());
     const QByteArray text = read_file(path);
     const std::vector<devlib::DeviceRecord> expected = records_of(f, written);
     if (file.endsWith(QStringLiteral("json"), Qt::CaseInsensitive)) {
@@ -198,13 +198,13 @@ class ListCopyExportTest : public QObject {
     const QString path = folder.filePath(QStringLiteral("list.csv"));
     QVERIFY(write_file(path, "before"));
     ListExport::set_path_chooser([&](QWidget*, const QString&) { return path; });
-    MessageBox::setNextAnswer(MessageBox::No);
+    test::boxes().setNextAnswer(MessageBox::No);
     f.frame().run_command(res::cmd::kExportList);
-    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-    QCOMPARE(MessageBox::shown().front().text_number, res::msg::kReplaceExportFile);
-    QCOMPARE(MessageBox::shown().front().buttons, MessageBox::YesNo);
+    QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+    QCOMPARE(test::boxes().shown().front().text_number, res::msg::kReplaceExportFile);
+    QCOMPARE(test::boxes().shown().front().buttons, MessageBox::YesNo);
     QCOMPARE(read_file(path), QByteArray("before"));
-    MessageBox::setNextAnswer(MessageBox::Yes);
+    test::boxes().setNextAnswer(MessageBox::Yes);
     f.frame().run_command(res::cmd::kExportList);
     QCOMPARE(read_file(path).toStdString(), ops::devices_csv(records_of(f, {0, 1, 2, 3})));
   }
@@ -219,7 +219,7 @@ class ListCopyExportTest : public QObject {
     });
     f.frame().run_command(res::cmd::kExportList);
     QCOMPARE(asked, 1);
-    QVERIFY(MessageBox::shown().empty());
+    QVERIFY(test::boxes().shown().empty());
   }
 
   void a_read_only_folder_gives_the_message_and_leaves_no_file() {
@@ -230,17 +230,17 @@ class ListCopyExportTest : public QObject {
     QVERIFY(write_file(kept, "the list before\r\n"));
     QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     for (const QString& name : {QStringLiteral("new.csv"), QStringLiteral("kept.csv"), QStringLiteral("new.json")}) {
-      MessageBox::clearShown();
+      test::boxes().clearShown();
       ListExport::set_path_chooser([&](QWidget*, const QString&) { return folder.filePath(name); });
       const bool exists = QFileInfo::exists(folder.filePath(name));
-      if (exists) MessageBox::setNextAnswer(MessageBox::Yes);  // replace it
+      if (exists) test::boxes().setNextAnswer(MessageBox::Yes);  // replace it
       {
         WithoutPermissionOverride unprivileged;
         f.frame().run_command(res::cmd::kExportList);
       }
-      QCOMPARE(MessageBox::shown().size(), std::size_t{exists ? 2u : 1u});
-      QCOMPARE(MessageBox::shown().back().text_number, res::msg::kListNotWritten);
-      QCOMPARE(MessageBox::shown().back().icon, MessageBox::Warning);
+      QCOMPARE(test::boxes().shown().size(), std::size_t{exists ? 2u : 1u});
+      QCOMPARE(test::boxes().shown().back().text_number, res::msg::kListNotWritten);
+      QCOMPARE(test::boxes().shown().back().icon, MessageBox::Warning);
       QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.csv")});
       QCOMPARE(read_file(kept), QByteArray("the list before\r\n"));
     }
