@@ -15,13 +15,7 @@
 namespace qolmax {
 namespace {
 
-ApplyTable::PathChooser& path_chooser() {
-  static ApplyTable::PathChooser chooser;
-  return chooser;
-}
-
 QString choose_table(const WindowContext& context, QWidget* owner) {
-  if (path_chooser()) return path_chooser()(owner);
   QFileDialog dialog(owner, context.string(res::str::kApplyTableCaption));
   dialog.setObjectName(QStringLiteral("apply_table_dialog"));
   // The same dialog on every desktop, its texts from the language module.
@@ -46,10 +40,10 @@ QString choose_table(const WindowContext& context, QWidget* owner) {
 
 }  // namespace
 
-void ApplyTable::set_path_chooser(PathChooser chooser) { path_chooser() = std::move(chooser); }
 
-std::optional<std::vector<ops::ChangeRequest>> ApplyTable::read(const WindowContext& context, QWidget* owner) {
-  const QString path = choose_table(context, owner);
+std::optional<std::vector<ops::ChangeRequest>> ApplyTable::read(const WindowContext& context, QWidget* owner,
+                                                                 const PathChooser& chooser) {
+  const QString path = chooser ? chooser(owner) : choose_table(context, owner);
   if (path.isEmpty()) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {

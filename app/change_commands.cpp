@@ -15,7 +15,7 @@
 namespace qolmax {
 
 void CMainFrame::apply_table() {
-  if (const std::optional<std::vector<ops::ChangeRequest>> requests = ApplyTable::read(context_, this)) {
+  if (const std::optional<std::vector<ops::ChangeRequest>> requests = ApplyTable::read(context_, this, hooks_.choose_table)) {
     PlanRun(*this, "apply").run(*requests);
   }
 }

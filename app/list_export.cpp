@@ -19,27 +19,17 @@
 namespace qolmax {
 namespace {
 
-ListExport::PathChooser& path_chooser() {
-  static ListExport::PathChooser chooser;
-  return chooser;
-}
-
-// The folder of the last export in this run; the documents folder at first.
-QString& last_folder() {
-  static QString folder;
-  return folder;
-}
-
-QString suggested_path() {
-  QString folder = last_folder();
+QString suggested_path(const QString& last_folder) {
+  QString folder = last_folder;
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
   return QDir(folder).filePath(QStringLiteral("printers.csv"));
 }
 
-QString choose_path(const WindowContext& context, QWidget* owner) {
-  const QString suggested = suggested_path();
-  if (path_chooser()) return path_chooser()(owner, suggested);
+QString choose_path(const WindowContext& context, QWidget* owner, const ListExport::PathChooser& chooser,
+                    const QString& last_folder) {
+  const QString suggested = suggested_path(last_folder);
+  if (chooser) return chooser(owner, suggested);
   QFileDialog dialog(owner, context.string(res::str::kExportCaption));
   dialog.setObjectName(QStringLiteral("export_dialog"));
   // The same dialog on every desktop, its texts from the language module.
@@ -113,7 +103,6 @@ bool write_export(const QString& path, const std::vector<devlib::DeviceRecord>& 
   return file.commit();
 }
 
-void ListExport::set_path_chooser(PathChooser chooser) { path_chooser() = std::move(chooser); }
 
 std::vector<devlib::DeviceRecord> ListExport::records_to_export(const CPrinterListView& list, CQolmaxDoc& document) {
   std::vector<devlib::DeviceRecord> records;
@@ -133,11 +122,12 @@ std::vector<devlib::DeviceRecord> ListExport::records_to_export(const CPrinterLi
   return records;
 }
 
-void ListExport::run(const WindowContext& context, QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document) {
+void ListExport::run(const WindowContext& context, QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document,
+                     const PathChooser& chooser, QString& last_folder) {
   const std::vector<devlib::DeviceRecord> records = records_to_export(list, document);
-  const QString path = choose_path(context, owner);
+  const QString path = choose_path(context, owner, chooser, last_folder);
   if (path.isEmpty() || !replace_confirmed(context, owner, path)) return;
-  last_folder() = QFileInfo(path).absolutePath();
+  last_folder = QFileInfo(path).absolutePath();
   if (!write_export(path, records)) context.boxes().warning_box(owner, res::msg::kListNotWritten);
 }
 

@@ -102,6 +102,8 @@ void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.load_view_state) hooks_.load_view_state = std::move(hooks.load_view_state);
   if (hooks.save_view_state) hooks_.save_view_state = std::move(hooks.save_view_state);
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
+  if (hooks.choose_table) hooks_.choose_table = std::move(hooks.choose_table);
+  if (hooks.choose_export_path) hooks_.choose_export_path = std::move(hooks.choose_export_path);
   if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
   if (hooks.search_find_cap_reached) hooks_.search_find_cap_reached = std::move(hooks.search_find_cap_reached);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
@@ -301,7 +303,7 @@ void CMainFrame::update_command_availability() {
 }
 
 void CMainFrame::export_list() {
-  if (list_ != nullptr) ListExport::run(context_, this, *list_, document_);
+  if (list_ != nullptr) ListExport::run(context_, this, *list_, document_, hooks_.choose_export_path, last_export_folder_);
 }
 
 void CMainFrame::run_command(int number) {

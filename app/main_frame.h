@@ -87,6 +87,12 @@ class CMainFrame : public QMainWindow {
     // The help file command 111 opens: the program folder's qolmaxXX.qch of
     // the language setting.
     std::function<QString()> help_file;
+    // The table Apply Table reads: the file dialog unless set (tests); the
+    // path, empty for Cancel.
+    std::function<QString(QWidget* owner)> choose_table;
+    // Where Export List writes: the file dialog unless set (tests); the
+    // path, empty for Cancel. `suggested` is the path the dialog would offer.
+    std::function<QString(QWidget* owner, const QString& suggested)> choose_export_path;
     // Whether that search stopped sending at its limit of requests
     // (kvt_lib_search_request_cap_reached).
     std::function<bool()> search_request_cap_reached;
@@ -300,6 +306,8 @@ class CMainFrame : public QMainWindow {
 
   CQolmaxDoc& document_;
   Hooks hooks_;
+  // The folder of the last export in this run; the documents folder at first.
+  QString last_export_folder_;
   QString settings_note_;  // the last search's malformed settings value, shown with the count
   QSplitter* splitter_ = nullptr;
   // The status text lives in a label of the status bar, not in its message,

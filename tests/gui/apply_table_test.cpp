@@ -170,13 +170,11 @@ class ApplyTableTest : public QObject {
     QFile::remove(journal());
   }
 
-  void cleanup() { ApplyTable::set_path_chooser({}); }
-
   // The plan per printer, Apply, the outcome column filling in, the summary;
   // each written printer gets one journal entry under one command id.
   void plan_then_outcomes_then_summary_and_journal() {
     Setup s = fleet_of({1, 2, 3});
-    table("mac_address,location\n" + mac(1) + ",Hall\n" + mac(2) + ",Lab\n02:80:92:00:00:63,Roof\n" + mac(3) + ",Cellar\n");
+    table(*s.fixture, "mac_address,location\n" + mac(1) + ",Hall\n" + mac(2) + ",Lab\n02:80:92:00:00:63,Roof\n" + mac(3) + ",Cellar\n");
     bool checked = false;
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
@@ -216,7 +214,7 @@ class ApplyTableTest : public QObject {
   void password_asked_once_and_a_different_one_skipped() {
     Setup s = fleet_of({1, 2, 3});
     s.fleet->passwords = {{1, "1234"}, {2, "1234"}, {3, "9999"}};
-    table("mac_address,location\n" + mac(1) + ",A\n" + mac(2) + ",B\n" + mac(3) + ",C\n");
+    table(*s.fixture, "mac_address,location\n" + mac(1) + ",A\n" + mac(2) + ",B\n" + mac(3) + ",C\n");
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
       // The password dialog comes up inside Apply; answered from a timer.
@@ -243,7 +241,7 @@ class ApplyTableTest : public QObject {
   // Cancel while a printer is written: it is finished, no other is started.
   void cancel_stops_after_the_printer_in_hand() {
     Setup s = fleet_of({1, 2, 3});
-    table("mac_address,location\n" + mac(1) + ",A\n" + mac(2) + ",B\n" + mac(3) + ",C\n");
+    table(*s.fixture, "mac_address,location\n" + mac(1) + ",A\n" + mac(2) + ",B\n" + mac(3) + ",C\n");
     s.fleet->hold = true;
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
@@ -282,7 +280,7 @@ class ApplyTableTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, line);
     Setup s = fleet_of({1, 2});
-    table(text.toStdString());
+    table(*s.fixture, text.toStdString());
     ModalScript script;
     script.start();
     s.fixture->frame().run_command(res::cmd::kApplyTable);
@@ -300,7 +298,7 @@ class ApplyTableTest : public QObject {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     qputenv("XDG_STATE_HOME", blocker.fileName().toUtf8());
-    table("mac_address,location\n" + mac(1) + ",Hall\n");
+    table(*s.fixture, "mac_address,location\n" + mac(1) + ",Hall\n");
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
       press(d.apply_button());
@@ -374,13 +372,15 @@ class ApplyTableTest : public QObject {
  private:
   QString journal() const { return state_.filePath(QStringLiteral("qolmax/journal.jsonl")); }
 
-  void table(const std::string& text) {
+  void table(FrameFixture& f, const std::string& text) {
     const QString path = tables_.filePath(QStringLiteral("table.csv"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.data(), static_cast<qint64>(text.size()));
     file.close();
-    ApplyTable::set_path_chooser([path](QWidget*) { return path; });
+    CMainFrame::Hooks hooks;
+    hooks.choose_table = [path](QWidget*) { return path; };
+    f.frame().set_hooks(std::move(hooks));
   }
 
   static ops::JournalEntry entry(const std::string& kind, std::uint8_t id, const devlib::DeviceRecord& before,

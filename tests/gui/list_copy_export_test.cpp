@@ -67,6 +67,13 @@ void select_rows(CPrinterListView& list, const QList<int>& rows) {
 
 // Root writes into any folder; a read-only folder holds for root only
 // without the capability that overrides file permissions.
+// The export's file dialog answered by `chooser` for the frame of `f`.
+void choose_export(FrameFixture& f, ListExport::PathChooser chooser) {
+  CMainFrame::Hooks hooks;
+  hooks.choose_export_path = std::move(chooser);
+  f.frame().set_hooks(std::move(hooks));
+}
+
 class WithoutPermissionOverride {
  public:
   WithoutPermissionOverride() {
@@ -99,8 +106,6 @@ class ListCopyExportTest : public QObject {
     test::boxes().clearShown();
     test::boxes().setDefaultAnswer(MessageBox::Ok);
   }
-  void cleanup() { ListExport::set_path_chooser({}); }
-
   void ctrl_c_copies_the_selected_rows_or_the_current_one() {
     FrameFixture f(fleet());
     QVERIFY(f.wait_for_searches(1));
@@ -153,7 +158,7 @@ class ListCopyExportTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     QTemporaryDir folder;
     const QString path = folder.filePath(file);
-    ListExport::set_path_chooser([&](QWidget*, const QString& suggested) {
+    choose_export(f, [&](QWidget*, const QString& suggested) {
       [&] { QVERIFY(suggested.endsWith(QStringLiteral(".csv"))); }();
       return path;
     });
@@ -186,7 +191,7 @@ class ListCopyExportTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     f.frame().list_view()->set_filter_text(QStringLiteral("süd"));
     QTemporaryDir folder;
-    ListExport::set_path_chooser([&](QWidget*, const QString&) { return folder.filePath("f.csv"); });
+    choose_export(f, [&](QWidget*, const QString&) { return folder.filePath("f.csv"); });
     f.frame().run_command(res::cmd::kExportList);
     QCOMPARE(read_file(folder.filePath("f.csv")).toStdString(), ops::devices_csv({fleet()[2]}));
   }
@@ -197,7 +202,7 @@ class ListCopyExportTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("list.csv"));
     QVERIFY(write_file(path, "before"));
-    ListExport::set_path_chooser([&](QWidget*, const QString&) { return path; });
+    choose_export(f, [&](QWidget*, const QString&) { return path; });
     test::boxes().setNextAnswer(MessageBox::No);
     f.frame().run_command(res::cmd::kExportList);
     QCOMPARE(test::boxes().shown().size(), std::size_t{1});
@@ -213,7 +218,7 @@ class ListCopyExportTest : public QObject {
     FrameFixture f(fleet());
     QVERIFY(f.wait_for_searches(1));
     int asked = 0;
-    ListExport::set_path_chooser([&](QWidget*, const QString&) {
+    choose_export(f, [&](QWidget*, const QString&) {
       ++asked;
       return QString();
     });
@@ -231,7 +236,7 @@ class ListCopyExportTest : public QObject {
     QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     for (const QString& name : {QStringLiteral("new.csv"), QStringLiteral("kept.csv"), QStringLiteral("new.json")}) {
       test::boxes().clearShown();
-      ListExport::set_path_chooser([&](QWidget*, const QString&) { return folder.filePath(name); });
+      choose_export(f, [&](QWidget*, const QString&) { return folder.filePath(name); });
       const bool exists = QFileInfo::exists(folder.filePath(name));
       if (exists) test::boxes().setNextAnswer(MessageBox::Yes);  // replace it
       {

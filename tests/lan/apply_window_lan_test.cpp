@@ -161,7 +161,9 @@ class ApplyWindowLanTest : public QObject {
       }
       file.write(text);
     }
-    ApplyTable::set_path_chooser([table](QWidget*) { return table; });
+    CMainFrame::Hooks hooks;
+    hooks.choose_table = [table](QWidget*) { return table; };
+    frame_->set_hooks(std::move(hooks));
     PasswordAnswer password;
     QString summary;
     ModalScript script;
