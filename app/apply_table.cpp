@@ -9,31 +9,25 @@
 #include "ops/settings_table.h"
 #include "resources/message_table.h"
 #include "resources/string_numbers.h"
-#include "widgets/detail_warning_box.h"
+#include "widgets/window_context.h"
 #include "widgets/resource_module.h"
 
 namespace qolmax {
 namespace {
 
-ApplyTable::PathChooser& path_chooser() {
-  static ApplyTable::PathChooser chooser;
-  return chooser;
-}
-
-QString choose_table(QWidget* owner) {
-  if (path_chooser()) return path_chooser()(owner);
-  QFileDialog dialog(owner, load_string(res::str::kApplyTableCaption));
+QString choose_table(const WindowContext& context, QWidget* owner) {
+  QFileDialog dialog(owner, context.string(res::str::kApplyTableCaption));
   dialog.setObjectName(QStringLiteral("apply_table_dialog"));
   // The same dialog on every desktop, its texts from the language module.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({load_string(res::str::kExportTypeCsv) + QStringLiteral(" (*.csv *.CSV *.txt)")});
-  dialog.setLabelText(QFileDialog::LookIn, load_string(res::str::kExportLookIn));
-  dialog.setLabelText(QFileDialog::FileName, load_string(res::str::kExportFileName));
-  dialog.setLabelText(QFileDialog::FileType, load_string(res::str::kExportFileType));
-  dialog.setLabelText(QFileDialog::Accept, load_string(res::str::kApplyTableCaption));
-  if (const ResourceModule* module = current_module()) {
+  dialog.setNameFilters({context.string(res::str::kExportTypeCsv) + QStringLiteral(" (*.csv *.CSV *.txt)")});
+  dialog.setLabelText(QFileDialog::LookIn, context.string(res::str::kExportLookIn));
+  dialog.setLabelText(QFileDialog::FileName, context.string(res::str::kExportFileName));
+  dialog.setLabelText(QFileDialog::FileType, context.string(res::str::kExportFileType));
+  dialog.setLabelText(QFileDialog::Accept, context.string(res::str::kApplyTableCaption));
+  if (const ResourceModule* module = context.module()) {
     dialog.setLabelText(QFileDialog::Reject, module->platform_string("platform.cancel"));
   }
   dialog.setViewMode(QFileDialog::List);
@@ -46,21 +40,21 @@ QString choose_table(QWidget* owner) {
 
 }  // namespace
 
-void ApplyTable::set_path_chooser(PathChooser chooser) { path_chooser() = std::move(chooser); }
 
-std::optional<std::vector<ops::ChangeRequest>> ApplyTable::read(QWidget* owner) {
-  const QString path = choose_table(owner);
+std::optional<std::vector<ops::ChangeRequest>> ApplyTable::read(const WindowContext& context, QWidget* owner,
+                                                                 const PathChooser& chooser) {
+  const QString path = chooser ? chooser(owner) : choose_table(context, owner);
   if (path.isEmpty()) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    detail_warning_box(owner, res::msg::kTableRefused, {path + QStringLiteral(": ") + file.errorString()});
+    context.boxes().detail_warning_box(owner, res::msg::kTableRefused, {path + QStringLiteral(": ") + file.errorString()});
     return std::nullopt;
   }
   const QByteArray bytes = file.readAll();
   ops::CsvTable table;
   std::string error;
   if (!ops::read_csv_table(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), table, error)) {
-    detail_warning_box(owner, res::msg::kTableRefused, {QString::fromStdString(error)});
+    context.boxes().detail_warning_box(owner, res::msg::kTableRefused, {QString::fromStdString(error)});
     return std::nullopt;
   }
   // An empty cell leaves a setting as it is, as the command line without
@@ -69,7 +63,7 @@ std::optional<std::vector<ops::ChangeRequest>> ApplyTable::read(QWidget* owner) 
   if (!requests.errors.empty()) {
     QStringList lines;
     for (const std::string& line : requests.errors) lines << QString::fromStdString(line);
-    detail_warning_box(owner, res::msg::kTableRefused, lines);
+    context.boxes().detail_warning_box(owner, res::msg::kTableRefused, lines);
     return std::nullopt;
   }
   return requests.requests;

@@ -16,16 +16,17 @@ class QWidget;
 
 namespace qolmax {
 
+class WindowContext;
+
 class ApplyTable {
  public:
   // The chosen table's requests; nullopt when the choice was cancelled or
   // the table refused (the user has been told why).
-  static std::optional<std::vector<ops::ChangeRequest>> read(QWidget* owner);
-
-  // Tests choose the file instead of the file dialog: the path, or empty
-  // for a cancelled choice. An empty chooser brings the dialog back.
+  // `chooser` picks the file instead of the file dialog (tests): the path,
+  // or empty for a cancelled choice; when empty the dialog asks.
   using PathChooser = std::function<QString(QWidget* owner)>;
-  static void set_path_chooser(PathChooser chooser);
+  static std::optional<std::vector<ops::ChangeRequest>> read(const WindowContext& context, QWidget* owner,
+                                                             const PathChooser& chooser = {});
 };
 
 }  // namespace qolmax

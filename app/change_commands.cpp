@@ -15,7 +15,7 @@
 namespace qolmax {
 
 void CMainFrame::apply_table() {
-  if (const std::optional<std::vector<ops::ChangeRequest>> requests = ApplyTable::read(this)) {
+  if (const std::optional<std::vector<ops::ChangeRequest>> requests = ApplyTable::read(context_, this, hooks_.choose_table)) {
     PlanRun(*this, "apply").run(*requests);
   }
 }
@@ -23,7 +23,7 @@ void CMainFrame::apply_table() {
 void CMainFrame::change_history() {
   const std::optional<devlib::DeviceRecord> device = selected_copy();
   if (!device) return;
-  ChangeHistory::run(this, ops::mac_text(device->mac_address),
+  ChangeHistory::run(context_, this, ops::mac_text(device->mac_address),
                      [this](const std::vector<ops::ChangeRequest>& requests) { PlanRun(*this, "undo").run(requests); });
 }
 

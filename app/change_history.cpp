@@ -8,23 +8,22 @@
 #include "ops/undo_requests.h"
 #include "resources/message_table.h"
 #include "resources/string_numbers.h"
-#include "widgets/detail_warning_box.h"
-#include "widgets/message_box.h"
-#include "widgets/resource_module.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
 
 // What an entry changed: its kind (a reset, a password change), then each
 // setting before -> after.
-QString change_text(const ops::JournalEntry& entry) {
+QString change_text(const WindowContext& context, const ops::JournalEntry& entry) {
   QStringList parts;
-  if (const QString kind = change_kind_label(entry.kind); !kind.isEmpty()) parts << kind;
+  if (const QString kind = change_kind_label(context, entry.kind); !kind.isEmpty()) parts << kind;
   const nlohmann::ordered_json changes = ops::snapshot_changes(entry.before, entry.after);
   for (const auto& [field, pair] : changes.items()) {
-    parts << load_string(res::str::kSettingOfPart)
-                 .arg(setting_label(field), setting_value_label(field, pair[0]) + QStringLiteral(" \u2192 ") +
-                                                setting_value_label(field, pair[1]));
+    parts << context.string(res::str::kSettingOfPart)
+                 .arg(setting_label(context, field), setting_value_label(context, field, pair[0]) +
+                                                         QStringLiteral(" \u2192 ") +
+                                                         setting_value_label(context, field, pair[1]));
   }
   return parts.join(QStringLiteral("; "));
 }
@@ -35,16 +34,16 @@ const ops::JournalEntry* entry_at(const ops::JournalContents& contents, int line
   return it != contents.entries.end() ? &*it : nullptr;
 }
 
-void undo_entry(QWidget* owner, const ops::JournalEntry& entry, const ChangeHistory::UndoRun& undo_run) {
+void undo_entry(const WindowContext& context, QWidget* owner, const ops::JournalEntry& entry, const ChangeHistory::UndoRun& undo_run) {
   if (entry.kind == ops::journal_kind::kPassword) {
-    warning_box(owner, res::msg::kPasswordChangeNoUndo);
+    context.boxes().warning_box(owner, res::msg::kPasswordChangeNoUndo);
     return;
   }
   const ops::UndoRequests undo = ops::undo_requests({entry});
   if (undo.requests.empty()) {
     QStringList notes;
     for (const std::string& note : undo.notes) notes << QString::fromStdString(note);
-    detail_warning_box(owner, res::msg::kTableRefused, notes);
+    context.boxes().detail_warning_box(owner, res::msg::kTableRefused, notes);
     return;
   }
   undo_run(undo.requests);
@@ -52,7 +51,8 @@ void undo_entry(QWidget* owner, const ops::JournalEntry& entry, const ChangeHist
 
 }  // namespace
 
-std::vector<CDlgChangeHistory::Entry> ChangeHistory::rows(const ops::JournalContents& contents,
+std::vector<CDlgChangeHistory::Entry> ChangeHistory::rows(const WindowContext& context,
+                                                          const ops::JournalContents& contents,
                                                           const std::string& mac) {
   std::vector<CDlgChangeHistory::Entry> rows;
   for (auto it = contents.entries.rbegin(); it != contents.entries.rend(); ++it) {
@@ -60,8 +60,8 @@ std::vector<CDlgChangeHistory::Entry> ChangeHistory::rows(const ops::JournalCont
     CDlgChangeHistory::Entry row;
     row.line = it->line;
     row.time = QString::fromStdString(it->time);
-    row.change = change_text(*it);
-    row.outcome = outcome_label(it->outcome);
+    row.change = change_text(context, *it);
+    row.outcome = outcome_label(context, it->outcome);
     // A password change is offered too: Undo then says why it cannot be.
     row.undoable = it->kind == ops::journal_kind::kPassword || (it->done() && it->can_undo());
     rows.push_back(std::move(row));
@@ -69,16 +69,16 @@ std::vector<CDlgChangeHistory::Entry> ChangeHistory::rows(const ops::JournalCont
   return rows;
 }
 
-void ChangeHistory::run(QWidget* owner, const std::string& mac, const UndoRun& undo) {
-  CDlgChangeHistory dialog(owner);
-  const auto reload = [&dialog, &mac] {
+void ChangeHistory::run(const WindowContext& context, QWidget* owner, const std::string& mac, const UndoRun& undo) {
+  CDlgChangeHistory dialog(context, owner);
+  const auto reload = [&context, &dialog, &mac] {
     const ops::JournalContents contents = ops::read_journal(ops::journal_path());
-    dialog.show_entries(rows(contents, mac));
+    dialog.show_entries(rows(context, contents, mac));
   };
   reload();
-  QObject::connect(&dialog, &CDlgChangeHistory::undo_requested, &dialog, [&dialog, &reload, &undo](int line) {
+  QObject::connect(&dialog, &CDlgChangeHistory::undo_requested, &dialog, [&context, &dialog, &reload, &undo](int line) {
     const ops::JournalContents contents = ops::read_journal(ops::journal_path());
-    if (const ops::JournalEntry* entry = entry_at(contents, line)) undo_entry(&dialog, *entry, undo);
+    if (const ops::JournalEntry* entry = entry_at(contents, line)) undo_entry(context, &dialog, *entry, undo);
     reload();
   });
   dialog.exec();

@@ -15,15 +15,18 @@
 
 namespace qolmax {
 
+class WindowContext;
+
 class ChangeHistory {
  public:
   // What undoing an entry writes, as a plan's requests.
   using UndoRun = std::function<void(const std::vector<ops::ChangeRequest>&)>;
   // The history window of the printer with this MAC ("AA:BB:...").
-  static void run(QWidget* owner, const std::string& mac, const UndoRun& undo);
+  static void run(const WindowContext& context, QWidget* owner, const std::string& mac, const UndoRun& undo);
 
   // The rows of one printer's entries ("AA:BB:..."), newest first.
-  static std::vector<CDlgChangeHistory::Entry> rows(const ops::JournalContents& contents, const std::string& mac);
+  static std::vector<CDlgChangeHistory::Entry> rows(const WindowContext& context, const ops::JournalContents& contents,
+                                                    const std::string& mac);
 };
 
 }  // namespace qolmax

@@ -10,16 +10,18 @@
 
 namespace qolmax {
 
+class WindowContext;
+
 // The name of a writable setting, by its table key; the key itself for one
 // this window does not know.
-QString setting_label(std::string_view key);
+QString setting_label(const WindowContext& context, std::string_view key);
 // A setting's value: switches (and AppleTalk) read Off/On, everything else
 // as it is.
-QString setting_value_label(std::string_view key, const nlohmann::json& value);
+QString setting_value_label(const WindowContext& context, std::string_view key, const nlohmann::json& value);
 // How a write ended, by the adapters' outcome code the journal keeps.
-QString outcome_label(int code);
+QString outcome_label(const WindowContext& context, int code);
 // What kind of change an entry is; empty for a settings write (its settings
 // say it).
-QString change_kind_label(std::string_view kind);
+QString change_kind_label(const WindowContext& context, std::string_view kind);
 
 }  // namespace qolmax

@@ -13,7 +13,7 @@
 
 #include "app/frame_document_hooks.h"
 #include "app/main_frame.h"
-#include "widgets/message_box.h"
+#include "widgets/window_context.h"
 #include "app/qolmax_doc.h"
 #include "app/window_journal.h"
 #include "devlib/core/address_family.h"
@@ -94,14 +94,14 @@ bool CMainFrame::password_precheck(const std::optional<devlib::DeviceRecord>& de
   }
   switch (wait_result_.load()) {
     case out::kCancelled: return false;
-    case out::kNoAnswer: warning_box(this, res::msg::kNoAnswer); return false;
+    case out::kNoAnswer: context_.boxes().warning_box(this, res::msg::kNoAnswer); return false;
     // Another device answers at the printer's address: nothing may go there.
-    case out::kNotThatPrinter: warning_box(this, res::msg::kNotThatPrinter); return false;
+    case out::kNotThatPrinter: context_.boxes().warning_box(this, res::msg::kNotThatPrinter); return false;
     case out::kPasswordRequired:
       switch (ask_password(device ? &*device : nullptr)) {
         case out::kCancelled: return false;
-        case out::kNoAnswer: warning_box(this, res::msg::kNoAnswer); return false;
-        case out::kNotThatPrinter: warning_box(this, res::msg::kNotThatPrinter); return false;
+        case out::kNoAnswer: context_.boxes().warning_box(this, res::msg::kNoAnswer); return false;
+        case out::kNotThatPrinter: context_.boxes().warning_box(this, res::msg::kNotThatPrinter); return false;
         default: return true;
       }
     default: return true;
@@ -113,7 +113,7 @@ int CMainFrame::ask_password(const devlib::DeviceRecord* device) {
   for (;;) {
     WipeAfterUse wipe{passwords_};
     passwords_.wipe();
-    CDlgCertifyPassword dialog(passwords_, this);
+    CDlgCertifyPassword dialog(context_, passwords_, this);
     if (dialog.exec() != QDialog::Accepted) return out::kCancelled;
     // The typed password stays in the frame's buffer, which nothing else
     // touches until the worker has ended; it is wiped after.
@@ -123,7 +123,7 @@ int CMainFrame::ask_password(const devlib::DeviceRecord* device) {
     });
     if (r == out::kNotDone) {
       passwords_.wipe();
-      warning_box(this, res::msg::kPasswordWrong);
+      context_.boxes().warning_box(this, res::msg::kPasswordWrong);
       continue;
     }
     return r == out::kNoAnswer || r == out::kNotThatPrinter ? r : out::kDone;
@@ -161,7 +161,7 @@ void CMainFrame::on_protocol_settings() {
   DeviceCommandScope running(*this);
   devlib::DeviceRecord edit = *device;
   if (edit.address_status == devlib::kReachSlpSilent) {
-    warning_box(this, res::msg::kSettingsUnreadable);
+    context_.boxes().warning_box(this, res::msg::kSettingsUnreadable);
     return;
   }
   if (!password_precheck(device)) return;
@@ -170,7 +170,7 @@ void CMainFrame::on_protocol_settings() {
   for (;;) {
     // Each run works on the same copy and opens on the page the last one
     // ended on, so a warning leaves the user's edits in place.
-    CDlgProtocolSetting dialog(edit, tab, host_has_ipv6, this);
+    CDlgProtocolSetting dialog(context_, edit, tab, host_has_ipv6, this);
     connect(&dialog, &CDlgProtocolSetting::help_requested, this, &CMainFrame::on_open_help);
     const int result = dialog.exec();
     tab = dialog.current_tab();
@@ -178,22 +178,22 @@ void CMainFrame::on_protocol_settings() {
     const devlib::DeviceRecord* stored = document_.find_record(shown_family_, edit);
     if (stored == nullptr) break;
     if (edit == *stored) {
-      warning_box(this, res::msg::kNothingChanged);
+      context_.boxes().warning_box(this, res::msg::kNothingChanged);
       continue;
     }
     // No write without its record: the journal first, and the settings it
     // replaces as the list holds them now.
     WindowJournal journal;
-    if (!journal.open(this)) break;
+    if (!journal.open(context_.boxes(), this)) break;
     const devlib::DeviceRecord before = *stored;
     const int r = write_protocol_settings(before, edit);
     journal.record(ops::journal_kind::kSettings, before, edit, r);
     if (r == out::kDone) {
-      info_box(this);
+      context_.boxes().info_box(this);
       break;
     }
     if (r == out::kCancelled) break;
-    if (const int message = ops::settings_outcome_message(r); message != ops::msg::kNone) warning_box(this, message);
+    if (const int message = ops::settings_outcome_message(r); message != ops::msg::kNone) context_.boxes().warning_box(this, message);
     // Nothing can be written while another device has the printer's address.
     if (r == out::kNotThatPrinter) break;
   }
@@ -201,7 +201,7 @@ void CMainFrame::on_protocol_settings() {
 
 void CMainFrame::reset_selected_device(const devlib::DeviceRecord& device) {
   WindowJournal journal;
-  if (!journal.open(this)) return;
+  if (!journal.open(context_.boxes(), this)) return;
   const devlib::AddressFamily family = shown_family();
   FrameDocumentHooks hooks(*this, document_);
   struct Reset {
@@ -217,11 +217,11 @@ void CMainFrame::reset_selected_device(const devlib::DeviceRecord& device) {
   journal.record(ops::journal_kind::kReset, device, reset.after, reset.outcome);
   const int r = reset.outcome;
   if (r == out::kDone) {
-    info_box(this);
+    context_.boxes().info_box(this);
   } else if (r == out::kNoAnswer) {
-    warning_box(this, res::msg::kNoAnswer);
+    context_.boxes().warning_box(this, res::msg::kNoAnswer);
   } else if (r == out::kNotThatPrinter) {
-    warning_box(this, res::msg::kNotThatPrinter);
+    context_.boxes().warning_box(this, res::msg::kNotThatPrinter);
   }
 }
 
@@ -232,7 +232,7 @@ void CMainFrame::on_factory_reset() {
   // selection moves during the check's waits.
   const std::optional<devlib::DeviceRecord> device = selected_copy();
   if (!password_precheck(device)) return;
-  if (device && device_reachable_in_shown_family(*device) && confirm_box(this)) reset_selected_device(*device);
+  if (device && device_reachable_in_shown_family(*device) && context_.boxes().confirm_box(this)) reset_selected_device(*device);
 }
 
 void CMainFrame::on_change_password() {
@@ -241,14 +241,14 @@ void CMainFrame::on_change_password() {
   for (;;) {
     WipeAfterUse wipe{passwords_};
     passwords_.wipe();
-    CDlgChangePassword dialog(passwords_, this);
+    CDlgChangePassword dialog(context_, passwords_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     // The printer as selected now; the window stays alive while the worker
     // runs, so the selection may move meanwhile.
     const std::optional<devlib::DeviceRecord> device = selected_copy();
     // The change is recorded without any secret; no journal, no change.
     WindowJournal journal;
-    if (!journal.open(this)) return;
+    if (!journal.open(context_.boxes(), this)) return;
     struct Changed {
       int certified;
       int changed;
@@ -266,11 +266,11 @@ void CMainFrame::on_change_password() {
     const int certified = result.certified;
     if (certified == out::kNotDone) {
       passwords_.wipe();
-      warning_box(this, res::msg::kPasswordWrongOrChangeFailed);
+      context_.boxes().warning_box(this, res::msg::kPasswordWrongOrChangeFailed);
       continue;
     }
     if (certified == out::kNoAnswer || certified == out::kNotThatPrinter) {
-      warning_box(this, certified == out::kNoAnswer ? res::msg::kNoAnswer : res::msg::kNotThatPrinter);
+      context_.boxes().warning_box(this, certified == out::kNoAnswer ? res::msg::kNoAnswer : res::msg::kNotThatPrinter);
       return;
     }
     const int changed = result.changed;
@@ -278,14 +278,14 @@ void CMainFrame::on_change_password() {
     if (device) journal.record(ops::journal_kind::kPassword, *device, *device, changed);
     if (changed == out::kDone) return;
     if (changed == out::kNoAnswer) {
-      warning_box(this, res::msg::kNoAnswer);
+      context_.boxes().warning_box(this, res::msg::kNoAnswer);
       continue;
     }
     if (changed == out::kNotThatPrinter) {
-      warning_box(this, res::msg::kNotThatPrinter);
+      context_.boxes().warning_box(this, res::msg::kNotThatPrinter);
       return;
     }
-    warning_box(this, res::msg::kPasswordWrongOrChangeFailed);
+    context_.boxes().warning_box(this, res::msg::kPasswordWrongOrChangeFailed);
     return;
   }
 }

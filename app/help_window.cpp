@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "widgets/resource_module.h"
+#include "widgets/window_context.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
 
@@ -55,11 +56,12 @@ QString help_file_name(LanguageId language) {
   return QStringLiteral("qolmax%1.qch").arg(QLatin1String(suffix));
 }
 
-HelpWindow::HelpWindow(QString help_file) : QWidget(nullptr), help_file_(std::move(help_file)) {
+HelpWindow::HelpWindow(const WindowContext& context, QString help_file)
+    : QWidget(nullptr), context_(context), help_file_(std::move(help_file)) {
   // Closing the main window ends the program whether or not help is open.
   setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(load_string(res::str::kHelpWindowCaption));
-  if (const ResourceModule* module = current_module()) setWindowIcon(module->icon(res::icon::kMainWindow));
+  setWindowTitle(context_.string(res::str::kHelpWindowCaption));
+  if (const ResourceModule* module = context_.module()) setWindowIcon(module->icon(res::icon::kMainWindow));
   resize(760, 540);
 
   engine_ = new QHelpEngine(collection_dir_.filePath(QStringLiteral("help.qhc")), this);
@@ -116,7 +118,7 @@ void HelpWindow::load() {
 }
 
 void HelpWindow::report_missing() {
-  page_->setPlainText(load_string(res::str::kHelpFileMissing) + u'\n' + help_file_);
+  page_->setPlainText(context_.string(res::str::kHelpFileMissing) + u'\n' + help_file_);
 }
 
 void HelpWindow::show_start_topic() { show_topic(QLatin1String(kStartPage)); }

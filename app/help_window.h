@@ -17,6 +17,8 @@ class QTextBrowser;
 
 namespace qolmax {
 
+class WindowContext;
+
 // "qolmaxXX.qch" of a language: DE, ES (both Spanish identifiers), FR, IT,
 // JP, KR, RU, CN; US for English and any other identifier.
 QString help_file_name(LanguageId language);
@@ -25,7 +27,7 @@ class HelpWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit HelpWindow(QString help_file);
+  HelpWindow(const WindowContext& context, QString help_file);
   ~HelpWindow() override;
 
   // The help's start page (the first topic of its contents).
@@ -41,6 +43,7 @@ class HelpWindow : public QWidget {
   QWidget* contents() const;
 
  private:
+  const WindowContext& context_;
   void load();
   void report_missing();
   // Marks the page's entry in the contents tree, when it has one.

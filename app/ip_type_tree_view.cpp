@@ -8,6 +8,7 @@
 #include "widgets/resource_module.h"
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -17,8 +18,8 @@ constexpr int kImageLeaf = 1;
 
 }  // namespace
 
-CIPTypeTreeView::CIPTypeTreeView(CQolmaxDoc& document, QWidget* parent)
-    : QTreeWidget(parent), document_(document) {
+CIPTypeTreeView::CIPTypeTreeView(const WindowContext& context, CQolmaxDoc& document, QWidget* parent)
+    : QTreeWidget(parent), context_(context), document_(document) {
   setHeaderHidden(true);
   setColumnCount(1);
   setRootIsDecorated(true);
@@ -36,18 +37,18 @@ CIPTypeTreeView::~CIPTypeTreeView() { document_.remove_view(this); }
 
 void CIPTypeTreeView::OnInitialUpdate(const std::function<int()>& ipv6_usable) {
   QIcon images[2];
-  if (const ResourceModule* module = current_module()) {
+  if (const ResourceModule* module = context_.module()) {
     images[kImageRoot] = module->icon(res::icon::kMainWindow);
     images[kImageLeaf] = module->icon(res::icon::kTreeFamily);
   }
-  auto* root = new QTreeWidgetItem(QStringList{load_string(res::str::kTreeRoot)});  // the tree owns the items
+  auto* root = new QTreeWidgetItem(QStringList{context_.string(res::str::kTreeRoot)});  // the tree owns the items
   root->setIcon(0, images[kImageRoot]);
   addTopLevelItem(root);
-  auto* ipv4 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv4)});
+  auto* ipv4 = new QTreeWidgetItem(root, QStringList{context_.string(res::str::kFamilyIpv4)});
   ipv4->setIcon(0, images[kImageLeaf]);
   ipv4->setData(0, kFamilyRole, family_item_data(devlib::AddressFamily::kIpv4));
   if (ipv6_usable && ipv6_usable() == devlib::rc::kSuccess) {
-    auto* ipv6 = new QTreeWidgetItem(root, QStringList{load_string(res::str::kFamilyIpv6)});
+    auto* ipv6 = new QTreeWidgetItem(root, QStringList{context_.string(res::str::kFamilyIpv6)});
     ipv6->setIcon(0, images[kImageLeaf]);
     ipv6->setData(0, kFamilyRole, family_item_data(devlib::AddressFamily::kIpv6));
   }

@@ -13,6 +13,8 @@
 
 namespace qolmax {
 
+class WindowContext;
+
 class CQolmaxDoc;
 
 class CIPTypeTreeView : public QTreeWidget {
@@ -21,7 +23,7 @@ class CIPTypeTreeView : public QTreeWidget {
  public:
   static constexpr int kFamilyRole = Qt::UserRole + 1;
 
-  CIPTypeTreeView(CQolmaxDoc& document, QWidget* parent = nullptr);
+  CIPTypeTreeView(const WindowContext& context, CQolmaxDoc& document, QWidget* parent = nullptr);
   ~CIPTypeTreeView() override;
 
   // Builds the items (the IPv6 leaf when `ipv6_usable` gives 1), expands the
@@ -41,6 +43,7 @@ class CIPTypeTreeView : public QTreeWidget {
   void family_chosen(devlib::AddressFamily family);
 
  private:
+  const WindowContext& context_;
   void selection_changed(QTreeWidgetItem* current);
 
   CQolmaxDoc& document_;

@@ -13,51 +13,41 @@
 #include "ops/record_json.h"
 #include "resources/message_table.h"
 #include "resources/string_numbers.h"
-#include "widgets/message_box.h"
+#include "widgets/window_context.h"
 #include "widgets/resource_module.h"
 
 namespace qolmax {
 namespace {
 
-ListExport::PathChooser& path_chooser() {
-  static ListExport::PathChooser chooser;
-  return chooser;
-}
-
-// The folder of the last export in this run; the documents folder at first.
-QString& last_folder() {
-  static QString folder;
-  return folder;
-}
-
-QString suggested_path() {
-  QString folder = last_folder();
+QString suggested_path(const QString& last_folder) {
+  QString folder = last_folder;
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
   return QDir(folder).filePath(QStringLiteral("printers.csv"));
 }
 
-QString choose_path(QWidget* owner) {
-  const QString suggested = suggested_path();
-  if (path_chooser()) return path_chooser()(owner, suggested);
-  QFileDialog dialog(owner, load_string(res::str::kExportCaption));
+QString choose_path(const WindowContext& context, QWidget* owner, const ListExport::PathChooser& chooser,
+                    const QString& last_folder) {
+  const QString suggested = suggested_path(last_folder);
+  if (chooser) return chooser(owner, suggested);
+  QFileDialog dialog(owner, context.string(res::str::kExportCaption));
   dialog.setObjectName(QStringLiteral("export_dialog"));
   // The same dialog on every desktop, its texts from the language module.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  const QString csv = load_string(res::str::kExportTypeCsv) + QStringLiteral(" (*.csv)");
-  const QString json = load_string(res::str::kExportTypeJson) + QStringLiteral(" (*.json)");
+  const QString csv = context.string(res::str::kExportTypeCsv) + QStringLiteral(" (*.csv)");
+  const QString json = context.string(res::str::kExportTypeJson) + QStringLiteral(" (*.json)");
   dialog.setNameFilters({csv, json});
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, json](const QString& filter) {
     dialog.setDefaultSuffix(filter == json ? QStringLiteral("json") : QStringLiteral("csv"));
   });
-  dialog.setLabelText(QFileDialog::LookIn, load_string(res::str::kExportLookIn));
-  dialog.setLabelText(QFileDialog::FileName, load_string(res::str::kExportFileName));
-  dialog.setLabelText(QFileDialog::FileType, load_string(res::str::kExportFileType));
-  dialog.setLabelText(QFileDialog::Accept, load_string(res::str::kExportAccept));
-  if (const ResourceModule* module = current_module()) {
+  dialog.setLabelText(QFileDialog::LookIn, context.string(res::str::kExportLookIn));
+  dialog.setLabelText(QFileDialog::FileName, context.string(res::str::kExportFileName));
+  dialog.setLabelText(QFileDialog::FileType, context.string(res::str::kExportFileType));
+  dialog.setLabelText(QFileDialog::Accept, context.string(res::str::kExportAccept));
+  if (const ResourceModule* module = context.module()) {
     dialog.setLabelText(QFileDialog::Reject, module->platform_string("platform.cancel"));
   }
   // Only the parts whose texts the module gives: no detail columns, no
@@ -71,16 +61,16 @@ QString choose_path(QWidget* owner) {
   return dialog.selectedFiles().front();
 }
 
-bool replace_confirmed(QWidget* owner, const QString& path) {
+bool replace_confirmed(const WindowContext& context, QWidget* owner, const QString& path) {
   if (!QFileInfo::exists(path)) return true;
   MessageBox::Shown box;
   box.text_number = res::msg::kReplaceExportFile;
-  box.text = load_string(res::msg::kReplaceExportFile);
+  box.text = context.string(res::msg::kReplaceExportFile);
   box.caption_number = res::str::kInformationCaption;
-  box.caption = load_string(res::str::kInformationCaption);
+  box.caption = context.string(res::str::kInformationCaption);
   box.icon = MessageBox::Question;
   box.owner = owner;
-  return !box.text.isEmpty() && MessageBox::ask(box, true) == MessageBox::Yes;
+  return !box.text.isEmpty() && context.boxes().ask(box, MessageBox::YesNo) == MessageBox::Yes;
 }
 
 }  // namespace
@@ -113,7 +103,6 @@ bool write_export(const QString& path, const std::vector<devlib::DeviceRecord>& 
   return file.commit();
 }
 
-void ListExport::set_path_chooser(PathChooser chooser) { path_chooser() = std::move(chooser); }
 
 std::vector<devlib::DeviceRecord> ListExport::records_to_export(const CPrinterListView& list, CQolmaxDoc& document) {
   std::vector<devlib::DeviceRecord> records;
@@ -133,12 +122,13 @@ std::vector<devlib::DeviceRecord> ListExport::records_to_export(const CPrinterLi
   return records;
 }
 
-void ListExport::run(QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document) {
+void ListExport::run(const WindowContext& context, QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document,
+                     const PathChooser& chooser, QString& last_folder) {
   const std::vector<devlib::DeviceRecord> records = records_to_export(list, document);
-  const QString path = choose_path(owner);
-  if (path.isEmpty() || !replace_confirmed(owner, path)) return;
-  last_folder() = QFileInfo(path).absolutePath();
-  if (!write_export(path, records)) warning_box(owner, res::msg::kListNotWritten);
+  const QString path = choose_path(context, owner, chooser, last_folder);
+  if (path.isEmpty() || !replace_confirmed(context, owner, path)) return;
+  last_folder = QFileInfo(path).absolutePath();
+  if (!write_export(path, records)) context.boxes().warning_box(owner, res::msg::kListNotWritten);
 }
 
 }  // namespace qolmax

@@ -21,6 +21,7 @@ class QWidget;
 namespace qolmax {
 
 class CPrinterListView;
+class WindowContext;
 class CQolmaxDoc;
 
 enum class ExportFormat { kCsv, kJson };
@@ -40,10 +41,12 @@ class ListExport {
   // Answers the file dialog instead of showing it (tests): the path chosen,
   // empty for Cancel. `suggested` is the path the dialog would offer.
   using PathChooser = std::function<QString(QWidget* owner, const QString& suggested)>;
-  static void set_path_chooser(PathChooser chooser);
 
-  // Command 126, over the frame `owner`.
-  static void run(QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document);
+  // Command 126, over the frame `owner`: the file dialog asks unless
+  // `chooser` is set, offering `last_folder` (the documents folder while it
+  // is empty), which then holds the folder written to.
+  static void run(const WindowContext& context, QWidget* owner, const CPrinterListView& list, CQolmaxDoc& document,
+                  const PathChooser& chooser, QString& last_folder);
   // The records of the rows the export writes, in the list's order.
   static std::vector<devlib::DeviceRecord> records_to_export(const CPrinterListView& list, CQolmaxDoc& document);
 };

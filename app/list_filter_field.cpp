@@ -2,14 +2,12 @@
 
 #include <QKeyEvent>
 
-#include "resources/string_numbers.h"
-#include "widgets/resource_module.h"
 
 namespace qolmax {
 
-ListFilterField::ListFilterField(QWidget* parent) : QLineEdit(parent) {
+ListFilterField::ListFilterField(const QString& hint, QWidget* parent) : QLineEdit(parent) {
   setObjectName(QStringLiteral("list_filter"));
-  setPlaceholderText(load_string(res::str::kFilterPlaceholder));
+  setPlaceholderText(hint);
   setClearButtonEnabled(true);
 }
 

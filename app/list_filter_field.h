@@ -11,7 +11,8 @@ class ListFilterField : public QLineEdit {
   Q_OBJECT
 
  public:
-  explicit ListFilterField(QWidget* parent = nullptr);
+  // `hint`: the module's text naming what the filter matches.
+  explicit ListFilterField(const QString& hint, QWidget* parent = nullptr);
 
  signals:
   // Esc in the empty field: the list may take the focus back.

@@ -9,9 +9,9 @@
 
 namespace qolmax {
 
-ListPane::ListPane(CPrinterListView* list, QWidget* parent) : QWidget(parent), list_(list) {
+ListPane::ListPane(CPrinterListView* list, const QString& filter_hint, QWidget* parent) : QWidget(parent), list_(list) {
   setObjectName(QStringLiteral("list_pane"));
-  field_ = new ListFilterField(this);
+  field_ = new ListFilterField(filter_hint, this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);

@@ -15,7 +15,8 @@ class ListPane : public QWidget {
 
  public:
   // Takes `list` into the pane, below the field.
-  explicit ListPane(CPrinterListView* list, QWidget* parent = nullptr);
+  // `filter_hint`: the filter field's hint (string 94).
+  ListPane(CPrinterListView* list, const QString& filter_hint, QWidget* parent = nullptr);
 
   ListFilterField* filter_field() const { return field_; }
   // Ctrl+F and '/' on `window` focus the field, its text selected.

@@ -20,7 +20,7 @@
 #include "widgets/event_pump.h"
 #include "app/help_window.h"
 #include "widgets/language_selection.h"
-#include "widgets/message_box.h"
+#include "widgets/window_context.h"
 #include "app/ip_type_tree_view.h"
 #include "app/list_export.h"
 #include "app/list_pane.h"
@@ -29,6 +29,7 @@
 #include "widgets/resource_module.h"
 #include "app/search_address_store.h"
 #include "app/web_page.h"
+#include "widgets/window_context.h"
 #include "widgets/window_thread.h"
 #include "dialogs/close_progress_event.h"
 #include "dialogs/dlg_discover_progress.h"
@@ -77,8 +78,8 @@ CMainFrame::Hooks CMainFrame::library_hooks() {
 
 QSize main_frame_size(QSize screen) { return {screen.width() / 7 * 5 + 30, screen.height() / 7 * 5}; }
 
-CMainFrame::CMainFrame(CQolmaxDoc& document, QWidget* parent)
-    : QMainWindow(parent), document_(document), hooks_(library_hooks()) {
+CMainFrame::CMainFrame(const WindowContext& context, CQolmaxDoc& document, QWidget* parent)
+    : QMainWindow(parent), context_(context), document_(document), hooks_(library_hooks()) {
   ops::clear_cancel_request();
 }
 
@@ -101,6 +102,8 @@ void CMainFrame::set_hooks(Hooks hooks) {
   if (hooks.load_view_state) hooks_.load_view_state = std::move(hooks.load_view_state);
   if (hooks.save_view_state) hooks_.save_view_state = std::move(hooks.save_view_state);
   if (hooks.help_file) hooks_.help_file = std::move(hooks.help_file);
+  if (hooks.choose_table) hooks_.choose_table = std::move(hooks.choose_table);
+  if (hooks.choose_export_path) hooks_.choose_export_path = std::move(hooks.choose_export_path);
   if (hooks.search_request_cap_reached) hooks_.search_request_cap_reached = std::move(hooks.search_request_cap_reached);
   if (hooks.search_find_cap_reached) hooks_.search_find_cap_reached = std::move(hooks.search_find_cap_reached);
   if (hooks.ipv6_usable) hooks_.ipv6_usable = std::move(hooks.ipv6_usable);
@@ -109,7 +112,7 @@ void CMainFrame::set_hooks(Hooks hooks) {
 }
 
 bool CMainFrame::create() {
-  const ResourceModule* module = current_module();
+  const ResourceModule* module = context_.module();
   if (module == nullptr || !module->install_menu(res::tpl::kMainMenu, *this)) return false;
   if (hooks_.load_addresses) search_settings_.addresses = hooks_.load_addresses();
   if (hooks_.load_view_state) restored_state_ = hooks_.load_view_state();
@@ -123,9 +126,9 @@ bool CMainFrame::create() {
 
   splitter_ = new QSplitter(Qt::Horizontal, this);  // the frame owns it as central widget
   splitter_->setChildrenCollapsible(false);
-  tree_ = new CIPTypeTreeView(document_, splitter_);
-  list_ = new CPrinterListView(document_, splitter_);
-  list_pane_ = new ListPane(list_, splitter_);
+  tree_ = new CIPTypeTreeView(context_, document_, splitter_);
+  list_ = new CPrinterListView(context_, document_, splitter_);
+  list_pane_ = new ListPane(list_, context_.string(res::str::kFilterPlaceholder), splitter_);
   splitter_->addWidget(tree_);
   splitter_->addWidget(list_pane_);
   splitter_->setStretchFactor(0, 0);
@@ -300,7 +303,7 @@ void CMainFrame::update_command_availability() {
 }
 
 void CMainFrame::export_list() {
-  if (list_ != nullptr) ListExport::run(this, *list_, document_);
+  if (list_ != nullptr) ListExport::run(context_, this, *list_, document_, hooks_.choose_export_path, last_export_folder_);
 }
 
 void CMainFrame::run_command(int number) {
@@ -332,7 +335,7 @@ void CMainFrame::set_status_text(const QString& text) {
 }
 
 QString CMainFrame::count_status_text(int count) const {
-  const ResourceModule* module = current_module();
+  const ResourceModule* module = context_.module();
   if (module == nullptr) return {};
   const QString text = list_ != nullptr && list_->filtering()
                            ? list_->count_text()
@@ -372,12 +375,12 @@ void CMainFrame::start_search(const ops::SearchSettings* settings) {
 
 void CMainFrame::show_search_progress() {
   searching_.store(1);
-  set_status_text(load_string(res::str::kStatusBarSearching));
+  set_status_text(context_.string(res::str::kStatusBarSearching));
   if (discover_dialog_) {
     discover_dialog_->show();
     return;
   }
-  auto* dialog = new cdlg_discover_progress(this);  // deletes itself when its window goes
+  auto* dialog = new cdlg_discover_progress(context_, this);  // deletes itself when its window goes
   if (!dialog->built()) {
     delete dialog;
     return;
@@ -423,7 +426,7 @@ void CMainFrame::search_worker() {
     searching_.store(0);
     // The file and key are names, not words: they follow the module's text as written.
     settings_note_ = malformed.empty() ? QString()
-                                       : load_string(res::msg::kSettingsFileMalformed) + QStringLiteral(" ") +
+                                       : context_.string(res::msg::kSettingsFileMalformed) + QStringLiteral(" ") +
                                              QString::fromStdString(malformed.front());
     if (list_ != nullptr) list_->set_heard(nullptr);
     // An early end shows no list: the rows of what it heard go too.
@@ -453,7 +456,7 @@ void CMainFrame::search_worker() {
   // is shown.
   for (const int message : shows_list ? cap_messages : std::vector<int>{}) {
     QMetaObject::invokeMethod(
-        this, [this, message] { if (!closing_) warning_box(this, message); }, Qt::QueuedConnection);
+        this, [this, message] { if (!closing_) context_.boxes().warning_box(this, message); }, Qt::QueuedConnection);
   }
   if (hint != ops::SearchHint::kNone) {
     QMetaObject::invokeMethod(this, [this, hint, firewall] { show_search_hint(hint, firewall); }, Qt::QueuedConnection);
@@ -500,7 +503,7 @@ void CMainFrame::on_search_again() {
 }
 
 void CMainFrame::on_search_settings() {
-  CDlgSearchSetting dialog(search_settings_, this);
+  CDlgSearchSetting dialog(context_, search_settings_, this);
   connect(&dialog, &CDlgSearchSetting::help_requested, this,
           [this] { open_help_topic(QString::fromLatin1(kAddressesHelpPage)); });
   if (dialog.exec() == QDialog::Accepted && hooks_.save_addresses) hooks_.save_addresses(search_settings_.addresses);
@@ -574,7 +577,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void CMainFrame::show_setting_progress() {
   if (setting_dialog_) setting_dialog_->destroy_window();
-  auto* dialog = new cdlg_setting_progress(this);  // deletes itself once destroyed
+  auto* dialog = new cdlg_setting_progress(context_, this);  // deletes itself once destroyed
   if (!dialog->built()) {
     delete dialog;
     return;
@@ -654,7 +657,7 @@ void CMainFrame::finish_waiting_worker() {
 
 void CMainFrame::show_waiting_dialog() {
   if (discover_dialog_) return;
-  cdlg_waiting_progress dialog(this);
+  cdlg_waiting_progress dialog(context_, this);
   waiting_dialog_.store(&dialog);
   // A worker that ended before the dialog was published found nothing to
   // close: the dialog then closes itself as soon as its modal run starts.
@@ -670,7 +673,7 @@ void CMainFrame::on_open_web_page() {
 }
 
 void CMainFrame::on_open_help() {
-  if (!help_window_) help_window_ = std::make_unique<HelpWindow>(hooks_.help_file());
+  if (!help_window_) help_window_ = std::make_unique<HelpWindow>(context_, hooks_.help_file());
   help_window_->show_start_topic();
   help_window_->show_contents();
 }
@@ -684,7 +687,7 @@ void CMainFrame::show_search_hint(ops::SearchHint hint, ops::FirewallKind kind) 
   if (closing_ || hint == ops::SearchHint::kNone) return;
   // Help opens the topic beside the box, which comes back until it is
   // answered with OK: the commands in it are what the user came for.
-  while (firewall_box(this, ops::search_hint_message(hint), ops::firewall_ways_through(kind),
+  while (context_.boxes().firewall_box(this, ops::search_hint_message(hint), ops::firewall_ways_through(kind),
                       res::msg::kSearchByAddressInstead)) {
     open_help_topic(QString::fromLatin1(kFirewallHelpPage));
     if (closing_) return;

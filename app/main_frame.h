@@ -43,6 +43,8 @@ class QSplitter;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CIPTypeTreeView;
 class ListPane;
 class CPrinterListView;
@@ -85,6 +87,12 @@ class CMainFrame : public QMainWindow {
     // The help file command 111 opens: the program folder's qolmaxXX.qch of
     // the language setting.
     std::function<QString()> help_file;
+    // The table Apply Table reads: the file dialog unless set (tests); the
+    // path, empty for Cancel.
+    std::function<QString(QWidget* owner)> choose_table;
+    // Where Export List writes: the file dialog unless set (tests); the
+    // path, empty for Cancel. `suggested` is the path the dialog would offer.
+    std::function<QString(QWidget* owner, const QString& suggested)> choose_export_path;
     // Whether that search stopped sending at its limit of requests
     // (kvt_lib_search_request_cap_reached).
     std::function<bool()> search_request_cap_reached;
@@ -105,7 +113,7 @@ class CMainFrame : public QMainWindow {
 
   enum class Pane { Tree, List };
 
-  explicit CMainFrame(CQolmaxDoc& document, QWidget* parent = nullptr);
+  explicit CMainFrame(const WindowContext& context, CQolmaxDoc& document, QWidget* parent = nullptr);
   // Waits for a search worker still running (cancelled) before the panes go.
   ~CMainFrame() override;
 
@@ -122,6 +130,8 @@ class CMainFrame : public QMainWindow {
   void initial_update();
 
   CQolmaxDoc& document() const { return document_; }
+  // The language module and message boxes the frame and its dialogs use.
+  const WindowContext& context() const { return context_; }
   CPrinterListView* list_view() const { return list_; }
   // The filter field over the list, and the list (the splitter's right pane).
   ListPane* list_pane() const { return list_pane_; }
@@ -257,6 +267,7 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  const WindowContext& context_;
   class DeviceCommandScope;
   // Runs `work(adapters)` on the command's worker over the request's own
   // adapters and hands its value back on the window thread.
@@ -295,6 +306,8 @@ class CMainFrame : public QMainWindow {
 
   CQolmaxDoc& document_;
   Hooks hooks_;
+  // The folder of the last export in this run; the documents folder at first.
+  QString last_export_folder_;
   QString settings_note_;  // the last search's malformed settings value, shown with the count
   QSplitter* splitter_ = nullptr;
   // The status text lives in a label of the status bar, not in its message,

@@ -17,7 +17,7 @@
 #include "ops/record_json.h"
 #include "resources/message_table.h"
 #include "resources/string_numbers.h"
-#include "widgets/detail_warning_box.h"
+#include "widgets/window_context.h"
 #include "widgets/resource_module.h"
 
 namespace qolmax {
@@ -26,14 +26,14 @@ namespace {
 using ops::PlanStatus;
 namespace out = ops::outcome;
 
-QString plan_state(const ops::PlanItem& item) {
+QString plan_state(const WindowContext& context, const ops::PlanItem& item) {
   switch (item.status) {
-    case PlanStatus::kWrite: return load_string(res::str::kPlanToWrite);
-    case PlanStatus::kUnchanged: return load_string(res::str::kPlanUnchanged);
+    case PlanStatus::kWrite: return context.string(res::str::kPlanToWrite);
+    case PlanStatus::kUnchanged: return context.string(res::str::kPlanUnchanged);
     case PlanStatus::kNotFound:
     case PlanStatus::kConflict:
     case PlanStatus::kModelDiffers:
-    case PlanStatus::kUnreadable: return load_string(res::str::kPlanSkipped);
+    case PlanStatus::kUnreadable: return context.string(res::str::kPlanSkipped);
     case PlanStatus::kInvalid: break;
   }
   return QString::fromStdString(item.detail);
@@ -44,7 +44,7 @@ bool skipped(PlanStatus status) {
          status == PlanStatus::kUnreadable;
 }
 
-std::vector<CDlgApplyPlan::Printer> plan_rows(const ops::ChangePlan& plan) {
+std::vector<CDlgApplyPlan::Printer> plan_rows(const WindowContext& context, const ops::ChangePlan& plan) {
   std::vector<CDlgApplyPlan::Printer> rows;
   for (const ops::PlanItem& item : plan.items) {
     CDlgApplyPlan::Printer row;
@@ -52,11 +52,12 @@ std::vector<CDlgApplyPlan::Printer> plan_rows(const ops::ChangePlan& plan) {
     if (item.status != PlanStatus::kNotFound) {
       row.name += QStringLiteral("  ") + QString::fromStdString(std::string(devlib::field_text(item.found.product_name)));
     }
-    row.state = plan_state(item);
+    row.state = plan_state(context, item);
     row.detail = QString::fromStdString(item.detail);
     for (const auto& [field, pair] : item.changes.items()) {
       row.changes.push_back(
-          {setting_label(field), setting_value_label(field, pair[0]), setting_value_label(field, pair[1])});
+          {setting_label(context, field), setting_value_label(context, field, pair[0]),
+           setting_value_label(context, field, pair[1])});
     }
     rows.push_back(std::move(row));
   }
@@ -64,13 +65,13 @@ std::vector<CDlgApplyPlan::Printer> plan_rows(const ops::ChangePlan& plan) {
 }
 
 // The outcome in the module's words; the journal keeps the English ones.
-QString write_outcome_label(const ops::WriteOutcome& outcome) {
-  if (outcome.code == out::kDone) return outcome_label(outcome.code);
-  if (outcome.password_refused) return load_string(res::str::kOutcomePasswordDiffers);
+QString write_outcome_label(const WindowContext& context, const ops::WriteOutcome& outcome) {
+  if (outcome.code == out::kDone) return outcome_label(context, outcome.code);
+  if (outcome.password_refused) return context.string(res::str::kOutcomePasswordDiffers);
   if (!outcome.journal_error.empty()) {
-    return load_string(res::msg::kJournalUnwritable) + u' ' + QString::fromStdString(outcome.journal_error);
+    return context.string(res::msg::kJournalUnwritable) + u' ' + QString::fromStdString(outcome.journal_error);
   }
-  return outcome_label(outcome.code);
+  return outcome_label(context, outcome.code);
 }
 
 QStringList texts(const std::vector<std::string>& lines) {
@@ -100,14 +101,14 @@ std::vector<devlib::DeviceRecord> PlanRun::listed_printers(const CMainFrame& fra
 void PlanRun::run(const std::vector<ops::ChangeRequest>& requests) {
   plan_ = ops::build_change_plan(requests, listed_printers(frame_));
   if (!plan_.writable()) {
-    detail_warning_box(&frame_, res::msg::kTableRefused, texts(plan_.errors));
+    frame_.context().boxes().detail_warning_box(&frame_, res::msg::kTableRefused, texts(plan_.errors));
     return;
   }
   for (std::size_t i = 0; i < plan_.items.size(); ++i) {
     if (plan_.items[i].status == PlanStatus::kWrite) to_write_.push_back(i);
   }
-  CDlgApplyPlan dialog(&frame_);
-  dialog.show_plan(plan_rows(plan_), !to_write_.empty());
+  CDlgApplyPlan dialog(frame_.context(), &frame_);
+  dialog.show_plan(plan_rows(frame_.context(), plan_), !to_write_.empty());
   connect(&dialog, &CDlgApplyPlan::apply_requested, this, [this, &dialog] { start(dialog); });
   connect(&dialog, &CDlgApplyPlan::stop_requested, this, [this] { stop_ = true; });
   dialog.exec();
@@ -125,7 +126,7 @@ bool PlanRun::ask_password_if_needed(CDlgApplyPlan& dialog, std::string& passwor
   // Asked once, here on the window thread; each printer that has one is
   // tried with it, and one whose password differs is skipped.
   auto buffers = std::make_unique<PasswordBuffers>();
-  CDlgCertifyPassword ask(*buffers, &dialog);
+  CDlgCertifyPassword ask(frame_.context(), *buffers, &dialog);
   const bool typed = ask.exec() == QDialog::Accepted;
   if (typed) password = std::string(PasswordBuffers::text(buffers->password_entry));
   buffers->wipe();
@@ -137,7 +138,7 @@ void PlanRun::start(CDlgApplyPlan& dialog) {
   auto journal = std::make_shared<ops::ChangeRecorder>(command_);
   std::string error;
   if (!journal->open(error)) {
-    detail_warning_box(&dialog, res::msg::kJournalUnwritable, {QString::fromStdString(error)});
+    frame_.context().boxes().detail_warning_box(&dialog, res::msg::kJournalUnwritable, {QString::fromStdString(error)});
     return;
   }
   std::string password;
@@ -160,7 +161,7 @@ void PlanRun::start(CDlgApplyPlan& dialog) {
         if (stop_) break;
         const ops::WriteOutcome outcome = writer.write(plan_.items[index], hooks);
         ++(outcome.code == out::kDone ? tally.written : tally.failed);
-        const QString label = write_outcome_label(outcome);
+        const QString label = write_outcome_label(frame_.context(), outcome);
         const int row = static_cast<int>(index);
         const int count = ++handled;
         QMetaObject::invokeMethod(
@@ -171,7 +172,7 @@ void PlanRun::start(CDlgApplyPlan& dialog) {
     QMetaObject::invokeMethod(
         &dialog,
         [this, &dialog, tally, in_use] {
-          if (!in_use.empty()) detail_warning_box(&dialog, res::msg::kTableRefused, texts(in_use));
+          if (!in_use.empty()) frame_.context().boxes().detail_warning_box(&dialog, res::msg::kTableRefused, texts(in_use));
           finish(dialog, tally);
         },
         Qt::QueuedConnection);
@@ -181,7 +182,7 @@ void PlanRun::start(CDlgApplyPlan& dialog) {
 void PlanRun::finish(CDlgApplyPlan& dialog, const Tally& tally) {
   const int handled = tally.written + tally.failed;
   for (std::size_t n = static_cast<std::size_t>(handled); n < to_write_.size(); ++n) {
-    dialog.set_outcome(static_cast<int>(to_write_[n]), load_string(res::str::kOutcomeNotStarted), handled);
+    dialog.set_outcome(static_cast<int>(to_write_[n]), frame_.context().string(res::str::kOutcomeNotStarted), handled);
   }
   int skipped_count = 0;
   for (const ops::PlanItem& item : plan_.items) skipped_count += skipped(item.status) ? 1 : 0;
@@ -190,7 +191,7 @@ void PlanRun::finish(CDlgApplyPlan& dialog, const Tally& tally) {
                                        {res::str::kPlanSkipped, skipped_count},
                                        {res::str::kPlanUnchanged, static_cast<int>(plan_.count(PlanStatus::kUnchanged))}};
   QStringList summary;
-  for (const auto& [label, count] : counts) summary << load_string(label) + QStringLiteral(": ") + QString::number(count);
+  for (const auto& [label, count] : counts) summary << frame_.context().string(label) + QStringLiteral(": ") + QString::number(count);
   dialog.set_finished(summary.join(QStringLiteral(", ")));
   frame_.set_settings_busy(false);
 }

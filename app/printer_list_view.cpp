@@ -28,6 +28,7 @@
 #include "resources/icon_numbers.h"
 #include "resources/string_numbers.h"
 #include "widgets/resource_module.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -44,9 +45,9 @@ const std::map<int, int> kInitialWidthsV6 = {{0, 140}, {1, 80}, {2, 90}, {3, 140
 
 }  // namespace
 
-CPrinterListView::CPrinterListView(CQolmaxDoc& document, QWidget* parent)
-    : QTreeView(parent), document_(document) {
-  model_ = new PrinterTableModel(this);
+CPrinterListView::CPrinterListView(const WindowContext& context, CQolmaxDoc& document, QWidget* parent)
+    : QTreeView(parent), context_(context), document_(document) {
+  model_ = new PrinterTableModel(context_, this);
   proxy_ = new PrinterSortProxy(this);
   proxy_->set_printer_model(model_);
   setModel(proxy_);
@@ -78,7 +79,7 @@ void CPrinterListView::remove_rows() {
 
 void CPrinterListView::OnInitialUpdate() {
   remove_rows();
-  if (const ResourceModule* module = current_module()) {
+  if (const ResourceModule* module = context_.module()) {
     model_->set_images({module->icon(res::icon::kListImage0), module->icon(res::icon::kListImage1),
                         module->icon(res::icon::kListImage2), module->icon(res::icon::kListImage3)});
   }
@@ -158,7 +159,7 @@ bool CPrinterListView::filtering() const { return proxy_->filtering(); }
 int CPrinterListView::unfiltered_row_count() const { return model_->rowCount(); }
 
 QString CPrinterListView::count_text() const {
-  const ResourceModule* module = current_module();
+  const ResourceModule* module = context_.module();
   if (module == nullptr) return {};
   if (!filtering()) return module->count_string(res::str::kStatusBarPrintersShown, row_count());
   return module->count_string(res::str::kStatusBarPrintersFiltered, unfiltered_row_count())
@@ -300,7 +301,7 @@ void CPrinterListView::show_heard(const std::vector<std::size_t>& positions) {
   if (heard_ == nullptr || !initial_update_done_ || !images_created_) return;
   const AddressFamily family = model_->family();
   const std::vector<DeviceRecord>& heard = heard_->records();
-  const RowStrings strings = RowStrings::load();
+  const RowStrings strings = RowStrings::load(context_);
   std::vector<PrinterRow> rows;
   rows.reserve(positions.size());
   for (std::size_t position : positions) {
@@ -342,7 +343,7 @@ void CPrinterListView::on_column_resized(int column, int /*old_width*/, int new_
 void CPrinterListView::fill_rows(AddressFamily family) {
   if (!images_created_) return;
   setUpdatesEnabled(false);
-  const RowStrings strings = RowStrings::load();
+  const RowStrings strings = RowStrings::load(context_);
   std::vector<PrinterRow> rows;
   for (const DeviceRecord& record : document_.records(family)) {
     if (has_row(family, record)) rows.push_back(make_row(family, record, strings));
@@ -470,7 +471,7 @@ std::unique_ptr<QMenu> CPrinterListView::build_context_menu() {
       {res::cmd::kContextOpenWebPage, res::str::kContextOpenWebPage, res::cmd::kOpenWebPage},
   }};
   for (const Item& entry : kItems) {
-    QAction* action = menu->addAction(load_string(entry.text));
+    QAction* action = menu->addAction(context_.string(entry.text));
     action->setObjectName(QStringLiteral("id_%1").arg(entry.item));
     action->setEnabled(!command_available_ || command_available_(entry.command));
     const int command = entry.command;

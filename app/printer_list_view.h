@@ -45,6 +45,8 @@ class QMenu;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CQolmaxDoc;
 class HeardPrinters;
 class PrinterSortProxy;
@@ -58,7 +60,7 @@ class CPrinterListView : public QTreeView {
   static constexpr int kIpv4Columns = 7;
   static constexpr int kIpv6Columns = 8;
 
-  CPrinterListView(CQolmaxDoc& document, QWidget* parent = nullptr);
+  CPrinterListView(const WindowContext& context, CQolmaxDoc& document, QWidget* parent = nullptr);
   ~CPrinterListView() override;
 
   // First display: status images, width maps, the columns, the start timer.
@@ -174,6 +176,7 @@ class CPrinterListView : public QTreeView {
   bool viewportEvent(QEvent* event) override;
 
  private:
+  const WindowContext& context_;
   void build_columns(devlib::AddressFamily family);
   void fill_rows(devlib::AddressFamily family);
   void on_column_resized(int column, int old_width, int new_width);

@@ -2,7 +2,7 @@
 
 #include "resources/string_numbers.h"
 #include "widgets/printer_text.h"
-#include "widgets/resource_module.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -108,17 +108,17 @@ QString heard_ipv6_address(const DeviceRecord& r) {
 
 }  // namespace
 
-RowStrings RowStrings::load() {
+RowStrings RowStrings::load(const WindowContext& context) {
   RowStrings s;
-  s.no_answer = load_string(res::str::kStatusNoAnswer);
-  s.shared = load_string(res::str::kStatusAddressShared);
-  s.answers = load_string(res::str::kStatusAnswers);
-  s.written = load_string(res::str::kStatusWritten);
-  s.fixed = load_string(res::str::kMethodFixed);
-  s.automatic = load_string(res::str::kMethodAutomatic);
-  s.ipv6_yes = load_string(res::str::kIpv6EnabledYes);
-  s.ipv6_no = load_string(res::str::kIpv6EnabledNo);
-  s.searching = load_string(res::str::kStatusSearching);
+  s.no_answer = context.string(res::str::kStatusNoAnswer);
+  s.shared = context.string(res::str::kStatusAddressShared);
+  s.answers = context.string(res::str::kStatusAnswers);
+  s.written = context.string(res::str::kStatusWritten);
+  s.fixed = context.string(res::str::kMethodFixed);
+  s.automatic = context.string(res::str::kMethodAutomatic);
+  s.ipv6_yes = context.string(res::str::kIpv6EnabledYes);
+  s.ipv6_no = context.string(res::str::kIpv6EnabledNo);
+  s.searching = context.string(res::str::kStatusSearching);
   return s;
 }
 

@@ -19,6 +19,8 @@
 
 namespace qolmax {
 
+class WindowContext;
+
 struct PrinterRow {
   static constexpr int kMaxColumns = 8;
   std::array<QString, kMaxColumns> texts{};
@@ -35,7 +37,7 @@ struct PrinterRow {
 // The texts a fill loads from the module once, not once per row.
 struct RowStrings {
   QString no_answer, shared, answers, written, fixed, automatic, ipv6_yes, ipv6_no, searching;
-  static RowStrings load();
+  static RowStrings load(const WindowContext& context);
 };
 
 // "02:80:92:00:00:0A": two upper-case digits per byte, joined by colons.

@@ -15,6 +15,7 @@ const QString& PrinterTableModel::filter_text(int source_row) const {
 #include "app/family_item_data.h"
 #include "resources/string_numbers.h"
 #include "widgets/resource_module.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -30,16 +31,16 @@ constexpr std::array<int, 8> kIpv6Headers = {res::str::kColumnDeviceName,  res::
 
 }  // namespace
 
-PrinterTableModel::PrinterTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+PrinterTableModel::PrinterTableModel(const WindowContext& context, QObject* parent) : QAbstractTableModel(parent), context_(context) {}
 
 void PrinterTableModel::set_family(devlib::AddressFamily family) {
   beginResetModel();
   family_ = family;
   headers_.clear();
   if (family_ == devlib::AddressFamily::kIpv6) {
-    for (int number : kIpv6Headers) headers_ << load_string(number);
+    for (int number : kIpv6Headers) headers_ << context_.string(number);
   } else {
-    for (int number : kIpv4Headers) headers_ << load_string(number);
+    for (int number : kIpv4Headers) headers_ << context_.string(number);
   }
   rows_.clear();
   row_by_mac_.clear();

@@ -17,6 +17,8 @@
 
 namespace qolmax {
 
+class WindowContext;
+
 class PrinterTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -31,7 +33,7 @@ class PrinterTableModel : public QAbstractTableModel {
   static constexpr int kIpv4Columns = 7;
   static constexpr int kIpv6Columns = 8;
 
-  explicit PrinterTableModel(QObject* parent = nullptr);
+  explicit PrinterTableModel(const WindowContext& context, QObject* parent = nullptr);
 
   // The family's columns and headers; every row goes.
   void set_family(devlib::AddressFamily family);
@@ -60,6 +62,7 @@ class PrinterTableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
+  const WindowContext& context_;
   void index_rows();
 
   devlib::AddressFamily family_ = devlib::AddressFamily::kIpv4;

@@ -7,7 +7,6 @@
 #include "widgets/event_pump.h"
 #include "widgets/language_selection.h"
 #include "app/main_frame.h"
-#include "widgets/message_box.h"
 #include "app/qolmax_doc.h"
 #include "devlib/core/result_code.h"
 #include "ops/window_library.h"
@@ -32,14 +31,16 @@ CQolmaxApp::CQolmaxApp(int& argc, char** argv, Environment environment)
                                                                  : environment_.program_directory;
   // The module is chosen before any window exists, so the first one can use it.
   if (!program_directory_.isEmpty()) resource_module_ = load_resource_module(select_language(), program_directory_);
+  BoxPresenter& presenter = environment_.box_presenter != nullptr ? *environment_.box_presenter : qt_boxes_;
+  window_context_ = std::make_unique<WindowContext>(resource_module_.get(), presenter);
 }
 
 CQolmaxApp::~CQolmaxApp() {
   main_frame_.reset();
   document_.reset();  // frees the lists
   ops::set_library_pump_hook(nullptr);
-  make_current(nullptr);
-  resource_module_.reset();
+  window_context_.reset();
+  resource_module_.reset();  // no longer in use once it goes
   ops::library_shutdown();
 }
 
@@ -55,7 +56,7 @@ bool CQolmaxApp::init_instance() {
   document_.reset();
   // Steps 1 and 2 (common controls, the framework's own initialisation) are
   // done by constructing the Qt application.
-  make_current(resource_module_.get());
+  if (resource_module_ != nullptr) resource_module_->use();
   install_event_pump();
   ops::library_startup();  // its result is not examined
 
@@ -70,13 +71,13 @@ bool CQolmaxApp::init_instance() {
   const int network = environment_.check_network ? environment_.check_network()
                                                  : ops::check_host(ops::HostCheck::kAdapterUp);
   if (network == devlib::rc::kCheckNegative) {
-    network_error_box(nullptr);
+    window_context_->boxes().network_error_box(nullptr);
     return end_early(QStringLiteral("no network interface is operational"));
   }
   warn_if_library_config_unreadable();
 
   document_ = std::make_unique<CQolmaxDoc>();
-  main_frame_ = std::make_unique<CMainFrame>(*document_);
+  main_frame_ = std::make_unique<CMainFrame>(*window_context_, *document_);
   main_frame_->set_hooks(environment_.frame_hooks);
   if (!main_frame_->create()) {
     main_frame_.reset();
@@ -106,7 +107,7 @@ void CQolmaxApp::warn_if_library_config_unreadable() {
   if (!unreadable) return;
   // A desktop user never sees the library's line on stderr; without the
   // site's communities the printers set up with them answer nothing.
-  warning_box(nullptr, res::msg::kLibrarySettingsUnreadable);
+  window_context_->boxes().warning_box(nullptr, res::msg::kLibrarySettingsUnreadable);
 }
 
 int CQolmaxApp::run() {
@@ -117,7 +118,7 @@ int CQolmaxApp::run() {
 void CQolmaxApp::on_app_about() {
   // Owned by the main window, so that it blocks that window only and the
   // help window stays usable meanwhile.
-  CDlgVersion dialog(ini_path_, main_frame_.get());
+  CDlgVersion dialog(*window_context_, ini_path_, main_frame_.get());
   dialog.exec();
 }
 

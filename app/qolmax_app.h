@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "app/main_frame.h"
+#include "widgets/qt_box_presenter.h"
 #include "widgets/resource_module.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
@@ -36,6 +38,9 @@ class CQolmaxApp : public QApplication {
     // The device library calls of the main window; the real ones where a
     // hook is not set.
     CMainFrame::Hooks frame_hooks;
+    // What puts the message boxes before the user; the real boxes unless set
+    // (it must outlive the application object).
+    BoxPresenter* box_presenter;
   };
 
   // Exit status of a start-up that ended early.
@@ -51,6 +56,7 @@ class CQolmaxApp : public QApplication {
   int run();
 
   ResourceModule* resource_module() const { return resource_module_.get(); }
+  const WindowContext& window_context() const { return *window_context_; }
   const QString& ini_path() const { return ini_path_; }
   const QString& early_end_reason() const { return early_end_reason_; }
   CQolmaxDoc* document() const { return document_.get(); }
@@ -70,6 +76,8 @@ class CQolmaxApp : public QApplication {
   QString ini_path_;
   QString early_end_reason_;
   std::unique_ptr<ResourceModule> resource_module_;
+  QtBoxPresenter qt_boxes_;
+  std::unique_ptr<WindowContext> window_context_;
   std::unique_ptr<CQolmaxDoc> document_;
   std::unique_ptr<CMainFrame> main_frame_;
 };

@@ -5,14 +5,14 @@
 
 #include "ops/printer_write.h"
 #include "resources/message_table.h"
-#include "widgets/detail_warning_box.h"
+#include "widgets/message_boxes.h"
 
 namespace qolmax {
 
-bool WindowJournal::open(QWidget* owner) {
+bool WindowJournal::open(const MessageBoxes& boxes, QWidget* owner) {
   std::string error;
   if (recorder_.open(error)) return true;
-  detail_warning_box(owner, res::msg::kJournalUnwritable, {QString::fromStdString(error)});
+  boxes.detail_warning_box(owner, res::msg::kJournalUnwritable, {QString::fromStdString(error)});
   return false;
 }
 

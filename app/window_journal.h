@@ -14,12 +14,14 @@ class QWidget;
 
 namespace qolmax {
 
+class MessageBoxes;
+
 class WindowJournal {
  public:
   explicit WindowJournal(std::string_view command = "window") : recorder_(command) {}
 
   // false after telling the user why: nothing may be written.
-  bool open(QWidget* owner);
+  bool open(const MessageBoxes& boxes, QWidget* owner);
   // An entry that cannot be appended after all is left out with a line on
   // stderr: the write it records has happened already.
   void record(std::string_view kind, const devlib::DeviceRecord& before, const devlib::DeviceRecord& after,

@@ -12,6 +12,7 @@
 #include "widgets/dialog_template.h"
 #include "widgets/owner_modality.h"
 #include "widgets/resource_module.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -20,12 +21,12 @@ enum Column { kPrinter, kSetting, kChange, kOutcome };
 
 }  // namespace
 
-CDlgApplyPlan::CDlgApplyPlan(QWidget* parent) : QDialog(parent) {
+CDlgApplyPlan::CDlgApplyPlan(const WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   if (!build()) list_ = nullptr;
 }
 
 bool CDlgApplyPlan::build() {
-  auto form = DialogTemplate::load(res::tpl::kApplyPlan, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kApplyPlan, *this);
   if (!form) return false;
   list_ = form->control<QTreeWidget>(res::ctl::kPlanList);
   bar_ = form->control<QProgressBar>(res::ctl::kPlanProgress);
@@ -34,8 +35,8 @@ bool CDlgApplyPlan::build() {
   cancel_ = form->control<QPushButton>(res::ctl::kPlanCancel);
   close_ = form->control<QPushButton>(res::ctl::kPlanClose);
   if (!form->complete()) return false;
-  list_->setHeaderLabels({load_string(res::str::kPlanColumnPrinter), load_string(res::str::kPlanColumnSetting),
-                          load_string(res::str::kPlanColumnChange), load_string(res::str::kPlanColumnOutcome)});
+  list_->setHeaderLabels({context_.string(res::str::kPlanColumnPrinter), context_.string(res::str::kPlanColumnSetting),
+                          context_.string(res::str::kPlanColumnChange), context_.string(res::str::kPlanColumnOutcome)});
   list_->header()->setStretchLastSection(true);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   bar_->hide();

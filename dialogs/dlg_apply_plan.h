@@ -18,6 +18,8 @@ class QTreeWidget;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CDlgApplyPlan : public QDialog {
   Q_OBJECT
 
@@ -32,7 +34,7 @@ class CDlgApplyPlan : public QDialog {
     std::vector<Change> changes;
   };
 
-  explicit CDlgApplyPlan(QWidget* parent = nullptr);
+  explicit CDlgApplyPlan(const WindowContext& context, QWidget* parent = nullptr);
 
   bool built() const { return list_ != nullptr; }
   int exec() override;  // Rejected without showing when not built
@@ -62,6 +64,7 @@ class CDlgApplyPlan : public QDialog {
   void reject() override;
 
  private:
+  const WindowContext& context_;
   bool build();
 
   QTreeWidget* list_ = nullptr;

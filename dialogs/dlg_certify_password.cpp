@@ -9,16 +9,17 @@
 #include "ops/password_rules.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
-CDlgCertifyPassword::CDlgCertifyPassword(PasswordBuffers& buffers, QWidget* parent)
-    : QDialog(parent), buffers_(buffers) {
+CDlgCertifyPassword::CDlgCertifyPassword(const WindowContext& context, PasswordBuffers& buffers, QWidget* parent)
+    : QDialog(parent), context_(context), buffers_(buffers) {
   if (!build()) password_ = nullptr;
 }
 
 bool CDlgCertifyPassword::build() {
-  auto form = DialogTemplate::load(res::tpl::kCertifyPassword, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kCertifyPassword, *this);
   if (!form) return false;
   password_ = form->control<QLineEdit>(res::ctl::kCertifyPassword);
   ok_ = form->control<QPushButton>(res::ctl::kCertifyOk);

@@ -13,11 +13,13 @@ class QPushButton;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CDlgCertifyPassword : public QDialog {
   Q_OBJECT
 
  public:
-  CDlgCertifyPassword(PasswordBuffers& buffers, QWidget* parent = nullptr);
+  CDlgCertifyPassword(const WindowContext& context, PasswordBuffers& buffers, QWidget* parent = nullptr);
 
   bool built() const { return password_ != nullptr; }
   int exec() override;  // Rejected without showing when not built
@@ -29,6 +31,7 @@ class CDlgCertifyPassword : public QDialog {
   void accept() override;
 
  private:
+  const WindowContext& context_;
   bool build();
 
   PasswordBuffers& buffers_;

@@ -12,6 +12,7 @@
 #include "widgets/dialog_template.h"
 #include "widgets/owner_modality.h"
 #include "widgets/resource_module.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -21,19 +22,19 @@ constexpr int kEntryRole = Qt::UserRole;
 
 }  // namespace
 
-CDlgChangeHistory::CDlgChangeHistory(QWidget* parent) : QDialog(parent) {
+CDlgChangeHistory::CDlgChangeHistory(const WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   if (!build()) list_ = nullptr;
 }
 
 bool CDlgChangeHistory::build() {
-  auto form = DialogTemplate::load(res::tpl::kChangeHistory, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kChangeHistory, *this);
   if (!form) return false;
   list_ = form->control<QTreeWidget>(res::ctl::kHistoryList);
   undo_ = form->control<QPushButton>(res::ctl::kHistoryUndo);
   auto* close = form->control<QPushButton>(res::ctl::kHistoryClose);
   if (!form->complete()) return false;
-  list_->setHeaderLabels({load_string(res::str::kHistoryColumnTime), load_string(res::str::kPlanColumnChange),
-                          load_string(res::str::kPlanColumnOutcome)});
+  list_->setHeaderLabels({context_.string(res::str::kHistoryColumnTime), context_.string(res::str::kPlanColumnChange),
+                          context_.string(res::str::kPlanColumnOutcome)});
   list_->header()->setStretchLastSection(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(list_, &QTreeWidget::currentItemChanged, this, &CDlgChangeHistory::update_undo);

@@ -13,6 +13,8 @@ class QTreeWidget;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CDlgChangeHistory : public QDialog {
   Q_OBJECT
 
@@ -23,7 +25,7 @@ class CDlgChangeHistory : public QDialog {
     bool undoable = false;
   };
 
-  explicit CDlgChangeHistory(QWidget* parent = nullptr);
+  explicit CDlgChangeHistory(const WindowContext& context, QWidget* parent = nullptr);
 
   bool built() const { return list_ != nullptr; }
   int exec() override;  // Rejected without showing when not built
@@ -42,6 +44,7 @@ class CDlgChangeHistory : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  const WindowContext& context_;
   bool build();
   void update_undo();
   void fit_columns();

@@ -5,22 +5,22 @@
 
 #include "widgets/owner_modality.h"
 #include "widgets/dialog_template.h"
-#include "widgets/message_box.h"
 #include "dialogs/typed_password.h"
 #include "ops/messages.h"
 #include "ops/password_rules.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
-CDlgChangePassword::CDlgChangePassword(PasswordBuffers& buffers, QWidget* parent)
-    : QDialog(parent), buffers_(buffers) {
+CDlgChangePassword::CDlgChangePassword(const WindowContext& context, PasswordBuffers& buffers, QWidget* parent)
+    : QDialog(parent), context_(context), buffers_(buffers) {
   if (!build()) ok_ = nullptr;
 }
 
 bool CDlgChangePassword::build() {
-  auto form = DialogTemplate::load(res::tpl::kChangePassword, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kChangePassword, *this);
   if (!form) return false;
   edits_ = {form->control<QLineEdit>(res::ctl::kCurrentPassword), form->control<QLineEdit>(res::ctl::kNewPassword),
             form->control<QLineEdit>(res::ctl::kNewPasswordAgain)};
@@ -54,7 +54,7 @@ void CDlgChangePassword::accept() {
   const TypedPassword again(*edits_[2]);
   const int warning = ops::check_change_password_form(current.view(), fresh.view(), again.view());
   if (warning != ops::msg::kNone) {
-    warning_box(this, warning);
+    context_.boxes().warning_box(this, warning);
     clear_edits();
     edits_[0]->setFocus();
     return;

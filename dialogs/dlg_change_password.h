@@ -17,11 +17,13 @@ class QPushButton;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CDlgChangePassword : public QDialog {
   Q_OBJECT
 
  public:
-  CDlgChangePassword(PasswordBuffers& buffers, QWidget* parent = nullptr);
+  CDlgChangePassword(const WindowContext& context, PasswordBuffers& buffers, QWidget* parent = nullptr);
 
   bool built() const { return ok_ != nullptr; }
   int exec() override;  // Rejected without showing when not built
@@ -35,6 +37,7 @@ class CDlgChangePassword : public QDialog {
   void accept() override;
 
  private:
+  const WindowContext& context_;
   bool build();
   void clear_edits();
 

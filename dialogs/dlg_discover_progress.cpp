@@ -9,16 +9,17 @@
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
-cdlg_discover_progress::cdlg_discover_progress(QWidget* parent) : ProgressDialogBase(parent) {
+cdlg_discover_progress::cdlg_discover_progress(const WindowContext& context, QWidget* parent) : ProgressDialogBase(context, parent) {
   setModal(false);
   if (build()) set_built();
 }
 
 bool cdlg_discover_progress::build() {
-  auto form = DialogTemplate::load(res::tpl::kDiscoverProgress, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kDiscoverProgress, *this);
   if (!form) return false;
   auto* animation = form->control<QLabel>(res::ctl::kAnimation);
   heard_ = form->control<QLabel>(res::ctl::kHeardCount);
@@ -28,7 +29,7 @@ bool cdlg_discover_progress::build() {
   if (auto* hide = form->optional_control<QPushButton>(res::ctl::kDiscoverCancel)) {
     connect(hide, &QPushButton::clicked, this, &cdlg_discover_progress::destroy_window);
   }
-  setWindowTitle(load_string(res::str::kSearchProgressCaption));
+  setWindowTitle(context_.string(res::str::kSearchProgressCaption));
   finish_build();
   return true;
 }
@@ -42,7 +43,7 @@ void cdlg_discover_progress::destroy_window() {
 
 void cdlg_discover_progress::set_heard_count(int count) {
   if (heard_ == nullptr) return;
-  const ResourceModule* module = current_module();
+  const ResourceModule* module = context_.module();
   heard_->setText(count > 0 && module != nullptr ? module->count_string(res::str::kSearchHeardCount, count)
                                                  : QString());
 }

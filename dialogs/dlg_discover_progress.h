@@ -12,11 +12,13 @@ class QLabel;
 
 namespace qolmax {
 
+class WindowContext;
+
 class cdlg_discover_progress : public ProgressDialogBase {
   Q_OBJECT
 
  public:
-  explicit cdlg_discover_progress(QWidget* parent);
+  explicit cdlg_discover_progress(const WindowContext& context, QWidget* parent);
 
   // Hides the window and deletes the object once control is back in the
   // event loop.

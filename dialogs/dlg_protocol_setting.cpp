@@ -8,7 +8,6 @@
 #include "widgets/owner_modality.h"
 #include "widgets/dialog_template.h"
 #include "widgets/ipv4_address_edit.h"
-#include "widgets/message_box.h"
 #include "widgets/resource_module.h"
 #include "ops/window_library.h"
 #include "dialogs/page_protocol_appletalk.h"
@@ -21,12 +20,13 @@
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
-CDlgProtocolSetting::CDlgProtocolSetting(devlib::DeviceRecord& record, int current_tab, bool host_has_ipv6,
+CDlgProtocolSetting::CDlgProtocolSetting(const WindowContext& context, devlib::DeviceRecord& record, int current_tab, bool host_has_ipv6,
                                          QWidget* parent)
-    : QDialog(parent), record_(record), current_tab_(current_tab) {
+    : QDialog(parent), context_(context), record_(record), current_tab_(current_tab) {
   built_ = build(host_has_ipv6);
 }
 
@@ -37,7 +37,7 @@ bool CDlgProtocolSetting::local_host_has_ipv6() {
 }
 
 bool CDlgProtocolSetting::build(bool host_has_ipv6) {
-  auto form = DialogTemplate::load(res::tpl::kProtocolSettings, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kProtocolSettings, *this);
   if (!form) return false;
   // Every control of the dialog itself is looked up before the pages exist:
   // the AppleTalk page's list carries the help button's identifier.
@@ -55,16 +55,16 @@ bool CDlgProtocolSetting::build(bool host_has_ipv6) {
 
   // The pages become the tabs' pages in tab order; each fills itself now.
   const bool ipv6_tab = ops::protocol_form_fill(record_, host_has_ipv6).ipv6.has_value();
-  ipv4_page_ = new CPageProtocolIPv4(record_, *ok_);
-  tabs_->addTab(ipv4_page_, load_string(res::str::kTabIpv4));
+  ipv4_page_ = new CPageProtocolIPv4(context_, record_, *ok_);
+  tabs_->addTab(ipv4_page_, context_.string(res::str::kTabIpv4));
   if (ipv6_tab) {
-    ipv6_page_ = new CPageProtocolIPv6(record_);
-    tabs_->addTab(ipv6_page_, load_string(res::str::kTabIpv6));
+    ipv6_page_ = new CPageProtocolIPv6(context_, record_);
+    tabs_->addTab(ipv6_page_, context_.string(res::str::kTabIpv6));
   }
-  netware_page_ = new CPageProtocolNetWare(record_);
-  tabs_->addTab(netware_page_, load_string(res::str::kTabNetWare));
-  appletalk_page_ = new CPageProtocolAppleTalk(record_);
-  tabs_->addTab(appletalk_page_, load_string(res::str::kTabAppleTalk));
+  netware_page_ = new CPageProtocolNetWare(context_, record_);
+  tabs_->addTab(netware_page_, context_.string(res::str::kTabNetWare));
+  appletalk_page_ = new CPageProtocolAppleTalk(context_, record_);
+  tabs_->addTab(appletalk_page_, context_.string(res::str::kTabAppleTalk));
   const bool pages_built = ipv4_page_->built() && (ipv6_page_ == nullptr || ipv6_page_->built()) &&
                            netware_page_->built() && appletalk_page_->built();
   if (!pages_built) return false;
@@ -138,7 +138,7 @@ void CDlgProtocolSetting::accept() {
   }
   const int warning = ops::protocol_form_apply(typed, record_);
   if (warning != ops::msg::kNone) {
-    warning_box(this, warning);
+    context_.boxes().warning_box(this, warning);
     return;
   }
   QDialog::accept();
@@ -158,7 +158,7 @@ QWidget* CDlgProtocolSetting::entry_for(ops::SettingField field) const {
 void CDlgProtocolSetting::refuse(const ops::ValueRefusal& refusal) {
   QWidget* entry = entry_for(refusal.field);
   if (refusal.message == ops::msg::kNoMethodTicked || entry == nullptr) {
-    warning_box(this, refusal.message);
+    context_.boxes().warning_box(this, refusal.message);
     return;
   }
   // The value as the user sees it in its entry: a name or location as typed,
@@ -174,7 +174,7 @@ void CDlgProtocolSetting::refuse(const ops::ValueRefusal& refusal) {
       break;
     }
   }
-  refusal_box(this, refusal.message, value);
+  context_.boxes().refusal_box(this, refusal.message, value);
   entry->setFocus();
 }
 

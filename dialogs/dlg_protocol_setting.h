@@ -27,6 +27,8 @@ class QTabWidget;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CPageProtocolAppleTalk;
 class CPageProtocolIPv4;
 class CPageProtocolIPv6;
@@ -40,7 +42,7 @@ class CDlgProtocolSetting : public QDialog {
   // run ended on when the caller opens the dialog again on the same copy).
   // `host_has_ipv6` is this computer's half of the IPv6 tab rule
   // (local_host_has_ipv6() in real use).
-  CDlgProtocolSetting(devlib::DeviceRecord& record, int current_tab, bool host_has_ipv6, QWidget* parent = nullptr);
+  CDlgProtocolSetting(const WindowContext& context, devlib::DeviceRecord& record, int current_tab, bool host_has_ipv6, QWidget* parent = nullptr);
   ~CDlgProtocolSetting() override;
 
   // An Ethernet-type interface of this computer has IPv6.
@@ -69,6 +71,7 @@ class CDlgProtocolSetting : public QDialog {
   void accept() override;
 
  private:
+  const WindowContext& context_;
   bool build(bool host_has_ipv6);
   void fill_device_texts();
   void tab_changed(int index);

@@ -11,34 +11,35 @@
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
-CDlgSearchSetting::CDlgSearchSetting(ops::SearchSettings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+CDlgSearchSetting::CDlgSearchSetting(const WindowContext& context, ops::SearchSettings& settings, QWidget* parent)
+    : QDialog(parent), context_(context), settings_(settings) {
   build();
 }
 
 bool CDlgSearchSetting::build() {
-  auto form = DialogTemplate::load(res::tpl::kSearchSettings, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kSearchSettings, *this);
   if (!form) return false;
   auto* tabs = form->control<QTabWidget>(res::ctl::kSearchTabs);
   auto* ok = form->control<QPushButton>(res::ctl::kSearchOk);
   auto* cancel = form->control<QPushButton>(res::ctl::kSearchCancel);
   if (!form->complete()) return false;
-  auto* page = new CPageSearchSetMultiCast(settings_, tabs);  // the tab control owns it
+  auto* page = new CPageSearchSetMultiCast(context_, settings_, tabs);  // the tab control owns it
   if (!page->built()) {
     delete page;
     return false;
   }
-  auto* addresses = new CPageSearchSetAddresses(settings_, tabs);  // the tab control owns it
+  auto* addresses = new CPageSearchSetAddresses(context_, settings_, tabs);  // the tab control owns it
   if (!addresses->built()) {
     delete page;
     delete addresses;
     return false;
   }
-  tabs->addTab(page, load_string(res::str::kMulticastTab));
-  tabs->addTab(addresses, load_string(res::str::kAddressesTab));
+  tabs->addTab(page, context_.string(res::str::kMulticastTab));
+  tabs->addTab(addresses, context_.string(res::str::kAddressesTab));
   tabs->setCurrentIndex(0);
   // Enter in a spin box reaches the dialog, whose default button is OK.
   ok->setDefault(true);

@@ -10,6 +10,8 @@
 
 namespace qolmax {
 
+class WindowContext;
+
 class CPageSearchSetAddresses;
 class CPageSearchSetMultiCast;
 
@@ -17,7 +19,7 @@ class CDlgSearchSetting : public QDialog {
   Q_OBJECT
 
  public:
-  CDlgSearchSetting(ops::SearchSettings& settings, QWidget* parent = nullptr);
+  CDlgSearchSetting(const WindowContext& context, ops::SearchSettings& settings, QWidget* parent = nullptr);
 
   bool built() const { return page_ != nullptr && addresses_page_ != nullptr; }
   CPageSearchSetMultiCast* page() const { return page_; }
@@ -31,6 +33,7 @@ class CDlgSearchSetting : public QDialog {
   void help_requested();
 
  private:
+  const WindowContext& context_;
   bool build();
 
   ops::SearchSettings& settings_;

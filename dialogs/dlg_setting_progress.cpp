@@ -7,26 +7,27 @@
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
 static_assert(cdlg_setting_progress::kTemplate == res::tpl::kSettingProgress);
 
-cdlg_setting_progress::cdlg_setting_progress(QWidget* owner) : ProgressDialogBase(owner) {
+cdlg_setting_progress::cdlg_setting_progress(const WindowContext& context, QWidget* owner) : ProgressDialogBase(context, owner) {
   setModal(false);
   setAttribute(Qt::WA_ShowWithoutActivating);
   if (build()) set_built();
 }
 
 bool cdlg_setting_progress::build() {
-  auto form = DialogTemplate::load(kTemplate, *this);
+  auto form = DialogTemplate::load(context_.module(), kTemplate, *this);
   if (!form) return false;
   auto* bar = form->control<QProgressBar>(res::ctl::kProgressBar);
   if (!form->complete()) return false;
   bar_ = bar;
   bar_->setRange(0, 100);
   bar_->setValue(kStartPercent);
-  setWindowTitle(load_string(res::str::kSettingProgressCaption));
+  setWindowTitle(context_.string(res::str::kSettingProgressCaption));
   finish_build();
   return true;
 }

@@ -10,6 +10,8 @@ class QProgressBar;
 
 namespace qolmax {
 
+class WindowContext;
+
 class cdlg_setting_progress : public ProgressDialogBase {
   Q_OBJECT
 
@@ -17,7 +19,7 @@ class cdlg_setting_progress : public ProgressDialogBase {
   static constexpr int kTemplate = 150;
   static constexpr int kStartPercent = 20;
 
-  explicit cdlg_setting_progress(QWidget* owner);
+  explicit cdlg_setting_progress(const WindowContext& context, QWidget* owner);
 
   void set_percent(int percent);
   int percent() const;

@@ -8,6 +8,7 @@
 #include "dialogs/product_info.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -21,12 +22,12 @@ QString product_string(const QString& ini_path, const char* key) {
 
 }  // namespace
 
-CDlgVersion::CDlgVersion(QString ini_path, QWidget* parent) : QDialog(parent), ini_path_(std::move(ini_path)) {
+CDlgVersion::CDlgVersion(const WindowContext& context, QString ini_path, QWidget* parent) : QDialog(parent), context_(context), ini_path_(std::move(ini_path)) {
   if (build()) fill();
 }
 
 bool CDlgVersion::build() {
-  auto form = DialogTemplate::load(res::tpl::kVersion, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kVersion, *this);
   if (!form) return false;
   auto* version = form->control<QLabel>(res::ctl::kVersionText);
   auto* copy_year = form->control<QLabel>(res::ctl::kCopyYearText);

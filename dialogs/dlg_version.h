@@ -10,11 +10,13 @@ class QLabel;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CDlgVersion : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CDlgVersion(QString ini_path, QWidget* parent = nullptr);
+  explicit CDlgVersion(const WindowContext& context, QString ini_path, QWidget* parent = nullptr);
 
   // False when the module lacks the template or one of its controls; the
   // dialog is then never shown.
@@ -22,6 +24,7 @@ class CDlgVersion : public QDialog {
   int exec() override;
 
  private:
+  const WindowContext& context_;
   bool build();
   void fill();
 

@@ -6,15 +6,16 @@
 #include "dialogs/close_progress_event.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
-cdlg_waiting_progress::cdlg_waiting_progress(QWidget* parent) : ProgressDialogBase(parent) {
+cdlg_waiting_progress::cdlg_waiting_progress(const WindowContext& context, QWidget* parent) : ProgressDialogBase(context, parent) {
   if (build()) set_built();
 }
 
 bool cdlg_waiting_progress::build() {
-  auto form = DialogTemplate::load(res::tpl::kWaitingProgress, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kWaitingProgress, *this);
   if (!form) return false;
   auto* animation = form->control<QLabel>(res::ctl::kAnimation);
   if (!form->complete()) return false;

@@ -8,11 +8,13 @@
 
 namespace qolmax {
 
+class WindowContext;
+
 class cdlg_waiting_progress : public ProgressDialogBase {
   Q_OBJECT
 
  public:
-  explicit cdlg_waiting_progress(QWidget* parent);
+  explicit cdlg_waiting_progress(const WindowContext& context, QWidget* parent);
 
   // The modal run; Rejected at once when the template could not be built.
   int exec() override;

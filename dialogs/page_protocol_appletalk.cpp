@@ -8,21 +8,22 @@
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
-CPageProtocolAppleTalk::CPageProtocolAppleTalk(const devlib::DeviceRecord& record, QWidget* parent) : QWidget(parent) {
+CPageProtocolAppleTalk::CPageProtocolAppleTalk(const WindowContext& context, const devlib::DeviceRecord& record, QWidget* parent) : QWidget(parent), context_(context) {
   if (!build()) {
     list_ = nullptr;
     return;
   }
-  list_->addItem(load_string(res::str::kAppleTalkOff));
-  list_->addItem(load_string(res::str::kAppleTalkOn));
+  list_->addItem(context_.string(res::str::kAppleTalkOff));
+  list_->addItem(context_.string(res::str::kAppleTalkOn));
   list_->setCurrentIndex(ops::appletalk_index_from_state(record.appletalk_state));
 }
 
 bool CPageProtocolAppleTalk::build() {
-  auto form = DialogTemplate::load(res::tpl::kAppleTalkPage, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kAppleTalkPage, *this);
   if (!form) return false;
   list_ = form->control<QComboBox>(res::ctl::kAppleTalkState);
   return form->complete();

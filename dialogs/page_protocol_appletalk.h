@@ -10,16 +10,19 @@ class QComboBox;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CPageProtocolAppleTalk : public QWidget {
   Q_OBJECT
 
  public:
-  CPageProtocolAppleTalk(const devlib::DeviceRecord& record, QWidget* parent = nullptr);
+  CPageProtocolAppleTalk(const WindowContext& context, const devlib::DeviceRecord& record, QWidget* parent = nullptr);
 
   bool built() const { return list_ != nullptr; }
   int selected_index() const;
 
  private:
+  const WindowContext& context_;
   bool build();
 
   QComboBox* list_ = nullptr;

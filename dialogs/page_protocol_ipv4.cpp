@@ -13,6 +13,7 @@
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -22,14 +23,14 @@ constexpr int kAutomaticIndex = 1;
 
 }  // namespace
 
-CPageProtocolIPv4::CPageProtocolIPv4(const devlib::DeviceRecord& record, QPushButton& ok, QWidget* parent)
-    : QWidget(parent), record_(record), ok_(ok) {
+CPageProtocolIPv4::CPageProtocolIPv4(const WindowContext& context, const devlib::DeviceRecord& record, QPushButton& ok, QWidget* parent)
+    : QWidget(parent), context_(context), record_(record), ok_(ok) {
   built_ = build();
   if (built_) fill();
 }
 
 bool CPageProtocolIPv4::build() {
-  auto form = DialogTemplate::load(res::tpl::kIpv4Page, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kIpv4Page, *this);
   if (!form) return false;
   protocol_ = form->control<QComboBox>(res::ctl::kIpv4Protocol);
   addressing_ = form->control<QComboBox>(res::ctl::kIpv4Addressing);
@@ -53,13 +54,13 @@ bool CPageProtocolIPv4::build() {
 }
 
 void CPageProtocolIPv4::fill() {
-  protocol_->addItem(load_string(res::str::kIpv4ProtocolEntry));
+  protocol_->addItem(context_.string(res::str::kIpv4ProtocolEntry));
   protocol_->setCurrentIndex(0);
   protocol_->setEnabled(false);
   const ops::Ipv4PageState page = ops::ipv4_page_fill(record_);
   const QSignalBlocker quiet(addressing_);
-  addressing_->addItem(load_string(res::str::kAddressingFixed));
-  addressing_->addItem(load_string(res::str::kAddressingAutomatic));
+  addressing_->addItem(context_.string(res::str::kAddressingFixed));
+  addressing_->addItem(context_.string(res::str::kAddressingAutomatic));
   addressing_->setCurrentIndex(page.automatic ? kAutomaticIndex : kFixedIndex);
   rarp_->setChecked(page.rarp);
   bootp_->setChecked(page.bootp);

@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CIpv4AddressEdit;
 
 class CPageProtocolIPv4 : public QWidget {
@@ -26,7 +28,7 @@ class CPageProtocolIPv4 : public QWidget {
  public:
   // `ok` is the dialog's OK button (1020), which this page enables and
   // disables. Fills itself from `record`.
-  CPageProtocolIPv4(const devlib::DeviceRecord& record, QPushButton& ok, QWidget* parent = nullptr);
+  CPageProtocolIPv4(const WindowContext& context, const devlib::DeviceRecord& record, QPushButton& ok, QWidget* parent = nullptr);
 
   bool built() const { return built_; }
 
@@ -51,6 +53,7 @@ class CPageProtocolIPv4 : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  const WindowContext& context_;
   bool build();
   void fill();
   void run_enabling_rule();

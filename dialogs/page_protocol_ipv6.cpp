@@ -8,6 +8,7 @@
 #include "dialogs/record_text.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -32,13 +33,13 @@ QString link_local_text(const devlib::DeviceRecord& record) {
 
 }  // namespace
 
-CPageProtocolIPv6::CPageProtocolIPv6(const devlib::DeviceRecord& record, QWidget* parent) : QWidget(parent), record_(record) {
+CPageProtocolIPv6::CPageProtocolIPv6(const WindowContext& context, const devlib::DeviceRecord& record, QWidget* parent) : QWidget(parent), context_(context), record_(record) {
   built_ = build();
   if (built_) fill();
 }
 
 bool CPageProtocolIPv6::build() {
-  auto form = DialogTemplate::load(res::tpl::kIpv6Page, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kIpv6Page, *this);
   if (!form) return false;
   ipv6_on_ = form->control<QRadioButton>(res::ctl::kIpv6On);
   ipv6_off_ = form->control<QRadioButton>(res::ctl::kIpv6Off);

@@ -17,11 +17,13 @@ class QRadioButton;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CPageProtocolIPv6 : public QWidget {
   Q_OBJECT
 
  public:
-  CPageProtocolIPv6(const devlib::DeviceRecord& record, QWidget* parent = nullptr);
+  CPageProtocolIPv6(const WindowContext& context, const devlib::DeviceRecord& record, QWidget* parent = nullptr);
 
   bool built() const { return built_; }
   ops::Ipv6PageState state() const;
@@ -29,6 +31,7 @@ class CPageProtocolIPv6 : public QWidget {
   QLineEdit* entry_for(ops::SettingField field) const;
 
  private:
+  const WindowContext& context_;
   bool build();
   void fill();
 

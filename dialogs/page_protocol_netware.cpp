@@ -8,6 +8,7 @@
 #include "resources/control_ids.h"
 #include "resources/string_numbers.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 namespace {
@@ -20,18 +21,18 @@ constexpr std::array<int, ops::kNetwareChoices> kRowTexts{
 
 }  // namespace
 
-CPageProtocolNetWare::CPageProtocolNetWare(const devlib::DeviceRecord& record, QWidget* parent)
-    : QWidget(parent), record_(record) {
+CPageProtocolNetWare::CPageProtocolNetWare(const WindowContext& context, const devlib::DeviceRecord& record, QWidget* parent)
+    : QWidget(parent), context_(context), record_(record) {
   if (!build()) {
     list_ = nullptr;
     return;
   }
-  for (int text : kRowTexts) list_->addItem(load_string(text));
+  for (int text : kRowTexts) list_->addItem(context_.string(text));
   list_->setCurrentIndex(ops::netware_index_from_frame_type(record_.netware_frame_type));
 }
 
 bool CPageProtocolNetWare::build() {
-  auto form = DialogTemplate::load(res::tpl::kNetWarePage, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kNetWarePage, *this);
   if (!form) return false;
   list_ = form->control<QComboBox>(res::ctl::kNetWareFrameType);
   return form->complete();

@@ -11,16 +11,19 @@ class QComboBox;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CPageProtocolNetWare : public QWidget {
   Q_OBJECT
 
  public:
-  CPageProtocolNetWare(const devlib::DeviceRecord& record, QWidget* parent = nullptr);
+  CPageProtocolNetWare(const WindowContext& context, const devlib::DeviceRecord& record, QWidget* parent = nullptr);
 
   bool built() const { return list_ != nullptr; }
   int selected_index() const;
 
  private:
+  const WindowContext& context_;
   bool build();
 
   const devlib::DeviceRecord& record_;

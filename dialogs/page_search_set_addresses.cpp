@@ -12,16 +12,17 @@
 #include "ops/search_address_rules.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
-CPageSearchSetAddresses::CPageSearchSetAddresses(ops::SearchSettings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings) {
+CPageSearchSetAddresses::CPageSearchSetAddresses(const WindowContext& context, ops::SearchSettings& settings, QWidget* parent)
+    : QWidget(parent), context_(context), settings_(settings) {
   build();
 }
 
 bool CPageSearchSetAddresses::build() {
-  auto form = DialogTemplate::load(res::tpl::kAddressesPage, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kAddressesPage, *this);
   if (!form) return false;
   auto* edit = form->control<QLineEdit>(res::ctl::kAddressEdit);
   auto* add = form->control<QPushButton>(res::ctl::kAddressAdd);
@@ -75,7 +76,7 @@ void CPageSearchSetAddresses::on_text_changed() {
   const ops::AddressEntry entry = ops::check_address_entry(listed(), edit_->text().trimmed().toStdString());
   add_->setEnabled(entry == ops::AddressEntry::kAcceptable);
   const int message = ops::address_entry_message(entry);
-  problem_->setText(message == ops::msg::kNone ? QString() : load_string(message));
+  problem_->setText(message == ops::msg::kNone ? QString() : context_.string(message));
 }
 
 void CPageSearchSetAddresses::on_add() {

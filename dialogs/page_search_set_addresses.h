@@ -19,11 +19,13 @@ class QPushButton;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CPageSearchSetAddresses : public QWidget {
   Q_OBJECT
 
  public:
-  CPageSearchSetAddresses(ops::SearchSettings& settings, QWidget* parent);
+  CPageSearchSetAddresses(const WindowContext& context, ops::SearchSettings& settings, QWidget* parent);
 
   bool built() const { return list_ != nullptr; }
   // Writes the list into the settings.
@@ -46,6 +48,7 @@ class CPageSearchSetAddresses : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  const WindowContext& context_;
   bool build();
   std::vector<std::string> listed() const;
   void on_text_changed();

@@ -5,16 +5,17 @@
 #include "widgets/dialog_template.h"
 #include "resources/control_ids.h"
 #include "resources/template_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
-CPageSearchSetMultiCast::CPageSearchSetMultiCast(ops::SearchSettings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings) {
+CPageSearchSetMultiCast::CPageSearchSetMultiCast(const WindowContext& context, ops::SearchSettings& settings, QWidget* parent)
+    : QWidget(parent), context_(context), settings_(settings) {
   build();
 }
 
 bool CPageSearchSetMultiCast::build() {
-  auto form = DialogTemplate::load(res::tpl::kMulticastPage, *this);
+  auto form = DialogTemplate::load(context_.module(), res::tpl::kMulticastPage, *this);
   if (!form) return false;
   auto* hops = form->control<QSpinBox>(res::ctl::kHops);
   auto* wait = form->control<QSpinBox>(res::ctl::kWaitSeconds);

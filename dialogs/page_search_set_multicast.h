@@ -10,6 +10,8 @@ class QSpinBox;
 
 namespace qolmax {
 
+class WindowContext;
+
 class CPageSearchSetMultiCast : public QWidget {
   Q_OBJECT
 
@@ -19,7 +21,7 @@ class CPageSearchSetMultiCast : public QWidget {
   static constexpr int kWaitMin = 1;
   static constexpr int kWaitMax = 9;
 
-  CPageSearchSetMultiCast(ops::SearchSettings& settings, QWidget* parent);
+  CPageSearchSetMultiCast(const WindowContext& context, ops::SearchSettings& settings, QWidget* parent);
 
   bool built() const { return hops_ != nullptr && wait_ != nullptr; }
   // Writes the two spin positions into the settings.
@@ -29,6 +31,7 @@ class CPageSearchSetMultiCast : public QWidget {
   QSpinBox* wait_spin() const { return wait_; }
 
  private:
+  const WindowContext& context_;
   bool build();
 
   ops::SearchSettings& settings_;

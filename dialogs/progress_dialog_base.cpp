@@ -7,6 +7,7 @@
 
 #include "widgets/resource_module.h"
 #include "resources/icon_numbers.h"
+#include "widgets/window_context.h"
 
 namespace qolmax {
 
@@ -16,14 +17,14 @@ bool is_swallowed_key(const QEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
-ProgressDialogBase::ProgressDialogBase(QWidget* parent) : QDialog(parent) {}
+ProgressDialogBase::ProgressDialogBase(const WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {}
 
 void ProgressDialogBase::finish_build() {
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 void ProgressDialogBase::attach_animation(QLabel* label) {
-  const ResourceModule* module = current_module();
+  const ResourceModule* module = context_.module();
   if (module == nullptr || label == nullptr) return;
   std::unique_ptr<QMovie> movie = module->animation(res::anim::kSearching, this);
   if (!movie) return;

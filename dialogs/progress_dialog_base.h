@@ -11,11 +11,13 @@ class QMovie;
 
 namespace qolmax {
 
+class WindowContext;
+
 class ProgressDialogBase : public QDialog {
   Q_OBJECT
 
  public:
-  explicit ProgressDialogBase(QWidget* parent);
+  explicit ProgressDialogBase(const WindowContext& context, QWidget* parent);
 
   bool built() const { return built_; }
 
@@ -34,6 +36,8 @@ class ProgressDialogBase : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+  const WindowContext& context_;
 
  private:
   bool built_ = false;

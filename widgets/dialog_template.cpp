@@ -12,8 +12,7 @@ namespace qolmax {
 
 QString control_name(int id) { return QString::fromStdString(res::ctl::control_object_name(id)); }
 
-std::optional<DialogTemplate> DialogTemplate::load(int number, QWidget& host) {
-  const ResourceModule* module = current_module();
+std::optional<DialogTemplate> DialogTemplate::load(const ResourceModule* module, int number, QWidget& host) {
   std::unique_ptr<QWidget> form = module != nullptr ? module->build_template(number, &host) : nullptr;
   if (!form || host.layout() != nullptr) {
     std::fprintf(stderr, "qolmax: dialog template %d is missing from the language module\n", number);

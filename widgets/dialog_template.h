@@ -1,11 +1,11 @@
 #pragma once
-// A dialog template of the current language module, built into a dialog (or
+// A dialog template of the language module, built into a dialog (or
 // a page) of ours: the template's form becomes the host's whole content and
 // the form's caption the host's title. The host finds its controls by their
 // identifiers (res::ctl) and gets a plain "missing" answer for a control the
 // template lacks, never a crash:
 //
-//   auto form = DialogTemplate::load(res::tpl::kVersion, *this);
+//   auto form = DialogTemplate::load(context.module(), res::tpl::kVersion, *this);
 //   if (!form) return false;                       // no such template
 //   version_ = form->control<QLabel>(res::ctl::kVersionText);
 //   if (!form->complete()) return false;           // a control is missing
@@ -20,12 +20,14 @@
 
 namespace qolmax {
 
+class ResourceModule;
+
 class DialogTemplate {
  public:
-  // Builds template `number` of the current module into `host`, which must
-  // not have a layout yet. nullopt (and a stderr line) when there is no
-  // current module, the module lacks the template or it does not build.
-  static std::optional<DialogTemplate> load(int number, QWidget& host);
+  // Builds template `number` of `module` into `host`, which must not have a
+  // layout yet. nullopt (and a stderr line) when there is no module, the
+  // module lacks the template or it does not build.
+  static std::optional<DialogTemplate> load(const ResourceModule* module, int number, QWidget& host);
 
   int number() const { return number_; }
   QWidget* form() const { return form_; }

@@ -17,8 +17,6 @@
 namespace qolmax {
 namespace {
 
-ResourceModule* g_current = nullptr;
-
 // Each module gets its own place in the resource tree, so two modules can be
 // open side by side (the completeness check compares them).
 QString next_root() {
@@ -46,7 +44,7 @@ ResourceModule::ResourceModule(QString file_path, QString root, QByteArray data)
     : file_path_(std::move(file_path)), root_(std::move(root)), data_(std::move(data)) {}
 
 ResourceModule::~ResourceModule() {
-  if (g_current == this) make_current(nullptr);
+  stop_using();
   if (registered_) QResource::unregisterResource(rcc_data(), root_);
 }
 
@@ -85,8 +83,8 @@ QByteArray ResourceModule::template_source(int number) const {
 
 std::unique_ptr<QWidget> ResourceModule::build_template(int number, QWidget* parent) const {
   // The designer loader takes its texts from the application's installed
-  // translators, which hold the current module's only.
-  if (current_module() != this) return nullptr;
+  // translators, which hold the module in use only.
+  if (!in_use_) return nullptr;
   QByteArray source = template_source(number);
   if (source.isEmpty()) return nullptr;
   QBuffer buffer(&source);
@@ -125,18 +123,15 @@ std::unique_ptr<QMovie> ResourceModule::animation(int number, QObject* parent) c
   return movie;
 }
 
-ResourceModule* current_module() { return g_current; }
-
-void make_current(ResourceModule* module) {
-  if (g_current == module) return;
-  if (g_current != nullptr) QCoreApplication::removeTranslator(&g_current->translator_);
-  g_current = module;
-  if (g_current != nullptr) QCoreApplication::installTranslator(&g_current->translator_);
+void ResourceModule::use() {
+  if (in_use_) return;
+  in_use_ = QCoreApplication::installTranslator(&translator_);
 }
 
-QString load_string(int number) {
-  const ResourceModule* module = current_module();
-  return module != nullptr ? module->string(number) : QString();
+void ResourceModule::stop_using() {
+  if (!in_use_) return;
+  QCoreApplication::removeTranslator(&translator_);
+  in_use_ = false;
 }
 
 }  // namespace qolmax

@@ -1,7 +1,7 @@
 #pragma once
 // A loaded language module (qolmarXX.rcc): every text, dialog template,
-// menu, icon and animation the user sees, looked up by number. One module
-// is current for the whole run (make_current); windows draw on it.
+// menu, icon and animation the user sees, looked up by number. The
+// application owns the module of the run and hands it to the windows.
 //
 // Every lookup answers "missing" instead of failing hard: a null QString,
 // a null QIcon, a null pointer. Callers decide what a missing piece means.
@@ -48,7 +48,8 @@ class ResourceModule {
   // empty when missing. DialogTemplate builds the widgets from it.
   QByteArray template_source(int number) const;
   // Builds template `number` as a widget tree with its texts in this
-  // module's language; null when missing or not a valid template.
+  // module's language; null when missing, not a valid template, or the
+  // module is not in use.
   std::unique_ptr<QWidget> build_template(int number, QWidget* parent) const;
 
   // Puts menu `number` (menu bar and its actions, named id_<command>) into
@@ -57,6 +58,13 @@ class ResourceModule {
 
   // Icon `number`; a null icon when missing.
   QIcon icon(int number) const;
+
+  // The template builder takes its texts from the translators installed in
+  // the application, so a module whose templates are built is put in use
+  // there while its owner keeps it (at most one module at a time).
+  void use();
+  void stop_using();
+  bool in_use() const { return in_use_; }
 
   // Animation `number`, ready to play (it loops without end); null when the
   // module lacks it or it cannot be decoded.
@@ -67,22 +75,12 @@ class ResourceModule {
   const uchar* rcc_data() const;
   QString path_in_module(const QString& relative) const;
 
-  friend void make_current(ResourceModule* module);
-
   QString file_path_;
   QString root_;  // where the module's files appear in the resource tree
   QByteArray data_;  // the whole file; the resource tree reads from it
   bool registered_ = false;
+  bool in_use_ = false;
   QTranslator translator_;
 };
-
-// The module every window draws on; null before one is made current or when
-// none could be loaded. Set on the window thread before the first window.
-ResourceModule* current_module();
-void make_current(ResourceModule* module);
-
-// String `number` of the current module; null when there is no module or it
-// lacks the string.
-QString load_string(int number);
 
 }  // namespace qolmax

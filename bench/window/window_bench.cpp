@@ -23,7 +23,9 @@
 #include "devlib/core/address_family.h"
 #include "devlib/core/found_list.h"
 #include "ops/search_run.h"
+#include "widgets/qt_box_presenter.h"
 #include "widgets/resource_module.h"
+#include "widgets/window_context.h"
 
 using devlib::AddressFamily;
 
@@ -92,7 +94,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_bench: no qolmarUS.rcc beside the program\n");
     return 1;
   }
-  make_current(module.get());
+  module->use();
+  // Boxes would stop a benchmark; none is expected, so one is shown for real.
+  QtBoxPresenter boxes;
+  const WindowContext context(module.get(), boxes);
   std::printf("%8s %12s %8s %12s %14s %8s %10s\n", "printers", "hand-over", "fill", "column sort", "family switch",
               "select", "refilter");
   for (int size : sizes) {
@@ -107,7 +112,7 @@ int main(int argc, char** argv) {
       return devlib::rc::kSuccess;
     };
     CQolmaxDoc document;
-    CMainFrame frame(document);
+    CMainFrame frame(context, document);
     CMainFrame::Hooks hooks;
     hooks.search = [](const devlib::SlpSearchOptions*, const std::vector<std::string>&, devlib::FoundDevice**,
                       devlib::SearchTally*, const ops::HeardHandler&) {
@@ -150,6 +155,5 @@ int main(int argc, char** argv) {
                 median(family), median(select), median(refilter));
     std::fflush(stdout);
   }
-  make_current(nullptr);
   return 0;
 }

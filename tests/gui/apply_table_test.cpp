@@ -150,7 +150,7 @@ QString outcome(CDlgApplyPlan& d, int row) { return d.plan_list()->topLevelItem(
 
 std::vector<int> shown_numbers() {
   std::vector<int> numbers;
-  for (const auto& box : MessageBox::shown()) numbers.push_back(box.text_number);
+  for (const auto& box : test::boxes().shown()) numbers.push_back(box.text_number);
   return numbers;
 }
 
@@ -169,20 +169,18 @@ class ApplyTableTest : public QObject {
   void initTestCase() { install_event_pump(); }
 
   void init() {
-    MessageBox::clearShown();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    test::boxes().clearShown();
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
     QVERIFY(state_.isValid());
     qputenv("XDG_STATE_HOME", state_.path().toUtf8());
     QFile::remove(journal());
   }
 
-  void cleanup() { ApplyTable::set_path_chooser({}); }
-
   // The plan per printer, Apply, the outcome column filling in, the summary;
   // each written printer gets one journal entry under one command id.
   void plan_then_outcomes_then_summary_and_journal() {
     Setup s = fleet_of({1, 2, 3});
-    table("mac_address,location\n" + mac(1) + ",Hall\n" + mac(2) + ",Lab\n02:80:92:00:00:63,Roof\n" + mac(3) + ",Cellar\n");
+    table(*s.fixture, "mac_address,location\n" + mac(1) + ",Hall\n" + mac(2) + ",Lab\n02:80:92:00:00:63,Roof\n" + mac(3) + ",Cellar\n");
     bool checked = false;
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
@@ -222,7 +220,7 @@ class ApplyTableTest : public QObject {
   void password_asked_once_and_a_different_one_skipped() {
     Setup s = fleet_of({1, 2, 3});
     s.fleet->passwords = {{1, "1234"}, {2, "1234"}, {3, "9999"}};
-    table("mac_address,location\n" + mac(1) + ",A\n" + mac(2) + ",B\n" + mac(3) + ",C\n");
+    table(*s.fixture, "mac_address,location\n" + mac(1) + ",A\n" + mac(2) + ",B\n" + mac(3) + ",C\n");
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
       // The password dialog comes up inside Apply; answered from a timer.
@@ -249,7 +247,7 @@ class ApplyTableTest : public QObject {
   // Cancel while a printer is written: it is finished, no other is started.
   void cancel_stops_after_the_printer_in_hand() {
     Setup s = fleet_of({1, 2, 3});
-    table("mac_address,location\n" + mac(1) + ",A\n" + mac(2) + ",B\n" + mac(3) + ",C\n");
+    table(*s.fixture, "mac_address,location\n" + mac(1) + ",A\n" + mac(2) + ",B\n" + mac(3) + ",C\n");
     s.fleet->hold = true;
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
@@ -288,13 +286,13 @@ class ApplyTableTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, line);
     Setup s = fleet_of({1, 2});
-    table(text.toStdString());
+    table(*s.fixture, text.toStdString());
     ModalScript script;
     script.start();
     s.fixture->frame().run_command(res::cmd::kApplyTable);
     QVERIFY(!script.seen().contains(QStringLiteral("qolmax::CDlgApplyPlan")));
     QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kTableRefused});
-    QVERIFY2(MessageBox::shown().back().text.contains(line), qPrintable(MessageBox::shown().back().text));
+    QVERIFY2(test::boxes().shown().back().text.contains(line), qPrintable(test::boxes().shown().back().text));
     QCOMPARE(s.fleet->writes.load(), 0);
   }
 
@@ -306,7 +304,7 @@ class ApplyTableTest : public QObject {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     qputenv("XDG_STATE_HOME", blocker.fileName().toUtf8());
-    table("mac_address,location\n" + mac(1) + ",Hall\n");
+    table(*s.fixture, "mac_address,location\n" + mac(1) + ",Hall\n");
     ModalScript script;
     script.then<CDlgApplyPlan>([&](CDlgApplyPlan& d) {
       press(d.apply_button());
@@ -317,10 +315,10 @@ class ApplyTableTest : public QObject {
     s.fixture->frame().run_command(res::cmd::kApplyTable);
     QVERIFY(script.done());
     QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kJournalUnwritable});
-    QVERIFY(MessageBox::shown().back().text.contains(QStringLiteral("blocked")));
+    QVERIFY(test::boxes().shown().back().text.contains(QStringLiteral("blocked")));
 
-    MessageBox::clearShown();
-    MessageBox::setNextAnswer(MessageBox::Yes);  // the reset's confirmation
+    test::boxes().clearShown();
+    test::boxes().setNextAnswer(MessageBox::Yes);  // the reset's confirmation
     select(s.fixture->frame(), 1);
     s.fixture->frame().run_command(res::cmd::kFactoryReset);
     QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kJournalUnwritable}));
@@ -395,7 +393,7 @@ class ApplyTableTest : public QObject {
       if (column.access != ops::CsvAccess::kWritable) continue;
       ++writable;
       const QString key = QString::fromLatin1(column.key.data(), static_cast<qsizetype>(column.key.size()));
-      const QString name = setting_label(column.key);
+      const QString name = setting_label(test::context(), column.key);
       QVERIFY2(!name.isEmpty() && name != key, qPrintable(key));
       QVERIFY2(!name.contains(u'%') && !name.contains(u'&'), qPrintable(key + ": " + name));
       names.insert(name);
@@ -433,7 +431,7 @@ class ApplyTableTest : public QObject {
     contents.entries.push_back(entry("reset", 1, before, after));
     contents.entries.push_back(entry("settings", 1, printer(1), printer(1)));
     contents.entries.back().outcome = ops::outcome::kNoAnswer;
-    const std::vector<CDlgChangeHistory::Entry> rows = ChangeHistory::rows(contents, mac(1));
+    const std::vector<CDlgChangeHistory::Entry> rows = ChangeHistory::rows(test::context(), contents, mac(1));
     QCOMPARE(rows.size(), std::size_t{2});
     QCOMPARE(rows[1].change, reset);
     QCOMPARE(rows[1].outcome, written);
@@ -443,13 +441,15 @@ class ApplyTableTest : public QObject {
  private:
   QString journal() const { return state_.filePath(QStringLiteral("qolmax/journal.jsonl")); }
 
-  void table(const std::string& text) {
+  void table(FrameFixture& f, const std::string& text) {
     const QString path = tables_.filePath(QStringLiteral("table.csv"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.data(), static_cast<qint64>(text.size()));
     file.close();
-    ApplyTable::set_path_chooser([path](QWidget*) { return path; });
+    CMainFrame::Hooks hooks;
+    hooks.choose_table = [path](QWidget*) { return path; };
+    f.frame().set_hooks(std::move(hooks));
   }
 
   static ops::JournalEntry entry(const std::string& kind, std::uint8_t id, const devlib::DeviceRecord& before,

@@ -134,7 +134,7 @@ devlib::DeviceRecord printer(std::uint8_t id, std::uint8_t status = devlib::kRea
 
 std::vector<int> shown_numbers() {
   std::vector<int> numbers;
-  for (const auto& box : MessageBox::shown()) numbers.push_back(box.text_number);
+  for (const auto& box : test::boxes().shown()) numbers.push_back(box.text_number);
   return numbers;
 }
 
@@ -153,8 +153,8 @@ class DeviceCommandsTest : public QObject {
   void initTestCase() { install_event_pump(); }
 
   void init() {
-    MessageBox::clearShown();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    test::boxes().clearShown();
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
   }
 
   void empty_printer_password_opens_the_settings_without_a_password_dialog() {
@@ -200,7 +200,7 @@ class DeviceCommandsTest : public QObject {
     script.start();
     s.fixture->frame().run_command(res::cmd::kFactoryReset);
     QVERIFY(script.done());
-    QVERIFY(MessageBox::shown().empty());
+    QVERIFY(test::boxes().shown().empty());
     QCOMPARE(s.printer->resets, 0);
     // A printer that does not answer the check: warning 42, nothing else.
     s.printer->read_result = 1000;
@@ -379,12 +379,12 @@ class DeviceCommandsTest : public QObject {
   void factory_reset_confirmed_and_declined() {
     Setup s = frame_with({printer(1)}, 1);
     CMainFrame& frame = s.fixture->frame();
-    MessageBox::setNextAnswer(MessageBox::No);
+    test::boxes().setNextAnswer(MessageBox::No);
     frame.run_command(res::cmd::kFactoryReset);
     QCOMPARE(s.printer->resets, 0);
     QCOMPARE(shown_numbers(), std::vector<int>{res::msg::kConfirmFactoryReset});
-    MessageBox::clearShown();
-    MessageBox::setNextAnswer(MessageBox::Yes);
+    test::boxes().clearShown();
+    test::boxes().setNextAnswer(MessageBox::Yes);
     frame.run_command(res::cmd::kFactoryReset);
     QCOMPARE(s.printer->resets, 1);
     QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kCompleted}));
@@ -441,7 +441,7 @@ class DeviceCommandsTest : public QObject {
     Setup s = frame_with({printer(1)}, 1);
     s.printer->read_result = read_result;
     s.printer->confirm_result = confirm_result;
-    MessageBox::setNextAnswer(MessageBox::Yes);
+    test::boxes().setNextAnswer(MessageBox::Yes);
     ModalScript script;  // no settings or password dialog may open
     script.start();
     s.fixture->frame().run_command(command);
@@ -568,7 +568,7 @@ class DeviceCommandsTest : public QObject {
         script.then<CDlgProtocolSetting>([](CDlgProtocolSetting& d) { d.reject(); });
       }
     }
-    if (command == res::cmd::kFactoryReset) MessageBox::setNextAnswer(MessageBox::No);
+    if (command == res::cmd::kFactoryReset) test::boxes().setNextAnswer(MessageBox::No);
     script.start();
     frame.run_command(command);
     QVERIFY(script.done());
@@ -596,7 +596,7 @@ class DeviceCommandsTest : public QObject {
       QTest::keyClicks(d.password_edit(), "7");
       press(d.ok_button());
     });
-    MessageBox::setNextAnswer(MessageBox::Yes);
+    test::boxes().setNextAnswer(MessageBox::Yes);
     script.start();
     frame.run_command(res::cmd::kFactoryReset);
     QVERIFY(script.done());

@@ -10,6 +10,7 @@
 
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
+#include "gui_test_support.h"
 #include "devlib/core/address_family.h"
 #include "devlib/core/cancel_flag.h"
 #include "ops/search_run.h"
@@ -236,7 +237,7 @@ class DocumentTest : public QObject {
     QWidget tree;
     doc.add_view(&tree);
     QVERIFY(doc.list_view() == nullptr);
-    auto list = std::make_unique<CPrinterListView>(doc);  // adds itself to the document
+    auto list = std::make_unique<CPrinterListView>(test::context(), doc);  // adds itself to the document
     QCOMPARE(doc.list_view(), list.get());
     list.reset();  // a destroyed view is no longer found
     QVERIFY(doc.list_view() == nullptr);

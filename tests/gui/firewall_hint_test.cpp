@@ -25,7 +25,7 @@ namespace {
 // The boxes the hook answered with the firewall strings.
 std::vector<MessageBox::Shown> firewall_boxes() {
   std::vector<MessageBox::Shown> boxes;
-  for (const MessageBox::Shown& box : MessageBox::shown()) {
+  for (const MessageBox::Shown& box : test::boxes().shown()) {
     if (box.text_number == res::msg::kFirewallActive || box.text_number == res::msg::kFirewallPossible) {
       boxes.push_back(box);
     }
@@ -46,8 +46,8 @@ class FirewallHintTest : public QObject {
 
  private slots:
   void init() {
-    MessageBox::clearShown();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);  // no box may block a test
+    test::boxes().clearShown();
+    test::boxes().setDefaultAnswer(MessageBox::Ok);  // no box may block a test
   }
 
   void which_searches_show_it_data() {
@@ -89,12 +89,12 @@ class FirewallHintTest : public QObject {
     QTRY_COMPARE(firewall_boxes().size(), std::size_t{1});
     const MessageBox::Shown box = firewall_boxes().front();
     QCOMPARE(box.text_number, expected_text);
-    QCOMPARE(box.caption, load_string(res::str::kWarningCaption));
+    QCOMPARE(box.caption, test::string(res::str::kWarningCaption));
     QCOMPARE(box.owner, static_cast<QWidget*>(&f.frame()));
     QCOMPARE(box.buttons, MessageBox::OkHelp);
     // The module's text, then each way through that firewall on a line of
     // its own, then the way that opens nothing: the Addresses page.
-    QVERIFY(box.text.startsWith(load_string(expected_text)));
+    QVERIFY(box.text.startsWith(test::string(expected_text)));
     const QStringList lines = box.text.split(u'\n');
     for (const std::string& way : ops::firewall_ways_through(firewall)) {
       QVERIFY2(lines.contains(QString::fromStdString(way)), qPrintable(box.text));
@@ -103,8 +103,8 @@ class FirewallHintTest : public QObject {
     QCOMPARE(lines.contains(QStringLiteral("ufw allow from any app qolmax")), !own_rule_set);
     QCOMPARE(box.text.contains(QLatin1String("nft add rule inet filter input udp sport { 161, 427, 33717 } accept")),
              own_rule_set);
-    QVERIFY(box.text.endsWith(u'\n' + load_string(res::msg::kSearchByAddressInstead)));
-    QVERIFY(load_string(res::msg::kSearchByAddressInstead).contains(QLatin1String("Addresses page of Search Settings")));
+    QVERIFY(box.text.endsWith(u'\n' + test::string(res::msg::kSearchByAddressInstead)));
+    QVERIFY(test::string(res::msg::kSearchByAddressInstead).contains(QLatin1String("Addresses page of Search Settings")));
     QCOMPARE(f.search().firewall_checks.load(), 1);
     // OK leaves the help closed and the window ready for another search.
     QVERIFY(f.frame().help_window() == nullptr);
@@ -123,7 +123,7 @@ class FirewallHintTest : public QObject {
   void help_button_opens_the_firewall_topic() {
     QFETCH(QString, language);
     const QByteArray code = language.toLatin1();
-    MessageBox::setNextAnswer(MessageBox::Help);
+    test::boxes().setNextAnswer(MessageBox::Help);
     FrameFixture f({}, 1, true, code.constData());
     QVERIFY(f.created());
     use_stage_help(f, code.constData());

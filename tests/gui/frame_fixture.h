@@ -128,7 +128,7 @@ class FrameFixture {
                         const char* language = "US")
       : module_(language), search_(std::make_shared<FakeSearch>()) {
     search_->records = std::move(records);
-    frame_ = std::make_unique<CMainFrame>(document_);
+    frame_ = std::make_unique<CMainFrame>(module_.context(), document_);
     CMainFrame::Hooks hooks;
     auto search = search_;
     hooks.search = [search](const devlib::SlpSearchOptions* o, const std::vector<std::string>& addresses,

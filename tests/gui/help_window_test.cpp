@@ -55,12 +55,12 @@ class HelpWindowTest : public QObject {
 
   void english_help_opens_on_its_start_page_with_contents() {
     CurrentModule module("US");
-    HelpWindow window(stage_file(QStringLiteral("qolmaxUS.qch")));
+    HelpWindow window(test::context(), stage_file(QStringLiteral("qolmaxUS.qch")));
     QVERIFY(window.help_loaded());
     window.show_start_topic();
     window.show_contents();
     QVERIFY(window.isVisible());
-    QCOMPARE(window.windowTitle(), load_string(res::str::kHelpWindowCaption));
+    QCOMPARE(window.windowTitle(), test::string(res::str::kHelpWindowCaption));
     QCOMPARE(window.page()->documentTitle(), QStringLiteral("Getting Started"));
     auto* contents = qobject_cast<QHelpContentWidget*>(window.contents());
     QVERIFY(contents != nullptr);
@@ -77,7 +77,7 @@ class HelpWindowTest : public QObject {
   // marked and followed when the page changes; no title is cut short.
   void contents_open_expanded_with_the_shown_topic_marked() {
     CurrentModule module("US");
-    HelpWindow window(stage_file(QStringLiteral("qolmaxUS.qch")));
+    HelpWindow window(test::context(), stage_file(QStringLiteral("qolmaxUS.qch")));
     QVERIFY(window.help_loaded());
     window.show_start_topic();
     window.show_contents();
@@ -115,7 +115,7 @@ class HelpWindowTest : public QObject {
     QFETCH(QString, start_title);
     CurrentModule module(qPrintable(language));
     QVERIFY(module);
-    HelpWindow window(stage_file(QStringLiteral("qolmax%1.qch").arg(language)));
+    HelpWindow window(test::context(), stage_file(QStringLiteral("qolmax%1.qch").arg(language)));
     QVERIFY2(window.help_loaded(), qPrintable(window.help_file()));
     window.show_start_topic();
     QCOMPARE(window.page()->documentTitle(), start_title);
@@ -169,12 +169,12 @@ class HelpWindowTest : public QObject {
   void missing_file_is_reported_in_the_window() {
     CurrentModule module("US");
     const QString missing = stage_file(QStringLiteral("qolmaxXX-missing.qch"));
-    HelpWindow window(missing);
+    HelpWindow window(test::context(), missing);
     QVERIFY(!window.help_loaded());
     window.show_start_topic();
     window.show_contents();
     QVERIFY(window.isVisible());
-    QCOMPARE(window.page()->toPlainText(), load_string(res::str::kHelpFileMissing) + u'\n' + missing);
+    QCOMPARE(window.page()->toPlainText(), test::string(res::str::kHelpFileMissing) + u'\n' + missing);
   }
 
   // Command 111 creates the window on first use and keeps it; it does not
@@ -209,7 +209,7 @@ class HelpWindowTest : public QObject {
     const std::vector<std::function<void()>> openers = {
         [&] { f.frame().command(res::cmd::kSearchSettings)->trigger(); },
         [&] {
-          CDlgVersion about(stage_file(QStringLiteral("qolmax.ini")), &f.frame());
+          CDlgVersion about(test::context(), stage_file(QStringLiteral("qolmax.ini")), &f.frame());
           about.exec();
         },
         [&] {

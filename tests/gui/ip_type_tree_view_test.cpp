@@ -23,7 +23,7 @@ class IpTypeTreeViewTest : public QObject {
     FrameFixture f({make_record(1)});
     CIPTypeTreeView* tree = f.frame().tree_view();
     QCOMPARE(tree->topLevelItemCount(), 1);
-    QCOMPARE(tree->root_item()->text(0), load_string(res::str::kTreeRoot));
+    QCOMPARE(tree->root_item()->text(0), test::string(res::str::kTreeRoot));
     QVERIFY(tree->root_item()->isExpanded());
     QCOMPARE(tree->root_item()->childCount(), 2);
     QCOMPARE(tree->currentItem(), tree->leaf(AddressFamily::kIpv4));
@@ -49,7 +49,7 @@ class IpTypeTreeViewTest : public QObject {
       FrameFixture f({}, answer);
       CIPTypeTreeView* tree = f.frame().tree_view();
       QCOMPARE(tree->root_item()->childCount(), 1);
-      QCOMPARE(tree->root_item()->child(0)->text(0), load_string(res::str::kFamilyIpv4));
+      QCOMPARE(tree->root_item()->child(0)->text(0), test::string(res::str::kFamilyIpv4));
       QVERIFY(tree->leaf(AddressFamily::kIpv6) == nullptr);
     }
   }
@@ -86,8 +86,8 @@ class IpTypeTreeViewTest : public QObject {
     FrameFixture f({make_record(1)});
     QVERIFY(f.wait_for_searches(1));
     CIPTypeTreeView* tree = f.frame().tree_view();
-    tree->leaf(AddressFamily::kIpv6)->setText(0, load_string(res::str::kFamilyIpv4));
-    tree->leaf(AddressFamily::kIpv4)->setText(0, load_string(res::str::kFamilyIpv6));
+    tree->leaf(AddressFamily::kIpv6)->setText(0, test::string(res::str::kFamilyIpv4));
+    tree->leaf(AddressFamily::kIpv4)->setText(0, test::string(res::str::kFamilyIpv6));
     tree->setCurrentItem(tree->root_item()->child(1));
     QCOMPARE(f.frame().shown_family(), AddressFamily::kIpv6);
     QCOMPARE(f.frame().list_view()->column_count(), CPrinterListView::kIpv6Columns);

@@ -156,7 +156,7 @@ class Ipv4AddressEditTest : public QObject {
     test::CurrentModule module("US");
     QVERIFY(module);
     QWidget host;
-    auto form = DialogTemplate::load(res::tpl::kIpv4Page, host);
+    auto form = DialogTemplate::load(test::context().module(), res::tpl::kIpv4Page, host);
     QVERIFY(form);
     for (int id : {res::ctl::kIpv4Address, res::ctl::kSubnetMask, res::ctl::kDefaultGateway}) {
       auto* entry = form->control<CIpv4AddressEdit>(id);

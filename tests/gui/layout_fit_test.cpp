@@ -370,7 +370,7 @@ using DialogCheck = std::function<void(const QString& language)>;
 
 template <class Dialog, class... Args>
 void check_dialog(const QString& language, const QString& name, Args&&... args) {
-  Dialog dialog(std::forward<Args>(args)...);
+  Dialog dialog(test::context(), std::forward<Args>(args)...);
   QVERIFY2(dialog.built(), qPrintable(name + " not built"));
   render_and_check(dialog, language, name);
 }
@@ -379,7 +379,7 @@ void check_protocol_settings(const QString& language) {
   const char* pages[] = {"147_protocol_settings_143_ipv4", "147_protocol_settings_144_ipv6",
                          "147_protocol_settings_145_netware", "147_protocol_settings_146_appletalk"};
   devlib::DeviceRecord record = shown_printer();
-  CDlgProtocolSetting dialog(record, 0, true);
+  CDlgProtocolSetting dialog(test::context(), record, 0, true);
   QVERIFY(dialog.built());
   QCOMPARE(dialog.tabs()->count(), 4);
   for (int tab = 0; tab < 4; ++tab) {
@@ -394,7 +394,7 @@ void check_protocol_settings(const QString& language) {
 void check_search_settings(const QString& language) {
   ops::SearchSettings settings;
   settings.addresses = {"198.18.4.0/22", "2001:db8:1:128::40:1", "fe80::80:92ff:fe40:1%enp0s31f6"};
-  CDlgSearchSetting dialog(settings);
+  CDlgSearchSetting dialog(test::context(), settings);
   QVERIFY(dialog.built());
   auto* tabs = dialog.findChild<QTabWidget*>(res::ctl::control_object_name(res::ctl::kSearchTabs).c_str());
   QVERIFY(tabs != nullptr);

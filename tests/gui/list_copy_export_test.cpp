@@ -67,6 +67,13 @@ void select_rows(CPrinterListView& list, const QList<int>& rows) {
 
 // Root writes into any folder; a read-only folder holds for root only
 // without the capability that overrides file permissions.
+// The export's file dialog answered by `chooser` for the frame of `f`.
+void choose_export(FrameFixture& f, ListExport::PathChooser chooser) {
+  CMainFrame::Hooks hooks;
+  hooks.choose_export_path = std::move(chooser);
+  f.frame().set_hooks(std::move(hooks));
+}
+
 class WithoutPermissionOverride {
  public:
   WithoutPermissionOverride() {
@@ -96,11 +103,9 @@ class ListCopyExportTest : public QObject {
 
  private slots:
   void init() {
-    MessageBox::clearShown();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    test::boxes().clearShown();
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
   }
-  void cleanup() { ListExport::set_path_chooser({}); }
-
   void ctrl_c_copies_the_selected_rows_or_the_current_one() {
     FrameFixture f(fleet());
     QVERIFY(f.wait_for_searches(1));
@@ -153,14 +158,14 @@ class ListCopyExportTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     QTemporaryDir folder;
     const QString path = folder.filePath(file);
-    ListExport::set_path_chooser([&](QWidget*, const QString& suggested) {
+    choose_export(f, [&](QWidget*, const QString& suggested) {
       [&] { QVERIFY(suggested.endsWith(QStringLiteral(".csv"))); }();
       return path;
     });
     select_rows(*f.frame().list_view(), selected);
     QVERIFY(f.frame().command_available(res::cmd::kExportList));
     f.frame().run_command(res::cmd::kExportList);
-    QVERIFY(MessageBox::shown().empty());
+    QVERIFY(test::boxes().shown().empty());
     const QByteArray text = read_file(path);
     const std::vector<devlib::DeviceRecord> expected = records_of(f, written);
     if (file.endsWith(QStringLiteral("json"), Qt::CaseInsensitive)) {
@@ -186,7 +191,7 @@ class ListCopyExportTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     f.frame().list_view()->set_filter_text(QStringLiteral("süd"));
     QTemporaryDir folder;
-    ListExport::set_path_chooser([&](QWidget*, const QString&) { return folder.filePath("f.csv"); });
+    choose_export(f, [&](QWidget*, const QString&) { return folder.filePath("f.csv"); });
     f.frame().run_command(res::cmd::kExportList);
     QCOMPARE(read_file(folder.filePath("f.csv")).toStdString(), ops::devices_csv({fleet()[2]}));
   }
@@ -197,14 +202,14 @@ class ListCopyExportTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("list.csv"));
     QVERIFY(write_file(path, "before"));
-    ListExport::set_path_chooser([&](QWidget*, const QString&) { return path; });
-    MessageBox::setNextAnswer(MessageBox::No);
+    choose_export(f, [&](QWidget*, const QString&) { return path; });
+    test::boxes().setNextAnswer(MessageBox::No);
     f.frame().run_command(res::cmd::kExportList);
-    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-    QCOMPARE(MessageBox::shown().front().text_number, res::msg::kReplaceExportFile);
-    QCOMPARE(MessageBox::shown().front().buttons, MessageBox::YesNo);
+    QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+    QCOMPARE(test::boxes().shown().front().text_number, res::msg::kReplaceExportFile);
+    QCOMPARE(test::boxes().shown().front().buttons, MessageBox::YesNo);
     QCOMPARE(read_file(path), QByteArray("before"));
-    MessageBox::setNextAnswer(MessageBox::Yes);
+    test::boxes().setNextAnswer(MessageBox::Yes);
     f.frame().run_command(res::cmd::kExportList);
     QCOMPARE(read_file(path).toStdString(), ops::devices_csv(records_of(f, {0, 1, 2, 3})));
   }
@@ -213,13 +218,13 @@ class ListCopyExportTest : public QObject {
     FrameFixture f(fleet());
     QVERIFY(f.wait_for_searches(1));
     int asked = 0;
-    ListExport::set_path_chooser([&](QWidget*, const QString&) {
+    choose_export(f, [&](QWidget*, const QString&) {
       ++asked;
       return QString();
     });
     f.frame().run_command(res::cmd::kExportList);
     QCOMPARE(asked, 1);
-    QVERIFY(MessageBox::shown().empty());
+    QVERIFY(test::boxes().shown().empty());
   }
 
   void a_read_only_folder_gives_the_message_and_leaves_no_file() {
@@ -230,17 +235,17 @@ class ListCopyExportTest : public QObject {
     QVERIFY(write_file(kept, "the list before\r\n"));
     QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     for (const QString& name : {QStringLiteral("new.csv"), QStringLiteral("kept.csv"), QStringLiteral("new.json")}) {
-      MessageBox::clearShown();
-      ListExport::set_path_chooser([&](QWidget*, const QString&) { return folder.filePath(name); });
+      test::boxes().clearShown();
+      choose_export(f, [&](QWidget*, const QString&) { return folder.filePath(name); });
       const bool exists = QFileInfo::exists(folder.filePath(name));
-      if (exists) MessageBox::setNextAnswer(MessageBox::Yes);  // replace it
+      if (exists) test::boxes().setNextAnswer(MessageBox::Yes);  // replace it
       {
         WithoutPermissionOverride unprivileged;
         f.frame().run_command(res::cmd::kExportList);
       }
-      QCOMPARE(MessageBox::shown().size(), std::size_t{exists ? 2u : 1u});
-      QCOMPARE(MessageBox::shown().back().text_number, res::msg::kListNotWritten);
-      QCOMPARE(MessageBox::shown().back().icon, MessageBox::Warning);
+      QCOMPARE(test::boxes().shown().size(), std::size_t{exists ? 2u : 1u});
+      QCOMPARE(test::boxes().shown().back().text_number, res::msg::kListNotWritten);
+      QCOMPARE(test::boxes().shown().back().icon, MessageBox::Warning);
       QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.csv")});
       QCOMPARE(read_file(kept), QByteArray("the list before\r\n"));
     }

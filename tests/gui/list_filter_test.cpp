@@ -50,7 +50,7 @@ class ListFilterTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { MessageBox::setDefaultAnswer(MessageBox::Ok); }
+  void init() { test::boxes().setDefaultAnswer(MessageBox::Ok); }
 
   void words_match_any_of_the_columns_case_insensitively_data() {
     QTest::addColumn<QString>("typed");
@@ -177,7 +177,7 @@ class ListFilterTest : public QObject {
     QVERIFY(list->row_searching(0));
     field_of(f)->setText(QStringLiteral("room"));
     QCOMPARE(shown_ids(*list), (QList<int>{1, 2}));
-    QCOMPARE(f.frame().status_text(), load_string(res::str::kStatusBarSearching));
+    QCOMPARE(f.frame().status_text(), test::string(res::str::kStatusBarSearching));
     f.search().hold = false;
     QVERIFY(f.wait_for_searches(2));
     QTRY_COMPARE_WITH_TIMEOUT(f.frame().status_text(), QStringLiteral("2 of 5 printers"), 3000);

@@ -39,7 +39,7 @@ class MainFrameTest : public QObject {
   void frame_is_built_from_the_module() {
     FrameFixture f;
     QVERIFY(f.created());
-    QCOMPARE(f.frame().windowTitle(), load_string(res::str::kAppTitle));
+    QCOMPARE(f.frame().windowTitle(), test::string(res::str::kAppTitle));
     QVERIFY(!f.frame().windowIcon().isNull());
     QCOMPARE(f.frame().splitter()->widget(0), f.frame().tree_view());
     QCOMPARE(f.frame().splitter()->widget(1), f.frame().list_view()->parentWidget());
@@ -65,7 +65,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(list->cell(0, 6), QStringLiteral("02:80:92:00:00:01"));
     QCOMPARE(list->cell(1, 0), QStringLiteral("Printer-2"));
     QCOMPARE(list->cell(2, 0), QStringLiteral("Printer-3"));
-    QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));
+    QCOMPARE(f.frame().status_text(), test::context().module()->count_string(res::str::kStatusBarPrintersShown, 3));
     QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::List);
     QCOMPARE(f.document().count(AddressFamily::kIpv6), 3);
     QVERIFY(!f.frame().searching());
@@ -76,7 +76,7 @@ class MainFrameTest : public QObject {
   void status_text_stays_while_menus_are_browsed() {
     FrameFixture f({make_record(1), make_record(2)});
     QVERIFY(f.wait_for_searches(1));
-    const QString count = current_module()->count_string(res::str::kStatusBarPrintersShown, 2);
+    const QString count = test::context().module()->count_string(res::str::kStatusBarPrintersShown, 2);
     QCOMPARE(f.frame().status_text(), count);
     for (QAction* action : f.frame().menuBar()->actions()) {
       action->showStatusText(&f.frame());  // what hovering a menu title does
@@ -97,7 +97,7 @@ class MainFrameTest : public QObject {
   void malformed_settings_value_is_named_in_the_status_text() {
     FrameFixture f({make_record(1)});
     QVERIFY(f.wait_for_searches(1));
-    const QString count = current_module()->count_string(res::str::kStatusBarPrintersShown, 1);
+    const QString count = test::context().module()->count_string(res::str::kStatusBarPrintersShown, 1);
     QCOMPARE(f.frame().status_text(), count);
     {
       std::lock_guard lock(f.search().addresses_mutex);
@@ -106,7 +106,7 @@ class MainFrameTest : public QObject {
     f.frame().command(res::cmd::kSearchAgain)->trigger();
     QVERIFY(f.wait_for_searches(2));
     QTRY_COMPARE(f.frame().status_text(), count + QStringLiteral("  ") +
-                                          load_string(res::msg::kSettingsFileMalformed) +
+                                          test::string(res::msg::kSettingsFileMalformed) +
                                           QStringLiteral(" /opt/qolmax/qolmax.ini: [SUPPORTPRINTER] COUNT=-5"));
   }
 
@@ -115,7 +115,7 @@ class MainFrameTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     QCOMPARE(f.frame().list_view()->row_count(), 0);
     QCOMPARE(f.frame().active_pane(), CMainFrame::Pane::Tree);
-    QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 0));
+    QCOMPARE(f.frame().status_text(), test::context().module()->count_string(res::str::kStatusBarPrintersShown, 0));
   }
 
   void cancelled_or_refused_search_fills_no_rows() {
@@ -143,23 +143,23 @@ class MainFrameTest : public QObject {
         {true, true, {res::msg::kSearchFindCap, res::msg::kSearchRequestCap}},
     };
     for (const auto& c : cases) {
-      MessageBox::clearShown();
-      MessageBox::setDefaultAnswer(MessageBox::Ok);
+      test::boxes().clearShown();
+      test::boxes().setDefaultAnswer(MessageBox::Ok);
       FrameFixture f({make_record(1), make_record(2)});
       f.search().cap_reached = c.requests;
       f.search().find_cap_reached = c.finds;
       QVERIFY(f.wait_for_searches(1));
-      QVERIFY(QTest::qWaitFor([&] { return MessageBox::shown().size() >= c.told.size(); }, 5000));
+      QVERIFY(QTest::qWaitFor([&] { return test::boxes().shown().size() >= c.told.size(); }, 5000));
       // Nothing more comes after the last one.
       QTest::qWait(50);
       QCOMPARE(f.frame().list_view()->row_count(), 2);
       std::vector<int> told;
-      for (const auto& box : MessageBox::shown()) {
+      for (const auto& box : test::boxes().shown()) {
         told.push_back(box.text_number);
         QCOMPARE(box.icon, MessageBox::Warning);
       }
       QCOMPARE(told, c.told);
-      MessageBox::setDefaultAnswer(std::nullopt);
+      test::boxes().setDefaultAnswer(std::nullopt);
     }
   }
 
@@ -177,7 +177,7 @@ class MainFrameTest : public QObject {
     f.search().hold = true;
     QVERIFY(QTest::qWaitFor([&] { return f.search().inside.load(); }, 5000));
     QVERIFY(f.frame().searching());
-    QCOMPARE(f.frame().status_text(), load_string(res::str::kStatusBarSearching));
+    QCOMPARE(f.frame().status_text(), test::string(res::str::kStatusBarSearching));
     QVERIFY(!f.frame().command(res::cmd::kSearchAgain)->isEnabled());
     QVERIFY(!f.frame().command(res::cmd::kSearchSettings)->isEnabled());
     QVERIFY(f.frame().command(res::cmd::kOpenHelp)->isEnabled());

@@ -1,11 +1,12 @@
-// The four message boxes: texts and captions by number from the current
-// module, the answer of the confirmation, nothing shown when a text is
-// missing, and the test hook that answers boxes and records what they said.
+// The four message boxes: texts and captions by number from the module they
+// were given, the answer of the confirmation, nothing shown when a text is
+// missing, and the scripted presenter that answers boxes and records what
+// they said.
 
 #include <QWidget>
 #include <QtTest>
 
-#include "widgets/message_box.h"
+#include "widgets/message_boxes.h"
 #include "gui_test_support.h"
 #include "resources/message_table.h"
 #include "resources/string_numbers.h"
@@ -17,22 +18,23 @@ class MessageBoxTest : public QObject {
 
  private slots:
   void init() {
-    MessageBox::clearShown();
+    test::boxes().clearShown();
     // Any box a test does not expect is answered and shows up in shown().
-    MessageBox::setDefaultAnswer(MessageBox::No);
+    test::boxes().setDefaultAnswer(MessageBox::No);
   }
 
   void each_box_says_its_string_with_its_caption_and_icon() {
     test::CurrentModule module("US");
     QVERIFY(module);
+    const MessageBoxes& boxes = module.context().boxes();
     QWidget owner;
-    warning_box(&owner, res::msg::kNoAnswer);
-    info_box(&owner);
-    MessageBox::setNextAnswer(MessageBox::Yes);
-    QVERIFY(confirm_box(&owner));
-    network_error_box(nullptr);
+    boxes.warning_box(&owner, res::msg::kNoAnswer);
+    boxes.info_box(&owner);
+    test::boxes().setNextAnswer(MessageBox::Yes);
+    QVERIFY(boxes.confirm_box(&owner));
+    boxes.network_error_box(nullptr);
 
-    const auto& shown = MessageBox::shown();
+    const auto& shown = test::boxes().shown();
     QCOMPARE(shown.size(), std::size_t{4});
     struct Expected {
       int text;
@@ -59,36 +61,39 @@ class MessageBoxTest : public QObject {
 
   void confirmation_answers_follow_the_queue() {
     test::CurrentModule module("DE");
-    MessageBox::setNextAnswer(MessageBox::No);
-    MessageBox::setNextAnswer(MessageBox::Yes);
-    QVERIFY(!confirm_box(nullptr));
-    QVERIFY(confirm_box(nullptr));
-    QVERIFY(!confirm_box(nullptr));  // queue empty: the default answer
-    QCOMPARE(MessageBox::shown().size(), std::size_t{3});
-    QCOMPARE(MessageBox::shown().front().caption, QStringLiteral("Hinweis"));
+    const MessageBoxes& boxes = module.context().boxes();
+    test::boxes().setNextAnswer(MessageBox::No);
+    test::boxes().setNextAnswer(MessageBox::Yes);
+    QVERIFY(!boxes.confirm_box(nullptr));
+    QVERIFY(boxes.confirm_box(nullptr));
+    QVERIFY(!boxes.confirm_box(nullptr));  // queue empty: the default answer
+    QCOMPARE(test::boxes().shown().size(), std::size_t{3});
+    QCOMPARE(test::boxes().shown().front().caption, QStringLiteral("Hinweis"));
   }
 
   void nothing_is_shown_without_its_texts() {
     {
       test::CurrentModule module("US");
-      MessageBox::setNextAnswer(MessageBox::Ok);
-      warning_box(nullptr, 4242);  // no such string
-      QVERIFY(MessageBox::shown().empty());
+      const MessageBoxes& boxes = module.context().boxes();
+      test::boxes().setNextAnswer(MessageBox::Ok);
+      boxes.warning_box(nullptr, 4242);  // no such string
+      QVERIFY(test::boxes().shown().empty());
       // The answer was not used up by a box that never appeared.
-      warning_box(nullptr, res::msg::kWriteFailed);
-      QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-      QCOMPARE(MessageBox::shown().back().answer, MessageBox::Ok);
+      boxes.warning_box(nullptr, res::msg::kWriteFailed);
+      QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+      QCOMPARE(test::boxes().shown().back().answer, MessageBox::Ok);
     }
-    MessageBox::clearShown();
+    test::boxes().clearShown();
     // No module at all: no box, and the confirmation counts as No.
-    MessageBox::setNextAnswer(MessageBox::Yes);
-    QVERIFY(!confirm_box(nullptr));
-    info_box(nullptr);
-    network_error_box(nullptr);
-    QVERIFY(MessageBox::shown().empty());
+    const MessageBoxes boxes(nullptr, test::boxes());
+    test::boxes().setNextAnswer(MessageBox::Yes);
+    QVERIFY(!boxes.confirm_box(nullptr));
+    boxes.info_box(nullptr);
+    boxes.network_error_box(nullptr);
+    QVERIFY(test::boxes().shown().empty());
     // The queued Yes is still there for the first box that does appear.
     test::CurrentModule module("US");
-    QVERIFY(confirm_box(nullptr));
+    QVERIFY(module.context().boxes().confirm_box(nullptr));
   }
 };
 

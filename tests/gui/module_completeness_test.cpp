@@ -148,7 +148,7 @@ class ModuleCompletenessTest : public QObject {
   void check_templates(const ResourceModule& module) {
     for (const auto& entry : res::kModuleTemplates) {
       QDialog host;
-      auto form = DialogTemplate::load(entry.number, host);
+      auto form = DialogTemplate::load(test::context().module(), entry.number, host);
       QVERIFY2(form, qPrintable(QStringLiteral("template %1 missing").arg(entry.number)));
       for (int id : entry.controls) form->control<QWidget>(id);
       QVERIFY2(form->complete(), qPrintable(QStringLiteral("template %1 lacks controls").arg(entry.number)));

@@ -48,15 +48,15 @@ class PasswordDialogsTest : public QObject {
 
  private slots:
   void init() {
-    MessageBox::clearShown();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    test::boxes().clearShown();
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
   }
 
   void certify_ok_follows_the_edit() {
     test::CurrentModule module("US");
     QVERIFY(module);
     PasswordBuffers buffers;
-    CDlgCertifyPassword dialog(buffers);
+    CDlgCertifyPassword dialog(test::context(), buffers);
     QVERIFY(dialog.built());
     QVERIFY(!dialog.ok_button()->isEnabled());
     QTest::keyClick(dialog.password_edit(), Qt::Key_A);
@@ -85,7 +85,7 @@ class PasswordDialogsTest : public QObject {
     test::CurrentModule module("US");
     PasswordBuffers buffers;
     buffers.new_password[0] = 'x';  // the certify dialog never touches it
-    CDlgCertifyPassword dialog(buffers);
+    CDlgCertifyPassword dialog(test::context(), buffers);
     dialog.show();
     type_into(dialog.password_edit(), typed);
     QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
@@ -99,7 +99,7 @@ class PasswordDialogsTest : public QObject {
   void certify_cancel_leaves_the_buffer() {
     test::CurrentModule module("US");
     PasswordBuffers buffers;
-    CDlgCertifyPassword dialog(buffers);
+    CDlgCertifyPassword dialog(test::context(), buffers);
     dialog.show();
     type_into(dialog.password_edit(), QStringLiteral("999"));
     QTest::keyClick(dialog.password_edit(), Qt::Key_Escape);
@@ -129,7 +129,7 @@ class PasswordDialogsTest : public QObject {
     QFETCH(int, warning);
     test::CurrentModule module("US");
     PasswordBuffers buffers;
-    CDlgChangePassword dialog(buffers);
+    CDlgChangePassword dialog(test::context(), buffers);
     QVERIFY(dialog.built());
     dialog.show();
     type_into(dialog.current_edit(), current);
@@ -137,15 +137,15 @@ class PasswordDialogsTest : public QObject {
     type_into(dialog.again_edit(), again);
     QTest::mouseClick(dialog.ok_button(), Qt::LeftButton);
     if (warning == 0) {
-      QVERIFY(MessageBox::shown().empty());
+      QVERIFY(test::boxes().shown().empty());
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
       QCOMPARE(text_of(buffers.password_entry), current);
       QCOMPARE(text_of(buffers.new_password), fresh);
       return;
     }
-    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-    QCOMPARE(MessageBox::shown().front().text_number, warning);
-    QCOMPARE(MessageBox::shown().front().owner, &dialog);
+    QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+    QCOMPARE(test::boxes().shown().front().text_number, warning);
+    QCOMPARE(test::boxes().shown().front().owner, &dialog);
     QVERIFY(dialog.isVisible());
     for (QLineEdit* edit : {dialog.current_edit(), dialog.new_edit(), dialog.again_edit()}) {
       QVERIFY(edit->text().isEmpty());
@@ -158,7 +158,7 @@ class PasswordDialogsTest : public QObject {
     test::CurrentModule module("US");
     PasswordBuffers buffers;
     buffers.password_entry[0] = 'x';
-    CDlgChangePassword dialog(buffers);
+    CDlgChangePassword dialog(test::context(), buffers);
     dialog.show();
     QVERIFY(!dialog.ok_button()->isEnabled());  // as the template has it
     QTest::keyClick(dialog.again_edit(), Qt::Key_5);
@@ -173,7 +173,7 @@ class PasswordDialogsTest : public QObject {
   void change_dialog_cancel_leaves_the_buffer() {
     test::CurrentModule module("US");
     PasswordBuffers buffers;
-    CDlgChangePassword dialog(buffers);
+    CDlgChangePassword dialog(test::context(), buffers);
     dialog.show();
     type_into(dialog.current_edit(), QStringLiteral("12"));
     type_into(dialog.new_edit(), QStringLiteral("34"));
@@ -187,8 +187,8 @@ class PasswordDialogsTest : public QObject {
   void no_password_edit_shows_or_gives_out_its_text() {
     test::CurrentModule module("DE");
     PasswordBuffers buffers;
-    CDlgCertifyPassword certify(buffers);
-    CDlgChangePassword change(buffers);
+    CDlgCertifyPassword certify(test::context(), buffers);
+    CDlgChangePassword change(test::context(), buffers);
     for (QLineEdit* edit : {certify.password_edit(), change.current_edit(), change.new_edit(), change.again_edit()}) {
       QCOMPARE(edit->echoMode(), QLineEdit::Password);
       QCOMPARE(edit->maxLength(), 7);

@@ -76,11 +76,11 @@ class PrinterListViewTest : public QObject {
     for (int i = 0; i < 3; ++i) {
       show_family(f, AddressFamily::kIpv6);
       QCOMPARE(list->column_count(), CPrinterListView::kIpv6Columns);
-      QCOMPARE(list->header_text(6), load_string(res::str::kColumnIpv6Enabled));
-      QCOMPARE(list->header_text(7), load_string(res::str::kColumnMacAddress));
+      QCOMPARE(list->header_text(6), test::string(res::str::kColumnIpv6Enabled));
+      QCOMPARE(list->header_text(7), test::string(res::str::kColumnMacAddress));
       show_family(f, AddressFamily::kIpv4);
       QCOMPARE(list->column_count(), CPrinterListView::kIpv4Columns);
-      QCOMPARE(list->header_text(6), load_string(res::str::kColumnMacAddress));
+      QCOMPARE(list->header_text(6), test::string(res::str::kColumnMacAddress));
       QCOMPARE(list->row_count(), 1);
       QVERIFY(list->row_selected(0));
     }
@@ -253,7 +253,7 @@ class PrinterListViewTest : public QObject {
     f.search().stored_view = kept;
     // The fixture's frame was created already; a second one reads the state.
     CQolmaxDoc document;
-    CMainFrame frame(document);
+    CMainFrame frame(test::context(), document);
     CMainFrame::Hooks hooks;
     hooks.search = [](const devlib::SlpSearchOptions*, const std::vector<std::string>&, devlib::FoundDevice**,
                       devlib::SearchTally*, const ops::HeardHandler&) { return devlib::rc::kSuccess; };
@@ -410,12 +410,12 @@ class PrinterListViewTest : public QObject {
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->cell(0, 0), QStringLiteral("02:80:92:00:00:07"));
-    QCOMPARE(list->cell(0, 1), load_string(res::str::kStatusNoAnswer));
+    QCOMPARE(list->cell(0, 1), test::string(res::str::kStatusNoAnswer));
     QCOMPARE(list->cell(0, 3), QString());
     QCOMPARE(list->cell(0, 6), QStringLiteral("02:80:92:00:00:07"));
     // Image 2 is icon 119.
     const QImage shown = list->row_icon(0).pixmap(16, 16).toImage();
-    const QImage icon119 = current_module()->icon(119).pixmap(16, 16).toImage();
+    const QImage icon119 = test::context().module()->icon(119).pixmap(16, 16).toImage();
     QCOMPARE(shown, icon119);
   }
 
@@ -441,10 +441,10 @@ class PrinterListViewTest : public QObject {
       FrameFixture f({r});
       QVERIFY(f.wait_for_searches(1));
       CPrinterListView* list = f.frame().list_view();
-      QCOMPARE(list->cell(0, 1), load_string(c.status_string));
+      QCOMPARE(list->cell(0, 1), test::string(c.status_string));
       QCOMPARE(list->cell(0, 0), c.named ? QStringLiteral("Printer-1") : QStringLiteral("02:80:92:00:00:01"));
       QCOMPARE(list->cell(0, 4), c.address_shown ? QStringLiteral("198.18.1.1") : QString());
-      QCOMPARE(list->cell(0, 5), load_string(c.method_string));
+      QCOMPARE(list->cell(0, 5), test::string(c.method_string));
     }
   }
 
@@ -464,16 +464,16 @@ class PrinterListViewTest : public QObject {
     show_family(f, AddressFamily::kIpv6);
     CPrinterListView* list = f.frame().list_view();
     QCOMPARE(list->row_count(), 3);  // the record without IPv6 settings has no row
-    QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 3));
+    QCOMPARE(f.frame().status_text(), test::context().module()->count_string(res::str::kStatusBarPrintersShown, 3));
     // Sorted by ipv6_reach: 0 (off) first.
     QCOMPARE(list->cell(0, 7), QStringLiteral("02:80:92:00:00:03"));
     QCOMPARE(list->cell(0, 0), QStringLiteral("02:80:92:00:00:03"));
     QCOMPARE(list->cell(0, 5), QString());
-    QCOMPARE(list->cell(0, 6), load_string(res::str::kIpv6EnabledNo));
+    QCOMPARE(list->cell(0, 6), test::string(res::str::kIpv6EnabledNo));
     QCOMPARE(list->cell(1, 0), QStringLiteral("Printer-1"));
     QCOMPARE(list->cell(1, 4), QStringLiteral("2001:db8::1"));
-    QCOMPARE(list->cell(1, 5), load_string(res::str::kMethodAutomatic));
-    QCOMPARE(list->cell(1, 6), load_string(res::str::kIpv6EnabledYes));
+    QCOMPARE(list->cell(1, 5), test::string(res::str::kMethodAutomatic));
+    QCOMPARE(list->cell(1, 6), test::string(res::str::kIpv6EnabledYes));
     QCOMPARE(list->cell(2, 4), QStringLiteral("2001:db8::44"));  // written: the manual address
   }
 
@@ -507,9 +507,9 @@ class PrinterListViewTest : public QObject {
         QVERIFY(menu != nullptr);
         const QList<QAction*> items = menu->actions();
         QCOMPARE(items.size(), 3);
-        QCOMPARE(items[0]->text(), load_string(res::str::kContextProtocolSettings));
-        QCOMPARE(items[1]->text(), load_string(res::str::kContextChangePassword));
-        QCOMPARE(items[2]->text(), load_string(res::str::kContextOpenWebPage));
+        QCOMPARE(items[0]->text(), test::string(res::str::kContextProtocolSettings));
+        QCOMPARE(items[1]->text(), test::string(res::str::kContextChangePassword));
+        QCOMPARE(items[2]->text(), test::string(res::str::kContextOpenWebPage));
         for (QAction* item : items) QVERIFY(item->isEnabled());
         f.frame().set_settings_busy(true);
         menu = list->build_context_menu();

@@ -53,7 +53,7 @@ class ProgressDialogsTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return f.search().inside.load(); }, 5000));
     cdlg_discover_progress* dialog = f.frame().discover_dialog();
     QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->windowTitle(), load_string(res::str::kSearchProgressCaption));
+    QCOMPARE(dialog->windowTitle(), test::string(res::str::kSearchProgressCaption));
     QMovie* clip = clip_of(dialog);
     QVERIFY(clip != nullptr);
     QCOMPARE(clip->state(), QMovie::Running);
@@ -77,7 +77,7 @@ class ProgressDialogsTest : public QObject {
     f.frame().show_setting_progress();
     cdlg_setting_progress* dialog = f.frame().setting_dialog();
     QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->windowTitle(), load_string(res::str::kSettingProgressCaption));
+    QCOMPARE(dialog->windowTitle(), test::string(res::str::kSettingProgressCaption));
     QCOMPARE(dialog->percent(), 20);
     check_user_cannot_end(dialog);
     for (int percent : {60, 70, 80, 90, 95}) {

@@ -65,7 +65,7 @@ W* by_id(QWidget* root, int id) {
 int tab_count_with(std::uint8_t ipv6_enabled, bool host_has_ipv6, QStringList* labels = nullptr) {
   DeviceRecord r = answered_printer();
   r.ipv6_enabled = ipv6_enabled;
-  CDlgProtocolSetting dialog(r, 0, host_has_ipv6);
+  CDlgProtocolSetting dialog(test::context(), r, 0, host_has_ipv6);
   if (!dialog.built()) return -1;
   if (labels != nullptr) {
     for (int i = 0; i < dialog.tabs()->count(); ++i) *labels << dialog.tabs()->tabText(i);
@@ -91,7 +91,7 @@ bool press_ok(CDlgProtocolSetting& dialog) {
 
 // What the refusal box says: the rule's warning, then the refused value.
 QString refusal_text(int warning, const QString& value) {
-  return load_string(warning) + QStringLiteral("\n\n") + load_string(res::msg::kValueRefused) + u'\n' + value;
+  return test::string(warning) + QStringLiteral("\n\n") + test::string(res::msg::kValueRefused) + u'\n' + value;
 }
 
 }  // namespace
@@ -109,8 +109,8 @@ class ProtocolSettingDialogTest : public QObject {
   }
 
   void init() {
-    MessageBox::clearShown();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    test::boxes().clearShown();
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
   }
 
   void tabs_follow_the_ipv6_rule_data() {
@@ -137,11 +137,11 @@ class ProtocolSettingDialogTest : public QObject {
 
   void opens_on_the_tab_it_is_given() {
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 3, true);
+    CDlgProtocolSetting dialog(test::context(), r, 3, true);
     QCOMPARE(dialog.tabs()->currentIndex(), 3);
     QCOMPARE(dialog.current_tab(), 3);
     QCOMPARE(dialog.tabs()->currentWidget(), static_cast<QWidget*>(dialog.appletalk_page()));
-    CDlgProtocolSetting beyond(r, 9, false);
+    CDlgProtocolSetting beyond(test::context(), r, 9, false);
     QCOMPARE(beyond.current_tab(), 0);
   }
 
@@ -179,7 +179,7 @@ class ProtocolSettingDialogTest : public QObject {
     QFETCH(QString, gateway);
     QFETCH(bool, ok);
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     CPageProtocolIPv4* page = dialog.ipv4_page();
     choose_method(*page, index, boxes);
     page->address()->set_text(address);
@@ -207,7 +207,7 @@ class ProtocolSettingDialogTest : public QObject {
     QFETCH(bool, boxes_enabled);
     QFETCH(QString, entries);
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     CPageProtocolIPv4* page = dialog.ipv4_page();
     choose_method(*page, index, boxes);
     for (QCheckBox* box : {page->rarp(), page->bootp(), page->dhcp()}) QCOMPARE(box->isEnabled(), boxes_enabled);
@@ -220,7 +220,7 @@ class ProtocolSettingDialogTest : public QObject {
 
   void switching_back_to_fixed_unticks_the_boxes() {
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     CPageProtocolIPv4* page = dialog.ipv4_page();
     page->addressing()->setCurrentIndex(1);
     QTest::mouseClick(page->dhcp(), Qt::LeftButton);
@@ -232,7 +232,7 @@ class ProtocolSettingDialogTest : public QObject {
 
   void typing_with_no_method_ticked_keeps_ok_disabled() {
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     CPageProtocolIPv4* page = dialog.ipv4_page();
     page->addressing()->setCurrentIndex(1);
     QVERIFY(!dialog.ok_button()->isEnabled());
@@ -278,7 +278,7 @@ class ProtocolSettingDialogTest : public QObject {
     r.ipv4_bootp = static_cast<std::int16_t>(bootp);
     r.ipv4_dhcp = static_cast<std::int16_t>(dhcp);
     devlib::set_field_text(r.ipv4_address, address.toStdString());
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     CPageProtocolIPv4* page = dialog.ipv4_page();
     QCOMPARE(page->addressing()->currentIndex(), index);
     QCOMPARE(page->addressing()->count(), 2);
@@ -318,7 +318,7 @@ class ProtocolSettingDialogTest : public QObject {
     QFETCH(QVector<int>, switches);
     QFETCH(QStringList, stored);
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     CPageProtocolIPv4* page = dialog.ipv4_page();
     page->address()->set_text(QStringLiteral("10.1.2.3"));
     page->mask()->set_text(QStringLiteral("255.255.0.0"));
@@ -361,7 +361,7 @@ class ProtocolSettingDialogTest : public QObject {
     QFETCH(QString, named);
     DeviceRecord r = answered_printer();
     const DeviceRecord before = r;
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -373,10 +373,10 @@ class ProtocolSettingDialogTest : public QObject {
     // A click on the NetWare tab, as the user gives it.
     QTabBar* bar = dialog.tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-    QCOMPARE(MessageBox::shown().front().text_number, warning);
-    QCOMPARE(MessageBox::shown().front().text,
-             named.isEmpty() ? load_string(warning) : refusal_text(warning, named));
+    QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+    QCOMPARE(test::boxes().shown().front().text_number, warning);
+    QCOMPARE(test::boxes().shown().front().text,
+             named.isEmpty() ? test::string(warning) : refusal_text(warning, named));
     if (!named.isEmpty()) QVERIFY(entries[entry]->isAncestorOf(QApplication::focusWidget()) ||
                                   entries[entry] == QApplication::focusWidget());
     QCOMPARE(dialog.tabs()->currentIndex(), 0);
@@ -387,10 +387,10 @@ class ProtocolSettingDialogTest : public QObject {
 
   void valid_ipv4_input_lets_the_user_on_and_remembers_the_tab() {
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     dialog.show();
     dialog.tabs()->setCurrentIndex(2);
-    QVERIFY(MessageBox::shown().empty());
+    QVERIFY(test::boxes().shown().empty());
     QCOMPARE(dialog.current_tab(), 2);
     QVERIFY(dialog.netware_page()->isVisible());
     QVERIFY(!dialog.ipv4_page()->isVisible());
@@ -405,7 +405,7 @@ class ProtocolSettingDialogTest : public QObject {
     r.machine_name[3] = '\0';
     r.machine_name[4] = 'z';  // behind the terminator, kept all the same
     const DeviceRecord before = r;
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     QCOMPARE(dialog.location_edit()->text(), QString(32, QLatin1Char('L')));
     QCOMPARE(dialog.name_edit()->text(), QStringLiteral("n\uFFFD\uFFFD"));
     QVERIFY(press_ok(dialog));
@@ -429,7 +429,7 @@ class ProtocolSettingDialogTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QByteArray, stored);
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     dialog.name_edit()->setText(typed);
     dialog.location_edit()->setText(typed);
     QVERIFY(press_ok(dialog));
@@ -472,7 +472,7 @@ class ProtocolSettingDialogTest : public QObject {
     QFETCH(QString, named);
     DeviceRecord r = answered_printer();
     const DeviceRecord before = r;
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -480,9 +480,9 @@ class ProtocolSettingDialogTest : public QObject {
     edit->setText(typed);
     QCOMPARE(edit->text(), typed);
     QVERIFY(!press_ok(dialog));
-    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-    QCOMPARE(MessageBox::shown().front().text_number, warning);
-    QCOMPARE(MessageBox::shown().front().text, refusal_text(warning, named));
+    QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+    QCOMPARE(test::boxes().shown().front().text_number, warning);
+    QCOMPARE(test::boxes().shown().front().text, refusal_text(warning, named));
     QVERIFY(dialog.isVisible());
     QCOMPARE(QApplication::focusWidget(), edit);
     QVERIFY(r == before);
@@ -493,15 +493,15 @@ class ProtocolSettingDialogTest : public QObject {
   void refused_ipv6_value_brings_its_page_back() {
     DeviceRecord r = answered_printer();
     const DeviceRecord before = r;
-    CDlgProtocolSetting dialog(r, 2, true);
+    CDlgProtocolSetting dialog(test::context(), r, 2, true);
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     CPageProtocolIPv6* page = dialog.ipv6_page();
     by_id<QLineEdit>(page, res::ctl::kManualPrefixLength)->setText(QStringLiteral("200"));
     QVERIFY(!press_ok(dialog));
-    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-    QCOMPARE(MessageBox::shown().front().text,
+    QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+    QCOMPARE(test::boxes().shown().front().text,
              refusal_text(res::msg::kPrefixLengthInvalid, QStringLiteral("200")));
     QCOMPARE(dialog.tabs()->currentWidget(), page);
     QCOMPARE(QApplication::focusWidget(), by_id<QLineEdit>(page, res::ctl::kManualPrefixLength));
@@ -513,7 +513,7 @@ class ProtocolSettingDialogTest : public QObject {
     r.address_status = devlib::kReachNoAnswer;
     r.ipv6_reach = devlib::kReachNoAnswer;
     const DeviceRecord before = r;
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     QVERIFY(!dialog.name_edit()->isEnabled());
     QVERIFY(!dialog.location_edit()->isEnabled());
     QVERIFY(press_ok(dialog));
@@ -521,14 +521,14 @@ class ProtocolSettingDialogTest : public QObject {
     QVERIFY(r.location == before.location);
     DeviceRecord v6only = answered_printer();
     v6only.address_status = devlib::kReachNoAnswer;
-    CDlgProtocolSetting second(v6only, 0, true);
+    CDlgProtocolSetting second(test::context(), v6only, 0, true);
     QVERIFY(second.name_edit()->isEnabled());
   }
 
   void ipv6_page_shows_the_link_local_address_with_its_zone() {
     DeviceRecord r = answered_printer();
     devlib::set_field_text(r.heard_on, "enp3s0");
-    CDlgProtocolSetting dialog(r, 1, true);
+    CDlgProtocolSetting dialog(test::context(), r, 1, true);
     CPageProtocolIPv6* page = dialog.ipv6_page();
     QVERIFY(page != nullptr);
     QCOMPARE(by_id<QLineEdit>(page, res::ctl::kLinkLocalAddress)->text(),
@@ -547,7 +547,7 @@ class ProtocolSettingDialogTest : public QObject {
     devlib::set_field_text(r.dhcpv6_address, "2001:db8::d");
     r.ipv6_manual_prefix_length = -1;  // read as unsigned 16-bit
     r.ipv6_gateway_prefix_length = 48;
-    CDlgProtocolSetting dialog(r, 1, true);
+    CDlgProtocolSetting dialog(test::context(), r, 1, true);
     CPageProtocolIPv6* page = dialog.ipv6_page();
     QVERIFY(page != nullptr);
     QVERIFY(by_id<QRadioButton>(page, res::ctl::kIpv6On)->isChecked());
@@ -610,7 +610,7 @@ class ProtocolSettingDialogTest : public QObject {
     QFETCH(int, stored_prefix);
     QFETCH(QString, named);
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     dialog.show();
     CPageProtocolIPv6* page = dialog.ipv6_page();
     QTest::mouseClick(by_id<QRadioButton>(page, res::ctl::kManualOn), Qt::LeftButton);
@@ -622,9 +622,9 @@ class ProtocolSettingDialogTest : public QObject {
     QCOMPARE(QString::fromStdString(std::string(devlib::field_text(r.ipv6_manual_address))), stored_manual);
     if (!accepted) {
       // The page's warning, the dialog stays, and nothing is applied.
-      QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-      QCOMPARE(MessageBox::shown().front().text_number, warning);
-      QCOMPARE(MessageBox::shown().front().text, refusal_text(warning, named));
+      QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+      QCOMPARE(test::boxes().shown().front().text_number, warning);
+      QCOMPARE(test::boxes().shown().front().text, refusal_text(warning, named));
       QVERIFY(dialog.isVisible());
       QCOMPARE(QString::fromUtf8(devlib::field_text(r.machine_name).data()), QStringLiteral("printer-1"));
       return;
@@ -657,7 +657,7 @@ class ProtocolSettingDialogTest : public QObject {
     DeviceRecord r = answered_printer();
     r.netware_frame_type = static_cast<std::int16_t>(frame_type);
     r.appletalk_state = static_cast<std::int16_t>(appletalk);
-    CDlgProtocolSetting dialog(r, 0, false);
+    CDlgProtocolSetting dialog(test::context(), r, 0, false);
     auto* netware = by_id<QComboBox>(dialog.netware_page(), res::ctl::kNetWareFrameType);
     auto* apple = by_id<QComboBox>(dialog.appletalk_page(), res::ctl::kAppleTalkState);
     QCOMPARE(netware->count(), 6);
@@ -671,7 +671,7 @@ class ProtocolSettingDialogTest : public QObject {
 
   void netware_choice_is_written() {
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     by_id<QComboBox>(dialog.netware_page(), res::ctl::kNetWareFrameType)->setCurrentIndex(3);
     by_id<QComboBox>(dialog.appletalk_page(), res::ctl::kAppleTalkState)->setCurrentIndex(1);
     QVERIFY(press_ok(dialog));
@@ -682,7 +682,7 @@ class ProtocolSettingDialogTest : public QObject {
   void help_and_cancel() {
     DeviceRecord r = answered_printer();
     const DeviceRecord before = r;
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     dialog.show();
     QSignalSpy help(&dialog, &CDlgProtocolSetting::help_requested);
     QTest::mouseClick(by_id<QPushButton>(&dialog, res::ctl::kProtocolHelp), Qt::LeftButton);
@@ -696,7 +696,7 @@ class ProtocolSettingDialogTest : public QObject {
 
   void keys_in_the_pages() {
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(test::context(), r, 0, true);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     // Esc on the IPv4 page does nothing.
@@ -714,14 +714,12 @@ class ProtocolSettingDialogTest : public QObject {
     test::CurrentModule german("DE");
     QVERIFY(german);
     DeviceRecord r = answered_printer();
-    CDlgProtocolSetting dialog(r, 0, true);
+    CDlgProtocolSetting dialog(german.context(), r, 0, true);
     QVERIFY(dialog.built());
     QCOMPARE(dialog.tabs()->count(), 4);
     QCOMPARE(by_id<QComboBox>(dialog.ipv4_page(), res::ctl::kIpv4Addressing)->itemText(0),
              german.get()->string(res::str::kAddressingFixed));
     QVERIFY(dialog.windowTitle() != QStringLiteral("Protocol Settings"));
-    // Back to English for the other tests.
-    make_current(module_->get());
   }
 };
 

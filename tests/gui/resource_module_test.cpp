@@ -61,7 +61,7 @@ class ResourceModuleTest : public QObject {
     test::CurrentModule module("DE");
     QVERIFY(module);
     QDialog dialog;
-    auto form = DialogTemplate::load(res::tpl::kVersion, dialog);
+    auto form = DialogTemplate::load(test::context().module(), res::tpl::kVersion, dialog);
     QVERIFY(form);
     QLabel* version = form->control<QLabel>(res::ctl::kVersionText);
     QVERIFY(version != nullptr);
@@ -73,7 +73,7 @@ class ResourceModuleTest : public QObject {
   void a_missing_control_is_a_clear_failure() {
     test::CurrentModule module("US");
     QDialog dialog;
-    auto form = DialogTemplate::load(res::tpl::kVersion, dialog);
+    auto form = DialogTemplate::load(test::context().module(), res::tpl::kVersion, dialog);
     QVERIFY(form);
     QVERIFY(form->control<QLabel>(9999) == nullptr);
     // 1010 exists, but is not a button: asking for the wrong class is a miss too.
@@ -87,13 +87,13 @@ class ResourceModuleTest : public QObject {
     {
       test::CurrentModule module("US");
       QDialog dialog;
-      QVERIFY(!DialogTemplate::load(4242, dialog));
+      QVERIFY(!DialogTemplate::load(test::context().module(), 4242, dialog));
     }
     QDialog dialog;
-    QVERIFY(!DialogTemplate::load(res::tpl::kVersion, dialog));  // no current module
+    QVERIFY(!DialogTemplate::load(test::context().module(), res::tpl::kVersion, dialog));  // no current module
   }
 
-  void templates_are_built_only_from_the_current_module() {
+  void templates_are_built_only_from_the_module_in_use() {
     test::CurrentModule current("US");
     auto other = ResourceModule::open(test::module_path("DE"));
     QVERIFY(other);

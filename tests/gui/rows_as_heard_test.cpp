@@ -54,7 +54,7 @@ class RowsAsHeardTest : public QObject {
     FrameFixture f;
     QVERIFY(f.wait_for_searches(1));
     CPrinterListView* list = f.frame().list_view();
-    const QString searching = load_string(res::str::kStatusSearching);
+    const QString searching = test::string(res::str::kStatusSearching);
     QCOMPARE(searching, QStringLiteral("Searching…"));
     // B, then C (which the checks will drop), then A twice: first without
     // its name, then with it.
@@ -104,7 +104,7 @@ class RowsAsHeardTest : public QObject {
     QCOMPARE(list->cell(0, 0), QStringLiteral("Printer-1"));
     QCOMPARE(list->cell(1, 0), QStringLiteral("Printer-2"));
     for (int row = 0; row < 2; ++row) {
-      QCOMPARE(list->cell(row, 1), load_string(res::str::kStatusAnswers));
+      QCOMPARE(list->cell(row, 1), test::string(res::str::kStatusAnswers));
       QVERIFY(!list->row_searching(row));
     }
     // B stays selected, now at row 1, and the commands act on it.
@@ -113,7 +113,7 @@ class RowsAsHeardTest : public QObject {
     QCOMPARE(list->selected_record()->mac_address[5], std::uint8_t{2});
     f.frame().set_active_pane(CMainFrame::Pane::List);
     QVERIFY(f.frame().command_available(res::cmd::kProtocolSettings));
-    QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 2));
+    QCOMPARE(f.frame().status_text(), test::context().module()->count_string(res::str::kStatusBarPrintersShown, 2));
   }
 
   // The IPv6 view shows only heard printers whose replies told an IPv6
@@ -134,7 +134,7 @@ class RowsAsHeardTest : public QObject {
     QCOMPARE(list->row_count(), 1);
     QCOMPARE(list->cell(0, 4), QStringLiteral("2001:db8::1"));
     QCOMPARE(list->cell(0, 7), QStringLiteral("02:80:92:00:00:01"));
-    QCOMPARE(list->cell(0, 1), load_string(res::str::kStatusSearching));
+    QCOMPARE(list->cell(0, 1), test::string(res::str::kStatusSearching));
     f.frame().tree_view()->setCurrentItem(f.frame().tree_view()->leaf(AddressFamily::kIpv4));
     QCOMPARE(list->row_count(), 2);
     // A cancelled search shows no list: its heard rows go.
@@ -161,7 +161,7 @@ class RowsAsHeardTest : public QObject {
     f.frame().start_search(nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(list->row_count(), 500, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(f.frame().discover_dialog()->heard_text(),
-                              current_module()->count_string(res::str::kSearchHeardCount, 500), 3000);
+                              test::context().module()->count_string(res::str::kSearchHeardCount, 500), 3000);
     QVERIFY2(inserts <= 5, qPrintable(QString::number(inserts)));
     f.search().hold = false;
     QVERIFY(f.wait_for_searches(2));

@@ -69,7 +69,7 @@ class SearchHandoverTest : public QObject {
     // The finished list in the order a search shows it: by status, then MAC.
     QCOMPARE(column(*list, 0),
              (QStringList{"Printer-5", "Printer-6", "Printer-7", "Printer-8", "Printer-9"}));
-    QCOMPARE(f.frame().status_text(), current_module()->count_string(res::str::kStatusBarPrintersShown, 5));
+    QCOMPARE(f.frame().status_text(), test::context().module()->count_string(res::str::kStatusBarPrintersShown, 5));
   }
 
   // A cancelled search shows no list; the finds it had are not mixed into

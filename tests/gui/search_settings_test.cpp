@@ -36,12 +36,12 @@ class SearchSettingsTest : public QObject {
   void opens_with_5_and_3_and_two_tabs() {
     CurrentModule module("US");
     ops::SearchSettings settings;
-    CDlgSearchSetting dialog(settings);
+    CDlgSearchSetting dialog(test::context(), settings);
     QVERIFY(dialog.built());
     auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("id_%1").arg(res::ctl::kSearchTabs));
     QCOMPARE(tabs->count(), 2);
-    QCOMPARE(tabs->tabText(0), load_string(res::str::kMulticastTab));
-    QCOMPARE(tabs->tabText(1), load_string(res::str::kAddressesTab));
+    QCOMPARE(tabs->tabText(0), test::string(res::str::kMulticastTab));
+    QCOMPARE(tabs->tabText(1), test::string(res::str::kAddressesTab));
     QCOMPARE(dialog.addresses_page()->address_list()->count(), 0);
     QCOMPARE(dialog.page()->hops_spin()->value(), 5);
     QCOMPARE(dialog.page()->wait_spin()->value(), 3);
@@ -50,7 +50,7 @@ class SearchSettingsTest : public QObject {
   void spins_stay_in_range() {
     CurrentModule module("US");
     ops::SearchSettings settings;
-    CDlgSearchSetting dialog(settings);
+    CDlgSearchSetting dialog(test::context(), settings);
     QSpinBox* hops = dialog.page()->hops_spin();
     QSpinBox* wait = dialog.page()->wait_spin();
     hops->setValue(-1);
@@ -67,7 +67,7 @@ class SearchSettingsTest : public QObject {
     CurrentModule module("US");
     ops::SearchSettings settings;
     {
-      CDlgSearchSetting dialog(settings);
+      CDlgSearchSetting dialog(test::context(), settings);
       dialog.page()->hops_spin()->setValue(0);
       dialog.page()->wait_spin()->setValue(8);
       QTimer::singleShot(0, &dialog, [&] {
@@ -78,7 +78,7 @@ class SearchSettingsTest : public QObject {
       QCOMPARE(settings.wait_seconds, 3);
     }
     {
-      CDlgSearchSetting dialog(settings);
+      CDlgSearchSetting dialog(test::context(), settings);
       QTimer::singleShot(0, &dialog, [&] {
         dialog.page()->hops_spin()->setValue(0);
         dialog.page()->wait_spin()->setValue(8);
@@ -103,7 +103,7 @@ class SearchSettingsTest : public QObject {
     CurrentModule module("US");
     ops::SearchSettings settings;
     settings.addresses = {"198.18.30.7"};
-    CDlgSearchSetting dialog(settings);
+    CDlgSearchSetting dialog(test::context(), settings);
     CPageSearchSetAddresses* page = dialog.addresses_page();
     QCOMPARE(page->address_list()->count(), 1);
     QVERIFY(!page->add_button()->isEnabled());
@@ -129,7 +129,7 @@ class SearchSettingsTest : public QObject {
       page->address_edit()->clear();
       QTest::keyClicks(page->address_edit(), QString::fromLatin1(c.typed));
       QCOMPARE(page->add_button()->isEnabled(), c.addable);
-      QCOMPARE(page->problem_label()->text(), c.message == 0 ? QString() : load_string(c.message));
+      QCOMPARE(page->problem_label()->text(), c.message == 0 ? QString() : test::string(c.message));
     }
   }
 
@@ -141,7 +141,7 @@ class SearchSettingsTest : public QObject {
       CurrentModule module(language);
       ops::SearchSettings settings;
       settings.addresses = {"198.18.1.0/24"};
-      CDlgSearchSetting dialog(settings);
+      CDlgSearchSetting dialog(test::context(), settings);
       CPageSearchSetAddresses* page = dialog.addresses_page();
       dialog.show();
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -151,7 +151,7 @@ class SearchSettingsTest : public QObject {
       const int list_top = page->address_list()->geometry().top();
       QTest::keyClicks(page->address_edit(), QStringLiteral("198.18.1.5/24"));
       QCoreApplication::processEvents();
-      QCOMPARE(page->problem_label()->text(), load_string(res::msg::kAddressAlreadyListed));
+      QCOMPARE(page->problem_label()->text(), test::string(res::msg::kAddressAlreadyListed));
       QCOMPARE(page->address_list()->geometry().top(), list_top);
       page->address_edit()->clear();
       QTest::keyClicks(page->address_edit(), QStringLiteral("198.18.2.9/24"));
@@ -168,7 +168,7 @@ class SearchSettingsTest : public QObject {
     ops::SearchSettings settings;
     settings.addresses = {"198.18.30.7"};
     {
-      CDlgSearchSetting dialog(settings);
+      CDlgSearchSetting dialog(test::context(), settings);
       CPageSearchSetAddresses* page = dialog.addresses_page();
       QTimer::singleShot(0, &dialog, [&] {
         QTest::keyClicks(page->address_edit(), QStringLiteral("198.18.4.0/22"));
@@ -187,7 +187,7 @@ class SearchSettingsTest : public QObject {
     }
     QCOMPARE(settings.addresses, (std::vector<std::string>{"198.18.4.0/22", "2001:db8::7"}));
     {
-      CDlgSearchSetting dialog(settings);
+      CDlgSearchSetting dialog(test::context(), settings);
       QTimer::singleShot(0, &dialog, [&] {
         dialog.addresses_page()->address_list()->setCurrentRow(0);
         dialog.addresses_page()->remove_button()->click();

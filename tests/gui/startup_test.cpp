@@ -84,8 +84,8 @@ class StartupTest : public QObject {
 
  private slots:
   void init() {
-    MessageBox::clearShown();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    test::boxes().clearShown();
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
   }
 
   void module_follows_the_setting_or_locale() {
@@ -105,7 +105,7 @@ class StartupTest : public QObject {
     g_network_answer = 1;
     QVERIFY(app_.init_instance());
     QVERIFY(app_.early_end_reason().isEmpty());
-    QVERIFY(MessageBox::shown().empty());
+    QVERIFY(test::boxes().shown().empty());
     CMainFrame* frame = app_.main_frame();
     QVERIFY(frame != nullptr && frame->isVisible());
     QCOMPARE(frame->windowTitle(), app_.resource_module()->string(res::str::kAppTitle));
@@ -125,8 +125,8 @@ class StartupTest : public QObject {
     const bool started = app_.init_instance();
     g_library_config_unreadable = false;
     QVERIFY(started);
-    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-    const MessageBox::Shown& box = MessageBox::shown().front();
+    QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+    const MessageBox::Shown& box = test::boxes().shown().front();
     QCOMPARE(box.text_number, res::msg::kLibrarySettingsUnreadable);
     QCOMPARE(box.text, app_.resource_module()->string(res::msg::kLibrarySettingsUnreadable));
     QVERIFY(box.text.contains(QLatin1String("qolmal.ini")));
@@ -205,8 +205,8 @@ class StartupTest : public QObject {
 
  private:
   void expect_network_error_box() {
-    QCOMPARE(MessageBox::shown().size(), std::size_t{1});
-    const MessageBox::Shown& box = MessageBox::shown().front();
+    QCOMPARE(test::boxes().shown().size(), std::size_t{1});
+    const MessageBox::Shown& box = test::boxes().shown().front();
     QCOMPARE(box.text_number, res::msg::kNoUsableNetwork);
     QCOMPARE(box.text, app_.resource_module()->string(res::msg::kNoUsableNetwork));
     QCOMPARE(box.caption, QStringLiteral("Zelvantic"));
@@ -237,6 +237,8 @@ int main(int argc, char** argv) {
   environment.frame_hooks.load_addresses = [] { return std::vector<std::string>{}; };
   environment.frame_hooks.save_addresses = [](const std::vector<std::string>&) {};
   environment.library_config_unreadable = [] { return g_library_config_unreadable; };
+  // Every box of the start-up is answered by the test.
+  environment.box_presenter = &test::boxes();
   CQolmaxApp app(argc, argv, environment);
   StartupTest test(app);
   return QTest::qExec(&test, argc, argv);

@@ -84,7 +84,7 @@ class VersionDialogTest : public QObject {
     QTemporaryDir dir;
     const QByteArray long_version = "2.0 build " + QByteArray(600, '7');
     const QString ini = write_ini(dir, "[string]\nversion=" + long_version + "\ncopy_year=2003-2026\n");
-    CDlgVersion dialog(ini);
+    CDlgVersion dialog(test::context(), ini);
     QVERIFY(dialog.built());
     QCOMPARE(label_text(dialog, res::ctl::kVersionText), QString::fromLatin1(long_version));
     QCOMPARE(label_text(dialog, res::ctl::kCopyYearText), QStringLiteral("2003-2026"));
@@ -94,7 +94,7 @@ class VersionDialogTest : public QObject {
   void a_file_without_the_section_leaves_both_fields_empty() {
     test::CurrentModule module("DE");
     QTemporaryDir dir;
-    CDlgVersion dialog(write_ini(dir, "[SUPPORTPRINTER]\nCOUNT=0\n"));
+    CDlgVersion dialog(test::context(), write_ini(dir, "[SUPPORTPRINTER]\nCOUNT=0\n"));
     QVERIFY(dialog.built());
     QCOMPARE(label_text(dialog, res::ctl::kVersionText), QString());
     QCOMPARE(label_text(dialog, res::ctl::kCopyYearText), QString());
@@ -103,7 +103,7 @@ class VersionDialogTest : public QObject {
   void values_are_shown_as_written_not_as_markup() {
     test::CurrentModule module("US");
     QTemporaryDir dir;
-    CDlgVersion dialog(write_ini(dir, "[string]\nversion=<img src=\"/etc/passwd\"><b>1</b>\n"));
+    CDlgVersion dialog(test::context(), write_ini(dir, "[string]\nversion=<img src=\"/etc/passwd\"><b>1</b>\n"));
     auto* label = dialog.findChild<QLabel*>(control_name(res::ctl::kVersionText));
     QVERIFY(label != nullptr);
     QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -113,7 +113,7 @@ class VersionDialogTest : public QObject {
   void ok_closes_the_modal_box() {
     test::CurrentModule module("US");
     QTemporaryDir dir;
-    CDlgVersion dialog(write_ini(dir, "[string]\nversion=1\n"));
+    CDlgVersion dialog(test::context(), write_ini(dir, "[string]\nversion=1\n"));
     auto* ok = dialog.findChild<QPushButton*>(control_name(res::ctl::kVersionOk));
     QVERIFY(ok != nullptr);
     QTimer::singleShot(0, ok, &QPushButton::click);
@@ -121,17 +121,17 @@ class VersionDialogTest : public QObject {
   }
 
   void a_template_without_its_controls_is_never_shown() {
-    auto broken = ResourceModule::open(QStringLiteral(QOLMAX_BROKEN_MODULE));
-    QVERIFY(broken);
-    make_current(broken.get());
     QTemporaryDir dir;
-    CDlgVersion dialog(write_ini(dir, "[string]\nversion=1\n"));
-    QVERIFY(!dialog.built());
-    // Would block if the dialog were shown; it answers at once instead.
-    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-    QVERIFY(!dialog.isVisible());
-    make_current(nullptr);
-    CDlgVersion without_module(dir.filePath(QStringLiteral("qolmax.ini")));
+    {
+      test::CurrentModule broken(ResourceModule::open(QStringLiteral(QOLMAX_BROKEN_MODULE)));
+      QVERIFY(broken);
+      CDlgVersion dialog(broken.context(), write_ini(dir, "[string]\nversion=1\n"));
+      QVERIFY(!dialog.built());
+      // Would block if the dialog were shown; it answers at once instead.
+      QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+      QVERIFY(!dialog.isVisible());
+    }
+    CDlgVersion without_module(test::context(), dir.filePath(QStringLiteral("qolmax.ini")));
     QVERIFY(!without_module.built());
   }
 };

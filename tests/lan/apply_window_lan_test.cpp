@@ -37,6 +37,7 @@
 #include "resources/command_ids.h"
 #include "widgets/event_pump.h"
 #include "widgets/message_box.h"
+#include "gui_test_support.h"
 #include "widgets/resource_module.h"
 
 using namespace qolmax;
@@ -129,7 +130,7 @@ void apply_and_close(CDlgApplyPlan& d, QString& summary) {
 class ApplyWindowLanTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ResourceModule> module_;
+  std::unique_ptr<test::CurrentModule> module_;
   CQolmaxDoc document_;
   std::unique_ptr<CMainFrame> frame_;
   QTemporaryDir folder_;
@@ -141,11 +142,10 @@ class ApplyWindowLanTest : public QObject {
     qputenv("XDG_STATE_HOME", folder_.filePath(QStringLiteral("state")).toUtf8());
     devlib::kvt_lib_startup();
     install_event_pump();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
-    module_ = ResourceModule::open(QStringLiteral(QOLMAX_STAGE_DIR "/qolmarUS.rcc"));
-    QVERIFY(module_ != nullptr);
-    make_current(module_.get());
-    frame_ = std::make_unique<CMainFrame>(document_);
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
+    module_ = std::make_unique<test::CurrentModule>(ResourceModule::open(QStringLiteral(QOLMAX_STAGE_DIR "/qolmarUS.rcc")));
+    QVERIFY(*module_);
+    frame_ = std::make_unique<CMainFrame>(module_->context(), document_);
     QVERIFY(frame_->create());
     frame_->show();
     frame_->initial_update();
@@ -155,7 +155,7 @@ class ApplyWindowLanTest : public QObject {
   }
   void cleanupTestCase() {
     frame_.reset();
-    make_current(nullptr);
+    module_.reset();
     devlib::kvt_lib_shutdown();
   }
 
@@ -177,7 +177,9 @@ class ApplyWindowLanTest : public QObject {
       }
       file.write(text);
     }
-    ApplyTable::set_path_chooser([table](QWidget*) { return table; });
+    CMainFrame::Hooks hooks;
+    hooks.choose_table = [table](QWidget*) { return table; };
+    frame_->set_hooks(std::move(hooks));
     others_before_ = sim_other_settings();
     PasswordAnswer password;
     QString summary;

@@ -24,6 +24,7 @@
 #include "widgets/message_box.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
+#include "gui_test_support.h"
 #include "widgets/resource_module.h"
 #include "devlib/core/address_family.h"
 #include "devlib/core/library.h"
@@ -89,20 +90,20 @@ int sets_since(int mark, const QString& address) {
 
 std::vector<int> shown_numbers() {
   std::vector<int> numbers;
-  for (const auto& box : MessageBox::shown()) numbers.push_back(box.text_number);
+  for (const auto& box : test::boxes().shown()) numbers.push_back(box.text_number);
   return numbers;
 }
 
 void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 struct LanWindow {
-  std::unique_ptr<ResourceModule> module = ResourceModule::open(QStringLiteral(QOLMAX_STAGE_DIR "/qolmarUS.rcc"));
+  test::CurrentModule current{ResourceModule::open(QStringLiteral(QOLMAX_STAGE_DIR "/qolmarUS.rcc"))};
+  ResourceModule* module = current.get();
   CQolmaxDoc document;
   std::unique_ptr<CMainFrame> frame;
 
   LanWindow() {
-    make_current(module.get());
-    frame = std::make_unique<CMainFrame>(document);
+    frame = std::make_unique<CMainFrame>(current.context(), document);
     // The first start's window; the user's own settings stay untouched.
     CMainFrame::Hooks hooks;
     hooks.load_view_state = [] { return ViewState{}; };
@@ -115,7 +116,6 @@ struct LanWindow {
   }
   ~LanWindow() {
     frame.reset();
-    make_current(nullptr);
   }
   CPrinterListView& list() { return *frame->list_view(); }
   int row_of(const QString& mac) {
@@ -171,7 +171,7 @@ class DeviceCommandsLanTest : public QObject {
     if (qEnvironmentVariableIsEmpty("QOLMAX_SIM_PID")) QSKIP("needs the simulated fleet of scripts/lan");
     devlib::kvt_lib_startup();
     install_event_pump();
-    MessageBox::setDefaultAnswer(MessageBox::Ok);
+    test::boxes().setDefaultAnswer(MessageBox::Ok);
     w_ = std::make_unique<LanWindow>();
     QVERIFY(w_->module != nullptr);
     QVERIFY(QTest::qWaitFor([&] { return !w_->frame->search_worker_running() && w_->list().row_count() > 0; },
@@ -191,7 +191,7 @@ class DeviceCommandsLanTest : public QObject {
     w_.reset();
     devlib::kvt_lib_shutdown();
   }
-  void init() { MessageBox::clearShown(); }
+  void init() { test::boxes().clearShown(); }
 
   // Name and location through the dialog: the printer has them, the row
   // shows them with status 3 and stays selected; the window painted while
@@ -212,7 +212,7 @@ class DeviceCommandsLanTest : public QObject {
     const int row = w_->row_of(kSnmpPath);
     QVERIFY(row >= 0);
     QCOMPARE(w_->list().cell(row, 0), QStringLiteral("Lan-Name"));
-    QCOMPARE(w_->list().cell(row, 1), load_string(res::str::kStatusWritten));
+    QCOMPARE(w_->list().cell(row, 1), test::string(res::str::kStatusWritten));
     QVERIFY(w_->list().row_selected(row));
   }
 
@@ -307,14 +307,14 @@ class DeviceCommandsLanTest : public QObject {
   void factory_reset_declined_then_confirmed() {
     QVERIFY(w_->select(kReset));
     const int mark = log_lines();
-    MessageBox::setNextAnswer(MessageBox::No);
+    test::boxes().setNextAnswer(MessageBox::No);
     ModalScript none;
     QVERIFY(w_->run(res::cmd::kFactoryReset, none));
     QCOMPARE(sets_since(mark, QStringLiteral("198.18.2.6")), 0);
     QCOMPARE(sim_printer(kReset).value(QStringLiteral("counters")).toObject().value(QStringLiteral("factory_resets")).toInt(),
              0);
-    MessageBox::clearShown();
-    MessageBox::setNextAnswer(MessageBox::Yes);
+    test::boxes().clearShown();
+    test::boxes().setNextAnswer(MessageBox::Yes);
     ModalScript again;
     QVERIFY(w_->run(res::cmd::kFactoryReset, again));
     QCOMPARE(shown_numbers(), (std::vector<int>{res::msg::kConfirmFactoryReset, res::msg::kCompleted}));
@@ -345,7 +345,7 @@ class DeviceCommandsLanTest : public QObject {
       press(d.ok_button());
     });
     QVERIFY(w_->run(res::cmd::kChangePassword, script));
-    QVERIFY(MessageBox::shown().empty());
+    QVERIFY(test::boxes().shown().empty());
     QCOMPARE(sim_printer(kGuarded).value(QStringLiteral("password")).toString(), QStringLiteral("7654321"));
   }
 };

@@ -18,6 +18,7 @@
 #include "app/main_frame.h"
 #include "app/printer_list_view.h"
 #include "app/qolmax_doc.h"
+#include "gui_test_support.h"
 #include "widgets/resource_module.h"
 #include "devlib/core/address_family.h"
 #include "devlib/core/library.h"
@@ -56,15 +57,15 @@ double unix_now() {
 
 // The document, the real frame and the module, in the order they must go.
 struct LanWindow {
-  std::unique_ptr<ResourceModule> module = ResourceModule::open(QStringLiteral(QOLMAX_STAGE_DIR "/qolmarUS.rcc"));
+  test::CurrentModule current{ResourceModule::open(QStringLiteral(QOLMAX_STAGE_DIR "/qolmarUS.rcc"))};
+  ResourceModule* module = current.get();
   CQolmaxDoc document;
   std::unique_ptr<CMainFrame> frame;
   std::atomic<std::int64_t> library_returned{0};  // steady clock ns
   std::atomic<int> searches{0};
 
   LanWindow() {
-    make_current(module.get());
-    frame = std::make_unique<CMainFrame>(document);
+    frame = std::make_unique<CMainFrame>(current.context(), document);
     CMainFrame::Hooks hooks = CMainFrame::library_hooks();
     auto search = hooks.search;
     hooks.search = [this, search](const devlib::SlpSearchOptions* o, const std::vector<std::string>& addresses,
@@ -85,7 +86,6 @@ struct LanWindow {
   }
   ~LanWindow() {
     frame.reset();
-    make_current(nullptr);
   }
   bool wait_for_searches(int n) {
     return QTest::qWaitFor([&] { return searches.load() >= n && !frame->search_worker_running(); },
@@ -144,7 +144,7 @@ class MainWindowLanTest : public QObject {
       const int row = w.row_of(list, QLatin1String(r.mac));
       QVERIFY2(row >= 0, r.mac);
       QCOMPARE(list.cell(row, 0), QLatin1String(r.name));
-      QCOMPARE(list.cell(row, 1), load_string(r.status));
+      QCOMPARE(list.cell(row, 1), w.module->string(r.status));
       QCOMPARE(list.cell(row, 4), QLatin1String(r.ipv4));
     }
 
@@ -159,13 +159,13 @@ class MainWindowLanTest : public QObject {
                                        std::pair{"02:80:92:20:00:09", "2001:db8::80:92ff:fe20:9"}}) {
       const int row = w.row_of(list, QLatin1String(mac));
       QVERIFY2(row >= 0, mac);
-      QCOMPARE(list.cell(row, 1), load_string(res::str::kStatusAnswers));
+      QCOMPARE(list.cell(row, 1), w.module->string(res::str::kStatusAnswers));
       QCOMPARE(list.cell(row, 4), QLatin1String(address));
-      QCOMPARE(list.cell(row, 6), load_string(res::str::kIpv6EnabledYes));
+      QCOMPARE(list.cell(row, 6), w.module->string(res::str::kIpv6EnabledYes));
     }
     const int off = w.row_of(list, QStringLiteral("02:80:92:20:00:05"));
     QVERIFY(off >= 0);
-    QCOMPARE(list.cell(off, 6), load_string(res::str::kIpv6EnabledNo));
+    QCOMPARE(list.cell(off, 6), w.module->string(res::str::kIpv6EnabledNo));
     QCOMPARE(list.cell(off, 0), QStringLiteral("02:80:92:20:00:05"));
 
     // The first search's multicast went out with TTL 5.

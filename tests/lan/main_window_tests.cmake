@@ -7,6 +7,7 @@ if(QOLMAX_BUILD_GUI)
   set_target_properties(main_window_lan_test PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${main_window_lan_dir})
   target_link_libraries(main_window_lan_test PRIVATE qolmax_window Qt6::Test qolmax_warnings)
   target_compile_definitions(main_window_lan_test PRIVATE QOLMAX_STAGE_DIR="${QOLMAX_STAGE_DIR}")
+  target_include_directories(main_window_lan_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/gui)
   add_dependencies(main_window_lan_test qolmax_modules)
   # The search reads qolmax.ini next to the program.
   configure_file(${PROJECT_SOURCE_DIR}/packaging/qolmax.ini ${main_window_lan_dir}/qolmax.ini COPYONLY)
