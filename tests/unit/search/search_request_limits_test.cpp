@@ -316,7 +316,9 @@ TEST(SearchRequestLimits, AnSlpFindOffTheLinksIsAskedOnlyWhereTheUserLooked) {
     while (listed != nullptr && field_text(listed->record.ipv4_address) != c.ipv4) listed = listed->next;
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->record.found_by, c.completed ? kFoundBySlp : kFoundByCompletionSilent);
-    if (!c.completed) EXPECT_EQ(listed->record.address_status, kReachSlpSilent);
+    if (!c.completed) {
+      EXPECT_EQ(listed->record.address_status, kReachSlpSilent);
+    }
   }
 }
 
