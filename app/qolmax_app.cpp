@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "widgets/event_pump.h"
 #include "widgets/language_selection.h"
 #include "app/main_frame.h"
 #include "app/qolmax_doc.h"
@@ -38,7 +37,6 @@ CQolmaxApp::CQolmaxApp(int& argc, char** argv, Environment environment)
 CQolmaxApp::~CQolmaxApp() {
   main_frame_.reset();
   document_.reset();  // frees the lists
-  ops::set_library_pump_hook(nullptr);
   window_context_.reset();
   resource_module_.reset();  // no longer in use once it goes
   ops::library_shutdown();
@@ -57,7 +55,6 @@ bool CQolmaxApp::init_instance() {
   // Steps 1 and 2 (common controls, the framework's own initialisation) are
   // done by constructing the Qt application.
   if (resource_module_ != nullptr) resource_module_->use();
-  install_event_pump();
   ops::library_startup();  // its result is not examined
 
   if (program_directory_.isEmpty()) return end_early(QStringLiteral("the program's folder is unknown"));

@@ -12,7 +12,6 @@ namespace ops {
 
 ResultCode library_startup() { return devlib::kvt_lib_startup(); }
 ResultCode library_shutdown() { return devlib::kvt_lib_shutdown(); }
-void set_library_pump_hook(PumpHook hook) { devlib::set_pump_hook(hook); }
 void request_cancel() { devlib::kvt_lib_cancel(); }
 void clear_cancel_request() { devlib::clear_cancel(); }
 

@@ -22,8 +22,6 @@ enum class HostCheck { kAdapterUp, kIpv6Usable };
 
 ResultCode library_startup();
 ResultCode library_shutdown();
-using PumpHook = void (*)(std::chrono::milliseconds max_wait);
-void set_library_pump_hook(PumpHook hook);
 // Sets the cancel request every waiting library call looks at.
 void request_cancel();
 // Clears it before a new run starts.

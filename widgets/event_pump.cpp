@@ -6,8 +6,6 @@
 #include <QTimer>
 #include <thread>
 
-#include "ops/window_library.h"
-
 namespace qolmax {
 
 void pump_events(std::chrono::milliseconds max_wait) {
@@ -30,7 +28,5 @@ void pump_events(std::chrono::milliseconds max_wait) {
   }
   dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
-
-void install_event_pump() { ops::set_library_pump_hook(&pump_events); }
 
 }  // namespace qolmax

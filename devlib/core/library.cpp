@@ -1,7 +1,6 @@
 #include "devlib/core/library.h"
 
 #include <algorithm>
-#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -10,17 +9,11 @@
 namespace devlib {
 namespace {
 
-std::atomic<PumpHook> g_pump_hook{nullptr};
-
 std::mutex g_shutdown_mutex;
 std::vector<ShutdownHook>& shutdown_hooks() {
   static std::vector<ShutdownHook> hooks;
   return hooks;
 }
-
-// With a pump hook the thread must keep handing events to the GUI; short
-// slices bound how late a cancel or the deadline is noticed.
-constexpr std::chrono::milliseconds kPumpSlice{20};
 
 }  // namespace
 
@@ -43,9 +36,6 @@ ResultCode kvt_lib_shutdown() {
 
 void kvt_lib_cancel() { request_cancel(); }
 
-void set_pump_hook(PumpHook hook) { g_pump_hook.store(hook); }
-
-PumpHook pump_hook() { return g_pump_hook.load(); }
 
 void register_shutdown_hook(ShutdownHook hook) {
   std::lock_guard lock(g_shutdown_mutex);
@@ -55,20 +45,7 @@ void register_shutdown_hook(ShutdownHook hook) {
 
 void kvt_lib_wait_pumping(std::uint16_t seconds) {
   if (cancel_requested()) return;
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-
-  if (PumpHook hook = g_pump_hook.load()) {
-    // Events are handed over before the deadline is looked at, so a zero
-    // wait still empties the queue once.
-    do {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      hook(std::clamp(left, std::chrono::milliseconds{0}, kPumpSlice));
-    } while (!cancel_requested() && Clock::now() < deadline);
-    return;
-  }
-
-  wait_for_cancel_until(deadline);
+  wait_for_cancel_until(std::chrono::steady_clock::now() + std::chrono::seconds(seconds));
 }
 
 }  // namespace devlib

@@ -36,7 +36,6 @@
 #include "ops/record_json.h"
 #include "resources/command_ids.h"
 #include "resources/message_table.h"
-#include "widgets/event_pump.h"
 #include "widgets/message_box.h"
 
 using namespace qolmax;
@@ -166,7 +165,6 @@ class ApplyTableTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { install_event_pump(); }
 
   void init() {
     test::boxes().clearShown();

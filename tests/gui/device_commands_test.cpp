@@ -14,7 +14,6 @@
 #include <functional>
 #include <system_error>
 
-#include "widgets/event_pump.h"
 #include "app/ip_type_tree_view.h"
 #include "widgets/ipv4_address_edit.h"
 #include "widgets/message_box.h"
@@ -150,7 +149,6 @@ class DeviceCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { install_event_pump(); }
 
   void init() {
     test::boxes().clearShown();

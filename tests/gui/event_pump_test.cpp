@@ -1,6 +1,6 @@
-// The pump hook: while the device library waits on the window thread, timers
-// and posted events are handled; with nothing pending the hook sleeps in the
-// dispatcher instead of spinning; on other threads it only sleeps.
+// The window thread's wait for a worker: timers and posted events are
+// handled; with nothing pending it sleeps in the dispatcher instead of
+// spinning; on other threads it only sleeps.
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "widgets/event_pump.h"
-#include "devlib/core/library.h"
 
 using namespace qolmax;
 using namespace std::chrono_literals;
@@ -18,15 +17,13 @@ class EventPumpTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { install_event_pump(); }
-  void cleanupTestCase() { devlib::set_pump_hook(nullptr); }
-
-  void library_wait_keeps_handling_events() {
-    QVERIFY(devlib::pump_hook() == &pump_events);
+  void waiting_keeps_handling_events() {
     int fired = 0;
     QTimer::singleShot(50, [&] { ++fired; });
     QTimer::singleShot(300, [&] { ++fired; });
-    devlib::kvt_lib_wait_pumping(1);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000) pump_events(100ms);
     QCOMPARE(fired, 2);
   }
 

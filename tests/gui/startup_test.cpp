@@ -19,7 +19,6 @@
 #include <optional>
 
 #include "widgets/dialog_template.h"
-#include "widgets/event_pump.h"
 #include "app/main_frame.h"
 #include "widgets/message_box.h"
 #include "app/qolmax_app.h"
@@ -114,7 +113,6 @@ class StartupTest : public QObject {
     QVERIFY(app_.document() != nullptr);
     QCOMPARE(app_.ini_path(), test::stage_file(QStringLiteral("qolmax.ini")));
     // Waits inside the device library keep the windows alive from now on.
-    QVERIFY(devlib::pump_hook() == &pump_events);
   }
 
   // The library's line on stderr reaches no desktop user: the window says it

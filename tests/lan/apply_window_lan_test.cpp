@@ -35,7 +35,6 @@
 #include "modal_script.h"
 #include "ops/journal_file.h"
 #include "resources/command_ids.h"
-#include "widgets/event_pump.h"
 #include "widgets/message_box.h"
 #include "gui_test_support.h"
 #include "widgets/resource_module.h"
@@ -141,7 +140,6 @@ class ApplyWindowLanTest : public QObject {
     QVERIFY(folder_.isValid());
     qputenv("XDG_STATE_HOME", folder_.filePath(QStringLiteral("state")).toUtf8());
     devlib::kvt_lib_startup();
-    install_event_pump();
     test::boxes().setDefaultAnswer(MessageBox::Ok);
     module_ = std::make_unique<test::CurrentModule>(ResourceModule::open(QStringLiteral(QOLMAX_STAGE_DIR "/qolmarUS.rcc")));
     QVERIFY(*module_);

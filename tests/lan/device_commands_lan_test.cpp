@@ -17,7 +17,6 @@
 #include <csignal>
 #include <memory>
 
-#include "widgets/event_pump.h"
 #include "app/ip_type_tree_view.h"
 #include "widgets/ipv4_address_edit.h"
 #include "app/main_frame.h"
@@ -170,7 +169,6 @@ class DeviceCommandsLanTest : public QObject {
   void initTestCase() {
     if (qEnvironmentVariableIsEmpty("QOLMAX_SIM_PID")) QSKIP("needs the simulated fleet of scripts/lan");
     devlib::kvt_lib_startup();
-    install_event_pump();
     test::boxes().setDefaultAnswer(MessageBox::Ok);
     w_ = std::make_unique<LanWindow>();
     QVERIFY(w_->module != nullptr);

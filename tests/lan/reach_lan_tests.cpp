@@ -79,7 +79,7 @@ class PingLan : public ::testing::TestWithParam<EchoMode> {
   }
   void TearDown() override {
     std::ofstream(kPingGroupRange) << saved_low_ << ' ' << saved_high_;
-    set_pump_hook(nullptr);
+    clear_cancel();
   }
   std::string saved_low_ = "1";
   std::string saved_high_ = "0";
@@ -167,19 +167,17 @@ TEST_P(PingLan, SilenceTakesTimeoutRetryTimeout) {
   }
 }
 
-std::atomic<int> g_pump_calls{0};
-
 TEST_P(PingLan, CancelDuringTheRetryWaitGives619) {
-  // The pump hook runs while the ping waits to retry, as a window message
-  // handler would; it cancels there.
-  set_pump_hook([](std::chrono::milliseconds max_wait) {
-    g_pump_calls.fetch_add(1);
-    kvt_lib_cancel();
-    std::this_thread::sleep_for(max_wait);
-  });
+  // The ping waits 1 s for its reply, then 10 s before it retries; a cancel
+  // from another thread (the window's Cancel) comes 2.5 s in, inside that
+  // retry wait.
   for (const bool v6 : {false, true}) {
     SCOPED_TRACE(v6 ? "IPv6" : "IPv4");
-    g_pump_calls = 0;
+    clear_cancel();
+    std::thread canceller([] {
+      std::this_thread::sleep_for(2500ms);
+      kvt_lib_cancel();
+    });
     const auto start = Clock::now();
     // Each mode asks its own silent address: the neighbour resolution the
     // other mode left failing would otherwise answer with an unreachable
@@ -187,11 +185,12 @@ TEST_P(PingLan, CancelDuringTheRetryWaitGives619) {
     const bool raw = GetParam() == EchoMode::kRawSocket;
     const ResultCode r = v6 ? kvt_lib_ping6(raw ? "2001:db8::99:96" : "2001:db8::99:97", 10, 1)
                             : kvt_lib_ping(raw ? "198.18.99.96" : "198.18.99.97", 10, 1);
+    canceller.join();
     EXPECT_EQ(r, rc::kOperationCancelled);
-    EXPECT_GT(g_pump_calls.load(), 0) << "cancelled inside the retry wait";
+    EXPECT_GE(seconds_since(start), 2.4) << "cancelled inside the retry wait, not before";
     EXPECT_LT(seconds_since(start), 5.0) << "the 10 s retry wait was cut short";
   }
-  set_pump_hook(nullptr);
+  clear_cancel();
   // The next ping starts afresh.
   EXPECT_EQ(kvt_lib_ping("198.18.0.2", 1, 2), 0);
 }

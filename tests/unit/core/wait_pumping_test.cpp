@@ -1,4 +1,4 @@
-// The responsive wait: ends on cancel, hands events to the pump hook.
+// The library's wait: ends at its deadline, or at once on a cancel.
 #include <chrono>
 #include <thread>
 
@@ -15,10 +15,7 @@ using namespace std::chrono_literals;
 class WaitPumping : public ::testing::Test {
  protected:
   void SetUp() override { kvt_lib_startup(); }
-  void TearDown() override {
-    set_pump_hook(nullptr);
-    clear_cancel();
-  }
+  void TearDown() override { clear_cancel(); }
 };
 
 TEST_F(WaitPumping, ReturnsAtOnceWhenAlreadyCancelled) {
@@ -40,26 +37,19 @@ TEST_F(WaitPumping, CancelFromAnotherThreadEndsTheWait) {
   EXPECT_TRUE(cancel_requested());
 }
 
-int g_pump_calls = 0;
-void counting_hook(std::chrono::milliseconds max_wait) {
-  ++g_pump_calls;
-  std::this_thread::sleep_for(max_wait);
-  // A handler that cancels, as a window's Cancel button does.
-  if (g_pump_calls == 3) kvt_lib_cancel();
+TEST_F(WaitPumping, EndsAtItsDeadline) {
+  const auto start = std::chrono::steady_clock::now();
+  kvt_lib_wait_pumping(1);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, 1s);
+  EXPECT_LT(took, 10s);
+  EXPECT_FALSE(cancel_requested());
 }
 
-TEST_F(WaitPumping, HookRunsUntilAHandlerCancels) {
-  g_pump_calls = 0;
-  set_pump_hook(&counting_hook);
-  kvt_lib_wait_pumping(30);
-  EXPECT_EQ(g_pump_calls, 3);
-}
-
-TEST_F(WaitPumping, ZeroSecondsStillPumpsOnce) {
-  g_pump_calls = 0;
-  set_pump_hook(&counting_hook);
+TEST_F(WaitPumping, ZeroSecondsReturnsAtOnce) {
+  const auto start = std::chrono::steady_clock::now();
   kvt_lib_wait_pumping(0);
-  EXPECT_EQ(g_pump_calls, 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
 }  // namespace
