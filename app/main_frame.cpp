@@ -366,11 +366,14 @@ void CMainFrame::start_search(const ops::SearchSettings* settings) {
     document_.set_search_ttl(settings->hops + 1);
     document_.set_search_wait(static_cast<std::uint16_t>(settings->wait_seconds));
   }
-  // Every search asks the addresses, the first one of the run too.
-  search_addresses_ = search_settings_.addresses;
   worker_running_.store(true);
   update_command_availability();
-  search_thread_ = std::thread([this] { search_worker(); });
+  // The worker gets its request as a value made here: the options and every
+  // address to ask (the first search of the run asks them too), so nothing
+  // of the document or the frame is read off the window thread.
+  search_thread_ = std::thread([this, options = document_.search_options(), addresses = search_settings_.addresses] {
+    search_worker(options, addresses);
+  });
 }
 
 void CMainFrame::show_search_progress() {
@@ -394,14 +397,13 @@ void CMainFrame::show_search_progress() {
 
 cdlg_discover_progress* CMainFrame::discover_dialog() const { return discover_dialog_.data(); }
 
-void CMainFrame::search_worker() {
+void CMainFrame::search_worker(const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses) {
   library_busy_.store(1);
   // The search builds its lists in a result of its own; the window's lists
   // stay as they are until the finished result is handed over below.
   auto result = std::make_shared<ops::SearchResult>(
       ops::run_search(hooks_.search, {hooks_.search_request_cap_reached, hooks_.search_find_cap_reached},
-                      document_.search_options(),
-                      search_addresses_, [this](const devlib::DeviceRecord& record) { heard(record); }));
+                      options, addresses, [this](const devlib::DeviceRecord& record) { heard(record); }));
   library_busy_.store(0);
   // Looked for here, off the window thread: reading the rule set runs nft.
   ops::FirewallKind firewall = ops::FirewallKind::kNone;

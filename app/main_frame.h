@@ -290,7 +290,8 @@ class CMainFrame : public QMainWindow {
   void reset_selected_device(const devlib::DeviceRecord& device);
   void on_search_again();
   void on_search_settings();
-  void search_worker();
+  // On the search thread, with the request the window thread made.
+  void search_worker(const devlib::SlpSearchOptions& options, const std::vector<std::string>& addresses);
   // Told of a find on a search thread: gathers it and, for the first of a
   // batch, asks the window thread to show the batch a moment later.
   void heard(const devlib::DeviceRecord& record);
@@ -323,9 +324,6 @@ class CMainFrame : public QMainWindow {
   std::atomic<int> wait_result_{0};
   std::atomic<int> library_busy_{0};
   ops::SearchSettings search_settings_{};
-  // The addresses of the search running now: copied on the window thread
-  // before the worker starts, read only by the worker.
-  std::vector<std::string> search_addresses_;
   // What the search threads hear, handed to the window thread in batches,
   // and everything heard so far, merged by MAC.
   HeardBatch heard_batch_;
