@@ -37,9 +37,9 @@ MessageBox::Answer MessageBoxes::ask(MessageBox::Shown box, MessageBox::Buttons 
   return presenter_.present(box, module_);
 }
 
-// A box whose text and caption came from the module; nothing when one is missing.
-MessageBox::Answer MessageBoxes::module_box(QWidget* owner, int text_number, int caption_number,
-                                            MessageBox::Icon icon, MessageBox::Buttons buttons) const {
+// A box whose text and caption come from the module; nothing when one is missing.
+std::optional<MessageBox::Shown> MessageBoxes::module_message(QWidget* owner, int text_number, int caption_number,
+                                                              MessageBox::Icon icon) const {
   MessageBox::Shown box;
   box.text_number = text_number;
   box.caption_number = caption_number;
@@ -47,8 +47,14 @@ MessageBox::Answer MessageBoxes::module_box(QWidget* owner, int text_number, int
   box.caption = string(caption_number);
   box.icon = icon;
   box.owner = owner;
-  if (box.text.isEmpty() || box.caption.isEmpty()) return MessageBox::No;
-  return ask(std::move(box), buttons);
+  if (box.text.isEmpty() || box.caption.isEmpty()) return std::nullopt;
+  return box;
+}
+
+MessageBox::Answer MessageBoxes::module_box(QWidget* owner, int text_number, int caption_number,
+                                            MessageBox::Icon icon, MessageBox::Buttons buttons) const {
+  std::optional<MessageBox::Shown> box = module_message(owner, text_number, caption_number, icon);
+  return box ? ask(std::move(*box), buttons) : MessageBox::No;
 }
 
 void MessageBoxes::warning_box(QWidget* owner, int text_number) const {
@@ -56,15 +62,7 @@ void MessageBoxes::warning_box(QWidget* owner, int text_number) const {
 }
 
 std::optional<MessageBox::Shown> MessageBoxes::module_warning(QWidget* owner, int text_number) const {
-  MessageBox::Shown box;
-  box.text_number = text_number;
-  box.caption_number = res::str::kWarningCaption;
-  box.text = string(text_number);
-  box.caption = string(res::str::kWarningCaption);
-  box.icon = MessageBox::Warning;
-  box.owner = owner;
-  if (box.text.isEmpty() || box.caption.isEmpty()) return std::nullopt;
-  return box;
+  return module_message(owner, text_number, res::str::kWarningCaption, MessageBox::Warning);
 }
 
 void MessageBoxes::refusal_box(QWidget* owner, int text_number, const QString& value) const {

@@ -46,6 +46,8 @@ class MessageBoxes {
 
  private:
   QString string(int number) const;
+  std::optional<MessageBox::Shown> module_message(QWidget* owner, int text_number, int caption_number,
+                                                  MessageBox::Icon icon) const;
   MessageBox::Answer module_box(QWidget* owner, int text_number, int caption_number, MessageBox::Icon icon,
                                 MessageBox::Buttons buttons) const;
 
