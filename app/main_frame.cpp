@@ -406,11 +406,10 @@ void CMainFrame::search_worker(const devlib::SlpSearchOptions& options, const st
                       options, addresses, [this](const devlib::DeviceRecord& record) { heard(record); }));
   library_busy_.store(0);
   // Looked for here, off the window thread: reading the rule set runs nft.
-  ops::FirewallKind firewall = ops::FirewallKind::kNone;
-  const ops::SearchHint hint = ops::search_hint({result->code, result->found, result->heard}, [this, &firewall] {
-    firewall = hooks_.firewall_check();
-    return ops::state_of(firewall);
-  });
+  const ops::FirewallHint seen =
+      ops::firewall_hint({result->code, result->found, result->heard}, [this] { return hooks_.firewall_check(); });
+  const ops::SearchHint hint = seen.hint;
+  const ops::FirewallKind firewall = seen.kind;
 
   // Read here, off the window thread; shown with the count of printers.
   const std::vector<std::string> malformed = hooks_.settings_warnings();

@@ -204,13 +204,9 @@ int SearchCommand::run(std::ostream& out, std::ostream& err) {
   const devlib::ResultCode result =
       search_with_progress(search_, settings_, found, tally, heard, shows_live_count(), err);
   heard.finish();  // every heard line goes before the result
-  // Which firewall it is decides the ways through; it is looked for only
-  // when the search heard nothing.
-  ops::FirewallKind firewall = ops::FirewallKind::kNone;
-  const ops::SearchHint hint = ops::search_hint({result, found.size(), tally.heard}, [&] {
-    firewall = firewall_check_();
-    return ops::state_of(firewall);
-  });
+  const ops::FirewallHint seen = ops::firewall_hint({result, found.size(), tally.heard}, firewall_check_);
+  const ops::SearchHint hint = seen.hint;
+  const ops::FirewallKind firewall = seen.kind;
   if (json_ || json_lines_) {
     print_device_json(out, result, found, hint, json_lines_, firewall);
   } else if (csv_) {

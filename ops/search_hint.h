@@ -38,6 +38,22 @@ SearchHint search_hint(const SearchSummary& summary, Detect&& detect) {
   return detect() == FirewallState::kActive ? SearchHint::kFirewallActive : SearchHint::kFirewallPossible;
 }
 
+// The hint with the firewall that was seen: which one it is decides the ways
+// through. `detect_kind` is only asked when the search heard nothing.
+struct FirewallHint {
+  SearchHint hint = SearchHint::kNone;
+  FirewallKind kind = FirewallKind::kNone;
+};
+template <typename DetectKind>
+FirewallHint firewall_hint(const SearchSummary& summary, DetectKind&& detect_kind) {
+  FirewallHint seen;
+  seen.hint = search_hint(summary, [&] {
+    seen.kind = detect_kind();
+    return state_of(seen.kind);
+  });
+  return seen;
+}
+
 // The message number of a hint (msg::kFirewallActive, msg::kFirewallPossible)
 // or msg::kNone.
 int search_hint_message(SearchHint hint);
